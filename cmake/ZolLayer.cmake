@@ -1,0 +1,24 @@
+# zol_layer(<name> [DEPS <targets>...])
+# One static library per folder, made of every source in it. A folder that has no
+# sources yet gives an interface library so the layers above can already link it.
+function(zol_layer name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
+       "${CMAKE_CURRENT_SOURCE_DIR}/*.ui" "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
+  set(has_code FALSE)
+  foreach(s IN LISTS sources)
+    if(s MATCHES "\\.(cpp|qrc)$")
+      set(has_code TRUE)
+    endif()
+  endforeach()
+  if(has_code)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()

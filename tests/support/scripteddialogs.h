@@ -1,0 +1,65 @@
+#pragma once
+// Test stand-in for the program's dialogs: records every request and answers from queues.
+#include "widgets/dialogs.h"
+
+#include <QQueue>
+#include <QStringList>
+
+class ScriptedDialogs : public Dialogs
+{
+public:
+    struct Shown
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+    };
+
+    QList<Shown> shown;                          // every message box, in order
+    QQueue<QMessageBox::StandardButton> buttons; // answers; Ok (or the first button) when empty
+    QQueue<QString> texts;                       // getText answers; cancel when empty
+    QQueue<QString> files;                       // file and folder answers; cancel when empty
+
+    QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon icon, const QString &title,
+                                        const QString &text,
+                                        QMessageBox::StandardButtons offered) override
+    {
+        shown.append({icon, title, text});
+        if (!buttons.isEmpty())
+            return buttons.dequeue();
+        return offered.testFlag(QMessageBox::Ok) ? QMessageBox::Ok
+                                                 : QMessageBox::StandardButton(
+                                                       int(offered) & -int(offered));
+    }
+    bool getText(QWidget *, const QString &, const QString &, QString *text) override
+    {
+        if (texts.isEmpty())
+            return false;
+        *text = texts.dequeue();
+        return true;
+    }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return next();
+    }
+    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return next();
+    }
+    QString existingDirectory(QWidget *, const QString &, const QString &) override
+    {
+        return next();
+    }
+
+    // Installs a fresh instance for the current test and returns it (owned by Dialogs).
+    static ScriptedDialogs *install()
+    {
+        auto dialogs = std::make_unique<ScriptedDialogs>();
+        ScriptedDialogs *raw = dialogs.get();
+        Dialogs::install(std::move(dialogs));
+        return raw;
+    }
+
+private:
+    QString next() { return files.isEmpty() ? QString() : files.dequeue(); }
+};

@@ -1,0 +1,46 @@
+#pragma once
+// Every message box, input dialog and file dialog of the program goes through Dialogs,
+// so tests can answer them without a modal loop. The program uses the Qt dialogs.
+#include <QMessageBox>
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon,
+                                                const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons
+                                                = QMessageBox::Ok) = 0;
+    // Returns false when the user cancelled.
+    virtual bool getText(QWidget *parent, const QString &title, const QString &label,
+                         QString *text) = 0;
+    // An empty result means the user cancelled.
+    virtual QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                 const QString &filter) = 0;
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                 const QString &filter) = 0;
+    virtual QString existingDirectory(QWidget *parent, const QString &caption,
+                                      const QString &dir) = 0;
+
+    // The dialogs in use; the Qt dialogs unless a test installed others.
+    static Dialogs &current();
+    // Installs replacements (a test's); an empty pointer restores the Qt dialogs.
+    static void install(std::unique_ptr<Dialogs> dialogs);
+};
+
+// Short forms for the common boxes.
+QMessageBox::StandardButton showInformation(QWidget *parent, const QString &title,
+                                            const QString &text);
+QMessageBox::StandardButton showWarning(QWidget *parent, const QString &title,
+                                        const QString &text);
+QMessageBox::StandardButton showCritical(QWidget *parent, const QString &title,
+                                         const QString &text);
+QMessageBox::StandardButton askQuestion(QWidget *parent, const QString &title,
+                                        const QString &text,
+                                        QMessageBox::StandardButtons buttons
+                                        = QMessageBox::Yes | QMessageBox::No);
