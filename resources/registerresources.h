@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the images and other resources compiled into the program reachable under ":/".
+void registerResources();
