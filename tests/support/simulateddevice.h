@@ -1,0 +1,85 @@
+#pragma once
+// A programmable supply as the terminal sees it: command lines in, answer lines out. Holds
+// registers, answers queries (">S0?" -> "S0:12.500") and sets (">S0 5" -> "E0"), honours an
+// address prefix ("#7 >S0?" -> "#7 >S0:12.500"), appends and checks checksums and answers
+// what it cannot carry out with error codes. No I/O: the transports feed it bytes.
+// Thread-safe; handlers run under the device's lock and may call its members.
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <limits>
+#include <optional>
+#include <vector>
+
+class SimulatedDevice
+{
+public:
+    struct Register
+    {
+        QString value;        // the text a query answers
+        int decimals = 3;     // a set stores the number with this many decimals; -1 keeps text
+        bool readable = true; // a query of an unreadable register answers E14
+        bool writable = true; // a set of a read-only register answers E6
+        double minimum = std::numeric_limits<double>::lowest(); // sets outside answer E5
+        double maximum = std::numeric_limits<double>::max();
+    };
+
+    // A received command with its address prefix and checksum taken off.
+    struct Request
+    {
+        int address = -1; // the prefix's address, -1 without prefix
+        QString command;  // as ">S0 5", ">DON?", "*IDN?"
+        QString name;     // register name after ">"; empty when the command has none
+        QString argument; // what follows the name as received: "?" for a query, " 5" for a set
+    };
+
+    // Answers a request before the register logic: the answer lines without address
+    // prefix, checksum and terminator (an empty list answers nothing), or std::nullopt to
+    // leave the request to the next handler and then to the registers.
+    using Handler = std::function<std::optional<QStringList>(const Request &)>;
+
+    SimulatedDevice(); // with the default registers S0, S1, M0, M1, CS0T, CS1T, DON, DVR, DIR, BON
+
+    void setTerminatorMode(int mode); // 0 CR LF, 1 LF CR, 2 LF, 3 CR; for input and answers
+    QByteArray terminator() const;
+    void setChecksumType(int type); // 0 none, 1 2-byte, 2 XOR; checked and appended
+    int checksumType() const;
+    void setAddress(int address); // 0..99: address mode with that address; -1: no address mode
+    int address() const;
+
+    void setRegister(const QString &name, const Register &reg);
+    void setValue(const QString &name, const QString &value); // no checks; adds if missing
+    QString value(const QString &name) const;                 // empty for unknown registers
+    bool hasRegister(const QString &name) const;
+    void addHandler(Handler handler); // tried in the order added
+
+    // Answers one line (terminator removed): answer lines with address prefix and
+    // checksum, without terminator. Nothing for an empty line or another device's address.
+    QStringList respond(const QByteArray &line);
+    // Takes every complete line out of buffer and returns the answers as they go on the
+    // wire. More than 4096 bytes without terminator are dropped and answered with E7.
+    QByteArray handleInput(QByteArray &buffer);
+
+    // Every non-empty line received so far (terminator removed), the oldest dropped beyond
+    // 100,000; taking them empties the record.
+    QList<QByteArray> takeReceivedLines();
+
+private:
+    QStringList answer(const QByteArray &line);
+    QStringList answerRequest(const Request &request);
+    QString addressed(int requestAddress, const QString &body) const;
+    QString registerAnswer(int requestAddress, const QString &name, const QString &value) const;
+
+    mutable QRecursiveMutex mutex_;
+    QHash<QString, Register> registers_;
+    std::vector<Handler> handlers_;
+    QList<QByteArray> received_;
+    int terminatorMode_ = 0;
+    int checksumType_ = 0;
+    int address_ = -1;
+};
