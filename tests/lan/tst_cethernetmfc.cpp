@@ -1,0 +1,326 @@
+#include "link/cethernetmfc.h"
+#include "platform/socketerror.h"
+#include "platform/windowmessage.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+#include <memory>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using platform::WindowMessageEvent;
+
+namespace {
+// Socket error codes and event bits as the program reports them.
+constexpr int wouldBlock = 10035;
+constexpr int addressNotAvailable = 10049;
+constexpr int connectionReset = 10054;
+constexpr int timedOut = 10060;
+constexpr int connectionRefused = 10061;
+constexpr int hostNotFound = 11001;
+constexpr quintptr readEvent = 0x01;
+constexpr quintptr closeEvent = 0x20;
+
+unsigned lanMessage()
+{
+    return platform::registerWindowMessage("CTcpipWnd_DefaultComMsg");
+}
+
+// Stands in for the main window: records the LAN notifications and, like the window,
+// reads up to 4096 bytes on each read notification when asked to.
+class Window : public QObject
+{
+public:
+    CEthernetMFC *link = nullptr;
+    bool readOnNotify = false;
+    QList<quintptr> events;
+    QByteArray received;
+    int reads = 0;
+
+    int count(quintptr event) const { return int(events.count(event)); }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() != WindowMessageEvent::eventType())
+            return QObject::event(e);
+        auto *m = static_cast<WindowMessageEvent *>(e);
+        if (m->message != lanMessage())
+            return false;
+        events << m->wParam;
+        if (readOnNotify && m->wParam == readEvent) {
+            char buffer[4096];
+            int n = 0;
+            link->Read(buffer, sizeof buffer, n);
+            received.append(buffer, n);
+            ++reads;
+        }
+        return true;
+    }
+};
+
+// A port on 127.0.0.1 that is bound but does not listen: a connect to it is refused.
+class ClosedPort
+{
+public:
+    ClosedPort()
+    {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof a;
+        ::bind(fd_, reinterpret_cast<sockaddr *>(&a), sizeof a);
+        ::getsockname(fd_, reinterpret_cast<sockaddr *>(&a), &length);
+        port_ = ntohs(a.sin_port);
+    }
+    ~ClosedPort() { ::close(fd_); }
+    int port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+QByteArray pattern(int size, int offset = 0)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((offset + i) % 251);
+    return bytes;
+}
+} // namespace
+
+class TestEthernetMFC : public QObject
+{
+    Q_OBJECT
+
+    QTcpServer server;
+    CEthernetMFC lan;
+    Window window;
+    std::unique_ptr<QTcpSocket> peer;
+
+    // Connects to the loopback server and opens the link with the default message.
+    void connectAndOpen()
+    {
+        QCOMPARE(lan.Connect("127.0.0.1", "", server.serverPort(), 0), 0);
+        QCOMPARE(lan.Open(&window, 0, 0), 0);
+        QVERIFY(server.waitForNewConnection(2000));
+        peer.reset(server.nextPendingConnection());
+        peer->setParent(nullptr);
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        window.link = &lan;
+    }
+
+    void cleanup()
+    {
+        lan.CloseConnection();
+        peer.reset();
+        server.close();
+        window.events.clear();
+        window.received.clear();
+        window.reads = 0;
+        window.readOnNotify = false;
+        lan.setConnectTimeout(CEthernetMFC::defaultConnectTimeoutMs);
+        lan.setWriteDeadline(CEthernetMFC::defaultWriteDeadlineMs);
+    }
+
+    void connectBindsChosenLocalEnd_data()
+    {
+        QTest::addColumn<QString>("localAddress");
+        QTest::addColumn<bool>("choosePort");
+        QTest::newRow("any address, system port") << QString() << false;
+        QTest::newRow("loopback, system port") << QStringLiteral("127.0.0.1") << false;
+        QTest::newRow("loopback, chosen port") << QStringLiteral("127.0.0.1") << true;
+    }
+
+    void connectBindsChosenLocalEnd()
+    {
+        QFETCH(QString, localAddress);
+        QFETCH(bool, choosePort);
+        int localPort = 0;
+        if (choosePort) {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            localPort = probe.serverPort();
+        }
+        QCOMPARE(lan.Connect("127.0.0.1", localAddress, server.serverPort(), localPort), 0);
+        QVERIFY(server.waitForNewConnection(2000));
+        std::unique_ptr<QTcpSocket> accepted(server.nextPendingConnection());
+        QCOMPARE(accepted->peerAddress(), QHostAddress(QHostAddress::LocalHost));
+        if (choosePort)
+            QCOMPARE(int(accepted->peerPort()), localPort);
+        QCOMPARE(lan.Open(&window, 0, 0), 0);
+        QCOMPARE(lan.notifyMessage(), lanMessage());
+    }
+
+    void connectFailureGivesSocketError_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("localAddress");
+        QTest::addColumn<bool>("closedPort");
+        QTest::addColumn<int>("error");
+        QTest::newRow("local address not on this machine")
+            << "127.0.0.1" << "192.0.2.1" << false << addressNotAvailable;
+        QTest::newRow("local address not an address")
+            << "127.0.0.1" << "local" << false << addressNotAvailable;
+        QTest::newRow("nothing listens") << "127.0.0.1" << "" << true << connectionRefused;
+        QTest::newRow("empty host") << "" << "" << false << hostNotFound;
+    }
+
+    void connectFailureGivesSocketError()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, localAddress);
+        QFETCH(bool, closedPort);
+        QFETCH(int, error);
+        ClosedPort closed;
+        const int port = closedPort ? closed.port() : server.serverPort();
+        QCOMPARE(lan.Connect(host, localAddress, port, 0), error);
+        QVERIFY(lan.Open(&window, 0, 0) != 0); // nothing stayed open
+    }
+
+    // A listener whose accept queue is full drops further connection requests: without a
+    // time-out the connect would wait for minutes.
+    void connectGivesUpAfterTimeOut()
+    {
+        server.setMaxPendingConnections(1);
+        server.pauseAccepting();
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QVERIFY(::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0);
+        QVERIFY(::listen(fd, 0) == 0);
+        socklen_t length = sizeof a;
+        ::getsockname(fd, reinterpret_cast<sockaddr *>(&a), &length);
+        const int port = ntohs(a.sin_port);
+
+        std::vector<std::unique_ptr<CEthernetMFC>> queued;
+        lan.setConnectTimeout(200);
+        int result = 0;
+        for (int i = 0; i < 8 && result == 0; ++i) {
+            queued.push_back(std::make_unique<CEthernetMFC>());
+            queued.back()->setConnectTimeout(200);
+            result = queued.back()->Connect("127.0.0.1", "", port, 0);
+        }
+        ::close(fd);
+        QCOMPARE(result, timedOut);
+    }
+
+    void readWithNothingPendingGivesNoData()
+    {
+        connectAndOpen();
+        QByteArray buffer(4096, 'x');
+        int count = -1;
+        QCOMPARE(lan.Read(buffer.data(), buffer.size(), count), wouldBlock);
+        QCOMPARE(count, 0);
+        QCOMPARE(buffer, QByteArray(4096, '\0'));
+    }
+
+    // Unread data is announced once; the read re-arms the notification.
+    void readNotificationWaitsForTheRead()
+    {
+        connectAndOpen();
+        peer->write(">DON?\n");
+        QVERIFY(peer->waitForBytesWritten(1000));
+        QTRY_COMPARE(window.count(readEvent), 1);
+        QTest::qWait(350);
+        QCOMPARE(window.count(readEvent), 1);
+
+        char buffer[4096];
+        int count = 0;
+        QCOMPARE(lan.Read(buffer, sizeof buffer, count), 0);
+        QCOMPARE(QByteArray(buffer, count), QByteArray(">DON?\n"));
+        peer->write("DON:1\n");
+        QVERIFY(peer->waitForBytesWritten(1000));
+        QTRY_COMPARE(window.count(readEvent), 2);
+    }
+
+    void burstArrivesWholeAcrossReads()
+    {
+        connectAndOpen();
+        window.readOnNotify = true;
+        const QByteArray burst = pattern(10000);
+        peer->write(burst);
+        QVERIFY(peer->waitForBytesWritten(1000));
+        QTRY_COMPARE(window.received.size(), burst.size());
+        QCOMPARE(window.received, burst);
+        QVERIFY(window.reads >= 3);
+    }
+
+    void peerCloseNotifiesAndNextWriteFails()
+    {
+        connectAndOpen();
+        peer->close();
+        QTRY_COMPARE(window.count(closeEvent), 1);
+        const QByteArray line(">DON?\n");
+        for (int i = 0; i < 2; ++i) {
+            platform::setLastSocketError(0);
+            QCOMPARE(lan.Write(line.constData(), line.size()), -1);
+            QCOMPARE(platform::lastSocketError(), connectionReset);
+        }
+        QTest::qWait(200);
+        QCOMPARE(window.count(closeEvent), 1);
+    }
+
+    // A peer that stops reading: writes go on whole until the buffers are full, then one
+    // reports an error within the deadline; no byte of an accepted write is lost.
+    void blockedWriteReportsErrorInsteadOfDroppingBytes()
+    {
+        connectAndOpen();
+        lan.setWriteDeadline(20);
+        qint64 accepted = 0;
+        int result = 0;
+        while (result == 0 && accepted < 512 * 1024 * 1024) {
+            const QByteArray block = pattern(4096, int(accepted % 251));
+            platform::setLastSocketError(0);
+            result = lan.Write(block.constData(), block.size());
+            if (result == 0)
+                accepted += block.size();
+        }
+        QCOMPARE(result, -1);
+        QCOMPARE(platform::lastSocketError(), timedOut);
+
+        QByteArray arrived;
+        while (arrived.size() < accepted && peer->waitForReadyRead(1000))
+            arrived += peer->readAll();
+        QVERIFY(arrived.size() >= accepted);
+        QCOMPARE(arrived.left(int(accepted)), pattern(int(accepted)));
+    }
+
+    void writeReachesPeer()
+    {
+        connectAndOpen();
+        const QByteArray line(">S0 12.5\n");
+        QCOMPARE(lan.Write(line.constData(), line.size()), 0);
+        QVERIFY(peer->waitForReadyRead(1000));
+        QCOMPARE(peer->readAll(), line);
+    }
+
+    void disconnectEndsListenerWithinASecond()
+    {
+        connectAndOpen();
+        QTRY_VERIFY(!window.events.isEmpty()); // the listener runs
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(lan.CloseConnection(), 0);
+        QVERIFY(clock.elapsed() < 1000);
+        QCOMPARE(lan.notifyMessage(), 0u);
+        window.events.clear();
+        peer->write("late\n");
+        QTest::qWait(200);
+        QVERIFY(window.events.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEthernetMFC)
+#include "tst_cethernetmfc.moc"
