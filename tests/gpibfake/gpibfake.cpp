@@ -1,0 +1,184 @@
+// A GPIB driver library with one device on the bus of board 0, for tests. It exports the
+// calls and status values the program loads, plus a few controls for the tests (zolgpibfake_*).
+// Reads wait the descriptor's time-out when the device has nothing to say, as a bus would.
+#include <QByteArray>
+#include <QMap>
+#include <QMutex>
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <iterator>
+#include <thread>
+
+namespace {
+// Status bits and error codes of the GPIB library.
+constexpr int ERR = 0x8000;
+constexpr int TIMO = 0x4000;
+constexpr int END = 0x2000;
+constexpr int CMPL = 0x0100;
+constexpr int EDVR = 0;
+constexpr int ENOL = 2;
+constexpr int EARG = 4;
+constexpr int EABO = 6;
+constexpr int EBUS = 14;
+
+// Time-out codes 0 (none) to 17 in microseconds.
+constexpr long long timeoutMicroseconds[] = {
+    0,         10,        30,         100,        300,         1000,
+    3000,      10000,     30000,      100000,     300000,      1000000,
+    3000000,   10000000,  30000000,   100000000,  300000000,   1000000000};
+
+struct Descriptor
+{
+    int primaryAddress;
+    int timeout;
+};
+
+// Answers every line with the line itself.
+class Device
+{
+public:
+    QByteArray handleInput(QByteArray &buffer)
+    {
+        const int end = buffer.lastIndexOf('\n');
+        if (end < 0)
+            return {};
+        const QByteArray lines = buffer.left(end + 1);
+        buffer.remove(0, end + 1);
+        return lines;
+    }
+};
+
+QMutex mutex;
+QMap<int, Descriptor> descriptors;
+int nextDescriptor = 1;
+int devicePrimaryAddress = 5; // -1: nothing on the bus
+bool silent = false;
+Device device;
+QByteArray input;
+QByteArray output;
+int lastDevice[6] = {};
+} // namespace
+
+extern "C" {
+int user_ibsta = 0;
+int user_iberr = 0;
+long user_ibcntl = 0;
+}
+
+namespace {
+int finish(int status, int error, long count)
+{
+    user_ibsta = status;
+    user_iberr = (status & ERR) ? error : 0;
+    user_ibcntl = count;
+    return status;
+}
+
+void waitTimeout(int code)
+{
+    if (code > 0 && code < int(std::size(timeoutMicroseconds)))
+        std::this_thread::sleep_for(std::chrono::microseconds(timeoutMicroseconds[code]));
+}
+} // namespace
+
+extern "C" {
+
+int ibdev(int board, int primaryAddress, int secondaryAddress, int timeout, int endOnLastByte,
+          int endOfString)
+{
+    QMutexLocker lock(&mutex);
+    const int args[6] = {board, primaryAddress, secondaryAddress, timeout, endOnLastByte,
+                         endOfString};
+    std::copy(std::begin(args), std::end(args), lastDevice);
+    if (board != 0 || primaryAddress < 0 || primaryAddress > 30) {
+        finish(ERR | CMPL, EARG, 0);
+        return -1;
+    }
+    const int descriptor = nextDescriptor++;
+    descriptors.insert(descriptor, {primaryAddress, timeout});
+    finish(CMPL, 0, 0);
+    return descriptor;
+}
+
+int ibonl(int descriptor, int online)
+{
+    QMutexLocker lock(&mutex);
+    if (descriptor != 0 && !descriptors.contains(descriptor))
+        return finish(ERR, EDVR, 0);
+    if (!online)
+        descriptors.remove(descriptor);
+    return finish(CMPL, 0, 0);
+}
+
+int ibwrt(int descriptor, const void *buffer, long count)
+{
+    QMutexLocker lock(&mutex);
+    if (!descriptors.contains(descriptor))
+        return finish(ERR, EDVR, 0);
+    if (devicePrimaryAddress < 0)
+        return finish(ERR | CMPL, EBUS, 0);
+    if (descriptors[descriptor].primaryAddress != devicePrimaryAddress)
+        return finish(ERR | CMPL, ENOL, 0);
+    input.append(static_cast<const char *>(buffer), int(count));
+    const QByteArray answer = device.handleInput(input);
+    if (!silent)
+        output += answer;
+    return finish(CMPL, 0, count);
+}
+
+int ibrd(int descriptor, void *buffer, long count)
+{
+    QMutexLocker lock(&mutex);
+    if (!descriptors.contains(descriptor))
+        return finish(ERR, EDVR, 0);
+    const Descriptor d = descriptors[descriptor];
+    if (output.isEmpty() || d.primaryAddress != devicePrimaryAddress) {
+        lock.unlock();
+        waitTimeout(d.timeout);
+        return finish(ERR | TIMO | CMPL, EABO, 0);
+    }
+    const int n = int(qMin<long>(count, output.size()));
+    memcpy(buffer, output.constData(), size_t(n));
+    output.remove(0, n);
+    return finish(CMPL | (output.isEmpty() ? END : 0), 0, n);
+}
+
+void FindLstn(int, const unsigned short *, unsigned short *results, int limit)
+{
+    QMutexLocker lock(&mutex);
+    const bool found = devicePrimaryAddress >= 0 && limit > 0;
+    if (found)
+        results[0] = static_cast<unsigned short>(devicePrimaryAddress);
+    finish(CMPL, 0, found ? 1 : 0);
+}
+
+void SendIFC(int)
+{
+    finish(CMPL, 0, 0);
+}
+
+// Controls for the tests.
+void zolgpibfake_reset(int primaryAddress)
+{
+    QMutexLocker lock(&mutex);
+    devicePrimaryAddress = primaryAddress;
+    silent = false;
+    input.clear();
+    output.clear();
+}
+
+void zolgpibfake_setSilent(int on)
+{
+    QMutexLocker lock(&mutex);
+    silent = on != 0;
+}
+
+// The arguments of the last device open: board, primary and secondary address, time-out
+// code, end-on-last-byte flag, end-of-string character.
+void zolgpibfake_lastDevice(int *args)
+{
+    QMutexLocker lock(&mutex);
+    std::copy(std::begin(lastDevice), std::end(lastDevice), args);
+}
+}
