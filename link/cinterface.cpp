@@ -1,5 +1,6 @@
 #include "link/cinterface.h"
 
+#include "link/lineprotocol.h"
 #include "platform/winerror.h"
 
 #include <cstring>
@@ -119,12 +120,7 @@ int CInterface::Read(char *buffer, int size, int &count)
 
 QByteArray CInterface::terminator() const
 {
-    switch (terminatorMode) {
-    case 0: return QByteArrayLiteral("\r\n");
-    case 1: return QByteArrayLiteral("\n\r");
-    case 3: return QByteArrayLiteral("\r");
-    default: return QByteArrayLiteral("\n");
-    }
+    return LineProtocol::terminatorText(terminatorMode);
 }
 
 int CInterface::SendString(const QString &text)
