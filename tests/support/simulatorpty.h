@@ -1,0 +1,38 @@
+#pragma once
+// Serves a SimulatedDevice on a pseudo-terminal: the program under test opens slavePath()
+// like a serial port. The device runs on a thread of its own until stop().
+#include <QString>
+
+#include <thread>
+
+class SimulatedDevice;
+
+class SimulatorPty
+{
+public:
+    explicit SimulatorPty(SimulatedDevice &device);
+    ~SimulatorPty();
+    SimulatorPty(const SimulatorPty &) = delete;
+    SimulatorPty &operator=(const SimulatorPty &) = delete;
+
+    // Opens the pair in raw mode and starts serving; false with errorString() on failure.
+    bool start();
+    // Ends the thread; returns within one poll wake-up, also while a write is stuck.
+    void stop();
+
+    QString slavePath() const { return slavePath_; }
+    QString errorString() const { return error_; }
+
+private:
+    bool fail(const char *what);
+    void closeAll();
+    void run();
+
+    SimulatedDevice &device_;
+    int master_ = -1;
+    int slave_ = -1; // held open so the master never sees a hang-up between connections
+    int stop_ = -1;
+    std::thread thread_;
+    QString slavePath_;
+    QString error_;
+};
