@@ -38,6 +38,7 @@ private slots:
     void emptyPortNameKeepsTheOpenLink();
     void stalledPeerTimesOutAndPurges();
     void notificationReachesGuiThreadAndReadGetsBytes();
+    void burstArrivesWholeReadingOncePerNotification();
     void closeReturnsWhilePeerIsSilent();
 };
 
@@ -203,6 +204,33 @@ void TestCZolTerminalDriver::notificationReachesGuiThreadAndReadGetsBytes()
     QCOMPARE(driver.Read(buffer, BufferSize), 10);
     QCOMPARE(QByteArray(buffer, 10), QByteArray("S0:12.500\n"));
     QVERIFY(std::all_of(buffer + 10, buffer + BufferSize, [](char c) { return c == 0; }));
+}
+
+// The window reads at most 4096 bytes per notification; what stays behind must bring its
+// own notification, or the end of a long answer would wait for the next one.
+void TestCZolTerminalDriver::burstArrivesWholeReadingOncePerNotification()
+{
+    PtyPair pty;
+    MessageRecorder window;
+    CZolTerminalDriver driver;
+    QVERIFY(openPort(driver, pty, &window));
+    QByteArray burst;
+    for (int i = 0; i < 10000; ++i)
+        burst += char('0' + i % 10);
+    pty.send(burst);
+
+    QByteArray received;
+    int handled = 0;
+    QTRY_VERIFY([&] {
+        for (; handled < window.messages.size(); ++handled) {
+            if (platform::loWord(window.messages.at(handled).wParam) != 1)
+                continue;
+            char buffer[BufferSize];
+            received.append(buffer, driver.Read(buffer, BufferSize));
+        }
+        return received.size() >= burst.size();
+    }());
+    QCOMPARE(received, burst);
 }
 
 void TestCZolTerminalDriver::closeReturnsWhilePeerIsSilent()
