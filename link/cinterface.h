@@ -3,6 +3,8 @@
 // open, the last error and the terminator. Every failure ends up as one integer, the last
 // error (0 for success); nothing is thrown or shown here. Not thread-safe: one caller at a
 // time (the GUI thread, or the connect worker while the GUI thread waits).
+#include "link/cethernetmfc.h"
+#include "link/cieee488.h"
 #include "link/cserialmfc.h"
 
 #include <QByteArray>
@@ -58,7 +60,7 @@ public:
     int LastError() const { return lastError; }
     void SetLastError(int error) { lastError = error; }
     unsigned ComMessage() const { return serial.GetComMessage(); }
-    unsigned SocketMessage() const { return 0; }
+    unsigned SocketMessage() const { return ethernet.notifyMessage(); }
 
 private:
     QByteArray terminator() const;
@@ -98,6 +100,7 @@ private:
     int handshakeIndex = 0;
     QString comPort;
 
+    CEthernetMFC ethernet;
     QString hostAddress;
     int hostPort = 0;
     QString localAddress;
@@ -106,6 +109,7 @@ private:
     QString usbDevice;
     int usbBaudRate = 0;
 
+    CIEEE488 gpib;
     int gpibPrimaryAddress = 0;
     int gpibSecondaryAddress = 0;
     int boardNumber = 0;

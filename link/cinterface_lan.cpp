@@ -1,27 +1,32 @@
-// The LAN transport of CInterface: not built yet, every call fails with "not supported".
+// The LAN transport of CInterface: a TCP client socket whose listener notifies the window.
 #include "link/cinterface.h"
 
-#include "platform/winerror.h"
+#include "platform/socketerror.h"
 
 bool CInterface::connectLan()
 {
-    lastError = platform::winerror::NotSupported;
-    return false;
+    lastError = ethernet.Connect(hostAddress, localAddress, hostPort, localPort);
+    if (!lastError)
+        lastError = ethernet.Open(notifyWindow, 0, 0);
+    if (lastError)
+        ethernet.CloseConnection();
+    return lastError == 0;
 }
 
 int CInterface::closeLan()
 {
-    return platform::winerror::NotSupported;
+    return ethernet.CloseConnection();
 }
 
-int CInterface::readLan(char *, int, int &count)
+// Nothing pending gives 10035, which the driver reports as no error.
+int CInterface::readLan(char *buffer, int size, int &count)
 {
-    count = 0;
-    return platform::winerror::NotSupported;
+    return ethernet.Read(buffer, size, count);
 }
 
-int CInterface::writeLan(const QByteArray &)
+int CInterface::writeLan(const QByteArray &block)
 {
-    lastError = platform::winerror::NotSupported;
+    if (ethernet.Write(block.constData(), int(block.size())) != 0)
+        lastError = platform::lastSocketError();
     return 0;
 }

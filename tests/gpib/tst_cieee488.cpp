@@ -1,10 +1,14 @@
+// The GPIB link against a fake driver library with a simulated supply on the bus, through
+// the link driver as the window uses it and through the transport where details matter.
 #include "link/cieee488.h"
+#include "link/czolterminaldriver.h"
 #include "platform/gpiblibrary.h"
 #include "platform/windowmessage.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
 #include <dlfcn.h>
+#include <functional>
 
 using platform::WindowMessageEvent;
 
@@ -21,10 +25,9 @@ constexpr unsigned gpibMessage = 0x801A;
 class Window : public QObject
 {
 public:
-    CIEEE488 *link = nullptr;
+    std::function<int(char *buffer, int size)> read; // returns the byte count
     QByteArray received;
     int notifications = 0;
-    int lastReadResult = -1;
 
 protected:
     bool event(QEvent *e) override
@@ -36,9 +39,7 @@ protected:
             return false;
         ++notifications;
         char buffer[4097] = {};
-        int count = 0;
-        lastReadResult = link->Read(buffer, 4096, count);
-        received.append(buffer, count);
+        received.append(buffer, read(buffer, 4096));
         return true;
     }
 };
@@ -59,8 +60,29 @@ class TestIEEE488 : public QObject
 {
     Q_OBJECT
 
+    CZolTerminalDriver driver;
     CIEEE488 gpib;
     Window window;
+    int lastReadResult = -1;
+
+    bool connectDriver(int primaryAddress)
+    {
+        window.read = [this](char *buffer, int size) { return driver.Read(buffer, size); };
+        driver.SetWindowHandle(&window);
+        return driver.ConnectIEEE488(0, primaryAddress, 0);
+    }
+
+    // The transport alone, with the window reading through it.
+    int openTransport(int primaryAddress)
+    {
+        window.read = [this](char *buffer, int size) {
+            int count = 0;
+            lastReadResult = gpib.Read(buffer, size, count);
+            return count;
+        };
+        gpib.SetWindow(&window);
+        return gpib.Open(0, primaryAddress, 0);
+    }
 
     int write(const QByteArray &line)
     {
@@ -70,20 +92,24 @@ class TestIEEE488 : public QObject
 
 private slots:
     // Runs first: the library is loaded at its first successful use and then kept.
-    void withoutLibraryOpenFailsWithSystemError()
+    void withoutLibraryConnectReportsSystemError()
     {
         platform::GpibLibrary::setFileName("libzol-no-such-gpib.so.0");
-        int descriptor = -7;
-        QCOMPARE(gpib.Open(0, 5, 0, &descriptor), errorBit);
-        QCOMPARE(descriptor, 0);
+        driver.SetWindowHandle(&window);
+        QVERIFY(!driver.ConnectIEEE488(0, 5, 0));
+        QVERIFY(!driver.IsConnected());
+        QCOMPARE(driver.GetLastError(), 32768);
         QCOMPARE(CIEEE488::ErrorReport(0, "ConnectToIEEE488"),
                  QStringList({"Error : ConnectToIEEE488\nibsta = 32768 iberr = 0 (EDVR: System error)",
                               "Cleanup: Taking board offline"}));
+
+        int descriptor = -7;
+        QCOMPARE(gpib.Open(0, 5, 0, &descriptor), errorBit);
+        QCOMPARE(descriptor, 0);
         char buffer[8];
         int count = -1;
         QCOMPARE(gpib.Read(buffer, sizeof buffer, count), 0);
         QCOMPARE(count, 0);
-        QCOMPARE(write(">DON?\n"), errorBit);
     }
 
     void errorTexts_data()
@@ -112,11 +138,10 @@ private slots:
     void init()
     {
         platform::GpibLibrary::setFileName(GPIB_FAKE_LIBRARY);
-        window.link = &gpib;
+        resetFake(5);
         window.received.clear();
         window.notifications = 0;
-        window.lastReadResult = -1;
-        gpib.SetWindow(&window);
+        lastReadResult = -1;
     }
 
     void cleanup()
@@ -124,6 +149,8 @@ private slots:
         if (gpib.descriptor())
             QCOMPARE(gpib.Close(), 0);
         QCOMPARE(gpib.descriptor(), 0);
+        driver.Disconnect();
+        QVERIFY(!driver.IsConnected());
     }
 
     void openAsksForShortTimeOutAndEndOnLastByte_data()
@@ -137,7 +164,6 @@ private slots:
     void openAsksForShortTimeOutAndEndOnLastByte()
     {
         QFETCH(int, secondaryAddress);
-        resetFake(5);
         QCOMPARE(platform::GpibLibrary::fileName(), QStringLiteral(GPIB_FAKE_LIBRARY));
         int descriptor = 0;
         QCOMPARE(gpib.Open(0, 5, secondaryAddress, &descriptor), 0);
@@ -151,41 +177,47 @@ private slots:
     }
 
     // The write itself notifies the window, which reads the answer before the write returns.
-    void writeReadsAnswerBeforeReturning()
+    void commandIsAnsweredWithinTheWrite()
     {
-        resetFake(5);
-        QCOMPARE(gpib.Open(0, 5, 0), 0);
-        int written = 0;
-        const QByteArray line(">DON?\n");
-        const int status = gpib.Write(line.constData(), line.size(), written);
-        QCOMPARE(status & errorBit, 0);
-        QCOMPARE(written, line.size());
+        QVERIFY(connectDriver(5));
+        QCOMPARE(driver.GetLastError(), 0);
+        driver.Write(QStringLiteral(">DON?"));
         QCOMPARE(window.notifications, 1);
-        QCOMPARE(window.received, QByteArray(">DON?\n"));
-        QVERIFY(window.lastReadResult != 0);
+        QCOMPARE(window.received, QByteArray("DON:0\n"));
+        QCOMPARE(driver.GetLastError(), 0);
     }
 
     void silentDeviceCostsTheTimeOutAndNoError()
     {
-        resetFake(5);
         fakeControl<void (*)(int)>("zolgpibfake_setSilent")(1);
-        QCOMPARE(gpib.Open(0, 5, 0), 0);
+        QVERIFY(connectDriver(5));
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(write(">S0 5\n") & errorBit, 0);
+        driver.Write(QStringLiteral(">S0 5"));
         const qint64 elapsed = clock.elapsed();
+        QCOMPARE(driver.GetLastError(), 0);
         QCOMPARE(window.notifications, 1);
-        QCOMPARE(window.lastReadResult, 0);
         QVERIFY(window.received.isEmpty());
         QVERIFY2(elapsed >= 90 && elapsed < 1000, qPrintable(QString::number(elapsed)));
+    }
+
+    // The window is notified whatever the status; the write's status becomes the last error
+    // and the link stays open until the window disconnects.
+    void failingWriteGivesErrorStatus()
+    {
+        resetFake(9);
+        QVERIFY(connectDriver(5));
+        driver.Write(QStringLiteral(">DON?"));
+        QCOMPARE(window.notifications, 1);
+        QVERIFY(driver.GetLastError() & errorBit);
+        QVERIFY(driver.IsConnected());
     }
 
     // A read that fills the buffer leaves the byte after it alone; a shorter one ends the
     // data with a zero byte.
     void readEndsShortDataWithZero()
     {
-        resetFake(5);
-        QCOMPARE(gpib.Open(0, 5, 0), 0);
+        QCOMPARE(openTransport(5), 0);
         gpib.SetWindow(nullptr);
         QCOMPARE(write(">M0?\n") & errorBit, 0);
         char buffer[8];
@@ -193,21 +225,19 @@ private slots:
         int count = 0;
         QVERIFY(gpib.Read(buffer, 4, count) != 0);
         QCOMPARE(count, 4);
-        QCOMPARE(QByteArray(buffer, 5), QByteArray(">M0?x"));
+        QCOMPARE(QByteArray(buffer, 5), QByteArray("M0:1x"));
         memset(buffer, 'x', sizeof buffer);
         QVERIFY(gpib.Read(buffer, sizeof buffer, count) != 0);
-        QCOMPARE(count, 1);
-        QCOMPARE(QByteArray(buffer, 3), QByteArray("\n\0x", 3));
+        QCOMPARE(count, 6);
+        QCOMPARE(QByteArray(buffer, 8), QByteArray("2.480\n\0x", 8));
     }
 
-    // The window is notified whatever the status; the error is in the returned status.
-    void failingWriteGivesErrorStatus()
+    void transportReadOfNothingIsNoError()
     {
-        resetFake(9);
-        QCOMPARE(gpib.Open(0, 5, 0), 0);
-        QVERIFY(write(">DON?\n") & errorBit);
-        QCOMPARE(window.notifications, 1);
-        QCOMPARE(window.lastReadResult, 0);
+        fakeControl<void (*)(int)>("zolgpibfake_setSilent")(1);
+        QCOMPARE(openTransport(5), 0);
+        QCOMPARE(write(">S0 5\n") & errorBit, 0);
+        QCOMPARE(lastReadResult, 0);
     }
 
     void errorReportDescribesLastCall_data()
@@ -232,8 +262,8 @@ private slots:
         QFETCH(int, error);
         QFETCH(QStringList, extraLines);
         resetFake(devicePrimaryAddress);
-        gpib.SetWindow(nullptr);
-        QCOMPARE(gpib.Open(0, 5, 0), 0);
+        QCOMPARE(openTransport(5), 0);
+        gpib.SetWindow(nullptr); // the window's read would replace the write's status
         const int status = write(">DON?\n");
         QVERIFY(status & errorBit);
 

@@ -1,6 +1,8 @@
-// A GPIB driver library with one device on the bus of board 0, for tests. It exports the
+// A GPIB driver library with one simulated supply on the bus of board 0, for tests. It exports the
 // calls and status values the program loads, plus a few controls for the tests (zolgpibfake_*).
 // Reads wait the descriptor's time-out when the device has nothing to say, as a bus would.
+#include "support/simulateddevice.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QMutex>
@@ -8,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -34,27 +37,12 @@ struct Descriptor
     int timeout;
 };
 
-// Answers every line with the line itself.
-class Device
-{
-public:
-    QByteArray handleInput(QByteArray &buffer)
-    {
-        const int end = buffer.lastIndexOf('\n');
-        if (end < 0)
-            return {};
-        const QByteArray lines = buffer.left(end + 1);
-        buffer.remove(0, end + 1);
-        return lines;
-    }
-};
-
 QMutex mutex;
 QMap<int, Descriptor> descriptors;
 int nextDescriptor = 1;
 int devicePrimaryAddress = 5; // -1: nothing on the bus
 bool silent = false;
-Device device;
+std::unique_ptr<SimulatedDevice> device;
 QByteArray input;
 QByteArray output;
 int lastDevice[6] = {};
@@ -73,6 +61,14 @@ int finish(int status, int error, long count)
     user_iberr = (status & ERR) ? error : 0;
     user_ibcntl = count;
     return status;
+}
+
+// The supply as the terminal talks to it by default: line feed terminator, no checksum.
+std::unique_ptr<SimulatedDevice> newDevice()
+{
+    auto fresh = std::make_unique<SimulatedDevice>();
+    fresh->setTerminatorMode(2);
+    return fresh;
 }
 
 void waitTimeout(int code)
@@ -121,7 +117,9 @@ int ibwrt(int descriptor, const void *buffer, long count)
     if (descriptors[descriptor].primaryAddress != devicePrimaryAddress)
         return finish(ERR | CMPL, ENOL, 0);
     input.append(static_cast<const char *>(buffer), int(count));
-    const QByteArray answer = device.handleInput(input);
+    if (!device)
+        device = newDevice();
+    const QByteArray answer = device->handleInput(input);
     if (!silent)
         output += answer;
     return finish(CMPL, 0, count);
@@ -158,10 +156,11 @@ void SendIFC(int)
     finish(CMPL, 0, 0);
 }
 
-// Controls for the tests.
+// Controls for the tests. A fresh device at the primary address, or none on the bus for -1.
 void zolgpibfake_reset(int primaryAddress)
 {
     QMutexLocker lock(&mutex);
+    device = newDevice();
     devicePrimaryAddress = primaryAddress;
     silent = false;
     input.clear();

@@ -1,4 +1,7 @@
+// The LAN link against a loopback peer: the transport, and the link driver as the window
+// uses it.
 #include "link/cethernetmfc.h"
+#include "link/czolterminaldriver.h"
 #include "platform/socketerror.h"
 #include "platform/windowmessage.h"
 
@@ -6,6 +9,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
+#include <functional>
 #include <memory>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -34,7 +38,7 @@ unsigned lanMessage()
 class Window : public QObject
 {
 public:
-    CEthernetMFC *link = nullptr;
+    std::function<int(char *buffer, int size)> read; // returns the byte count
     bool readOnNotify = false;
     QList<quintptr> events;
     QByteArray received;
@@ -53,9 +57,7 @@ protected:
         events << m->wParam;
         if (readOnNotify && m->wParam == readEvent) {
             char buffer[4096];
-            int n = 0;
-            link->Read(buffer, sizeof buffer, n);
-            received.append(buffer, n);
+            received.append(buffer, read(buffer, sizeof buffer));
             ++reads;
         }
         return true;
@@ -100,29 +102,50 @@ class TestEthernetMFC : public QObject
 
     QTcpServer server;
     CEthernetMFC lan;
+    CZolTerminalDriver driver;
     Window window;
     std::unique_ptr<QTcpSocket> peer;
 
     // Connects to the loopback server and opens the link with the default message.
-    void connectAndOpen()
+    bool connectAndOpen()
     {
-        QCOMPARE(lan.Connect("127.0.0.1", "", server.serverPort(), 0), 0);
-        QCOMPARE(lan.Open(&window, 0, 0), 0);
-        QVERIFY(server.waitForNewConnection(2000));
+        return lan.Connect("127.0.0.1", "", server.serverPort(), 0) == 0
+               && lan.Open(&window, 0, 0) == 0 && acceptPeer();
+    }
+
+    bool acceptPeer()
+    {
+        if (!server.waitForNewConnection(2000))
+            return false;
         peer.reset(server.nextPendingConnection());
         peer->setParent(nullptr);
+        return true;
+    }
+
+    // The driver connected to the loopback server, the window reading through it.
+    bool connectDriver()
+    {
+        window.read = [this](char *buffer, int size) { return driver.Read(buffer, size); };
+        driver.SetWindowHandle(&window);
+        return driver.ConnectLAN("127.0.0.1", "127.0.0.1", server.serverPort(), 0)
+               && driver.GetLastError() == 0 && acceptPeer();
     }
 
 private slots:
     void init()
     {
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
-        window.link = &lan;
+        window.read = [this](char *buffer, int size) {
+            int count = 0;
+            lan.Read(buffer, size, count);
+            return count;
+        };
     }
 
     void cleanup()
     {
         lan.CloseConnection();
+        driver.Disconnect();
         peer.reset();
         server.close();
         window.events.clear();
@@ -153,11 +176,10 @@ private slots:
             localPort = probe.serverPort();
         }
         QCOMPARE(lan.Connect("127.0.0.1", localAddress, server.serverPort(), localPort), 0);
-        QVERIFY(server.waitForNewConnection(2000));
-        std::unique_ptr<QTcpSocket> accepted(server.nextPendingConnection());
-        QCOMPARE(accepted->peerAddress(), QHostAddress(QHostAddress::LocalHost));
+        QVERIFY(acceptPeer());
+        QCOMPARE(peer->peerAddress(), QHostAddress(QHostAddress::LocalHost));
         if (choosePort)
-            QCOMPARE(int(accepted->peerPort()), localPort);
+            QCOMPARE(int(peer->peerPort()), localPort);
         QCOMPARE(lan.Open(&window, 0, 0), 0);
         QCOMPARE(lan.notifyMessage(), lanMessage());
     }
@@ -218,7 +240,7 @@ private slots:
 
     void readWithNothingPendingGivesNoData()
     {
-        connectAndOpen();
+        QVERIFY(connectAndOpen());
         QByteArray buffer(4096, 'x');
         int count = -1;
         QCOMPARE(lan.Read(buffer.data(), buffer.size(), count), wouldBlock);
@@ -229,7 +251,7 @@ private slots:
     // Unread data is announced once; the read re-arms the notification.
     void readNotificationWaitsForTheRead()
     {
-        connectAndOpen();
+        QVERIFY(connectAndOpen());
         peer->write(">DON?\n");
         QVERIFY(peer->waitForBytesWritten(1000));
         QTRY_COMPARE(window.count(readEvent), 1);
@@ -247,7 +269,7 @@ private slots:
 
     void burstArrivesWholeAcrossReads()
     {
-        connectAndOpen();
+        QVERIFY(connectAndOpen());
         window.readOnNotify = true;
         const QByteArray burst = pattern(10000);
         peer->write(burst);
@@ -259,7 +281,7 @@ private slots:
 
     void peerCloseNotifiesAndNextWriteFails()
     {
-        connectAndOpen();
+        QVERIFY(connectAndOpen());
         peer->close();
         QTRY_COMPARE(window.count(closeEvent), 1);
         const QByteArray line(">DON?\n");
@@ -276,7 +298,7 @@ private slots:
     // reports an error within the deadline; no byte of an accepted write is lost.
     void blockedWriteReportsErrorInsteadOfDroppingBytes()
     {
-        connectAndOpen();
+        QVERIFY(connectAndOpen());
         lan.setWriteDeadline(20);
         qint64 accepted = 0;
         int result = 0;
@@ -299,7 +321,7 @@ private slots:
 
     void writeReachesPeer()
     {
-        connectAndOpen();
+        QVERIFY(connectAndOpen());
         const QByteArray line(">S0 12.5\n");
         QCOMPARE(lan.Write(line.constData(), line.size()), 0);
         QVERIFY(peer->waitForReadyRead(1000));
@@ -308,7 +330,7 @@ private slots:
 
     void disconnectEndsListenerWithinASecond()
     {
-        connectAndOpen();
+        QVERIFY(connectAndOpen());
         QTRY_VERIFY(!window.events.isEmpty()); // the listener runs
         QElapsedTimer clock;
         clock.start();
@@ -319,6 +341,52 @@ private slots:
         peer->write("late\n");
         QTest::qWait(200);
         QVERIFY(window.events.isEmpty());
+    }
+
+    void driverCommandAndAnswer()
+    {
+        QVERIFY(connectDriver());
+        QCOMPARE(driver.GetSocketMessage(), lanMessage());
+        window.readOnNotify = true;
+        driver.Write(QStringLiteral(">DON?"));
+        QCOMPARE(driver.GetLastError(), 0);
+        QVERIFY(peer->waitForReadyRead(1000));
+        QCOMPARE(peer->readAll(), QByteArray(">DON?\n"));
+        peer->write("DON:0\n");
+        QTRY_COMPARE(window.received, QByteArray("DON:0\n"));
+    }
+
+    void driverReportsNothingPendingAsNoError()
+    {
+        QVERIFY(connectDriver());
+        char buffer[4096];
+        QCOMPARE(driver.Read(buffer, sizeof buffer), 0);
+        QCOMPARE(driver.GetLastError(), 0);
+        QCOMPARE(driver.GetLastError(), 0);
+    }
+
+    void driverFailedConnectLeavesLinkClosed()
+    {
+        ClosedPort closed;
+        driver.SetWindowHandle(&window);
+        QVERIFY(!driver.ConnectLAN("127.0.0.1", "", closed.port(), 0));
+        QCOMPARE(driver.GetLastError(), connectionRefused);
+        QVERIFY(!driver.IsConnected());
+        QCOMPARE(driver.GetSocketMessage(), 0u);
+    }
+
+    // The window learns of a closed connection from the error of its next write.
+    void driverWriteAfterPeerCloseReportsError()
+    {
+        QVERIFY(connectDriver());
+        peer->close();
+        QTRY_COMPARE(window.count(closeEvent), 1);
+        driver.Write(QStringLiteral(">DON?"));
+        QCOMPARE(driver.GetLastError(), connectionReset);
+        QVERIFY(driver.IsConnected());
+        QVERIFY(driver.Disconnect());
+        QVERIFY(!driver.IsConnected());
+        QCOMPARE(driver.GetSocketMessage(), 0u);
     }
 };
 
