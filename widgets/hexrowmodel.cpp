@@ -29,24 +29,31 @@ HexRowModel::HexRowModel(int maxRows, QObject *parent)
 {
 }
 
-// The rows of one call are inserted in one step, and the rows they push out are removed in
-// one step before, so the views do their bookkeeping once per call, not once per row.
-void HexRowModel::appendData(const QByteArray &data)
+int HexRowModel::rowsFor(const QByteArray &data)
+{
+    return (data.size() + BytesPerRow - 1) / BytesPerRow;
+}
+
+// All rows of the chunks are inserted in one step, and the rows they push out are removed in
+// one step before, so the views do their bookkeeping (linear in the rows they hold) once per
+// batch, not once per row. Rows that would be pushed out at once are never stored.
+void HexRowModel::appendData(const QByteArrayList &chunks)
 {
     const int capacity = int(ring.size());
-    const int newRows = (data.size() + BytesPerRow - 1) / BytesPerRow;
+    int newRows = 0;
+    for (const QByteArray &chunk : chunks)
+        newRows += rowsFor(chunk);
     if (newRows == 0)
         return;
     const int kept = std::min(newRows, capacity);
     dropOldest(std::max(0, count + kept - capacity));
 
     beginInsertRows(QModelIndex(), count, count + kept - 1);
-    for (int chunk = newRows - kept; chunk < newRows; ++chunk) {
-        const int offset = chunk * BytesPerRow;
-        Row &row = ring[(head + count) % capacity];
-        row.length = std::min(BytesPerRow, data.size() - offset);
-        std::memcpy(row.bytes, data.constData() + offset, size_t(row.length));
-        ++count;
+    int skipped = newRows - kept;
+    for (const QByteArray &chunk : chunks) {
+        const int rows = rowsFor(chunk);
+        store(chunk, std::min(skipped, rows));
+        skipped = std::max(0, skipped - rows);
     }
     endInsertRows();
 }
@@ -95,6 +102,18 @@ QVariant HexRowModel::headerData(int section, Qt::Orientation orientation, int r
 const HexRowModel::Row &HexRowModel::rowAt(int row) const
 {
     return ring[(head + row) % int(ring.size())];
+}
+
+// Stores the rows of one chunk from its row firstRow on.
+void HexRowModel::store(const QByteArray &chunk, int firstRow)
+{
+    const int capacity = int(ring.size());
+    for (int offset = firstRow * BytesPerRow; offset < chunk.size(); offset += BytesPerRow) {
+        Row &row = ring[(head + count) % capacity];
+        row.length = std::min(BytesPerRow, chunk.size() - offset);
+        std::memcpy(row.bytes, chunk.constData() + offset, size_t(row.length));
+        ++count;
+    }
 }
 
 void HexRowModel::dropOldest(int rows)

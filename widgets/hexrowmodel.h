@@ -1,11 +1,11 @@
 #pragma once
 #include <QAbstractTableModel>
-#include <QByteArray>
+#include <QByteArrayList>
 #include <vector>
 
 // The rows of the hex view: 16 bytes a row, one column per byte as two lower-case hexadecimal
 // digits and a last column with the bytes as text. The rows live in a ring of fixed size, so
-// appending at the cap drops the oldest row in constant time instead of shifting the table.
+// appending at the cap drops the oldest rows without shifting the table.
 class HexRowModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -15,9 +15,12 @@ public:
 
     explicit HexRowModel(int maxRows, QObject *parent = nullptr);
 
-    // Each call starts a new row; a last chunk shorter than 16 bytes leaves a shorter row that
-    // the next call does not continue. The oldest rows go once maxRows are held.
-    void appendData(const QByteArray &data);
+    static int rowsFor(const QByteArray &data);
+
+    // Each received chunk starts a new row; a chunk whose length is no multiple of 16 leaves a
+    // shorter last row that the next chunk does not continue. The oldest rows go once maxRows
+    // are held.
+    void appendData(const QByteArrayList &chunks);
     void clear();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -35,6 +38,7 @@ private:
 
     const Row &rowAt(int row) const;
     void dropOldest(int rows);
+    void store(const QByteArray &chunk, int firstRow);
 
     std::vector<Row> ring;
     int head = 0;

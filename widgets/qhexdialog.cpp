@@ -17,6 +17,8 @@ QHexDialog::QHexDialog(QWidget *parent)
         ui->tableView->setColumnWidth(column, 30);
     ui->saveButton->hide();
     ui->loadButton->hide();
+    refreshTimer.setSingleShot(true);
+    refreshTimer.setInterval(RefreshIntervalMs);
 
     connect(ui->startButton, &QPushButton::clicked, this, &QHexDialog::startButtonClicked);
     connect(ui->stopButton, &QPushButton::clicked, this, &QHexDialog::stopButtonClicked);
@@ -25,14 +27,30 @@ QHexDialog::QHexDialog(QWidget *parent)
     connect(ui->loadButton, &QPushButton::clicked, this, &QHexDialog::loadButtonClicked);
     connect(ui->tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &QHexDialog::slotSelectionChange);
+    connect(&refreshTimer, &QTimer::timeout, this, &QHexDialog::showPending);
 }
 
 QHexDialog::~QHexDialog() = default;
 
+// Only the newest MaxRows rows can ever show, so older waiting chunks are dropped at once;
+// the waiting data stays bounded even while the GUI thread is too busy to show it.
 void QHexDialog::appendData(const QByteArray &data)
 {
-    if (running)
-        model->appendData(data);
+    if (!running || data.isEmpty())
+        return;
+    pending.append(data);
+    pendingRows += HexRowModel::rowsFor(data);
+    while (pendingRows - HexRowModel::rowsFor(pending.first()) >= MaxRows)
+        pendingRows -= HexRowModel::rowsFor(pending.takeFirst());
+    if (!refreshTimer.isActive())
+        refreshTimer.start();
+}
+
+void QHexDialog::showPending()
+{
+    model->appendData(pending);
+    pending.clear();
+    pendingRows = 0;
 }
 
 void QHexDialog::startButtonClicked()
@@ -47,6 +65,8 @@ void QHexDialog::stopButtonClicked()
 
 void QHexDialog::clearButtonClicked()
 {
+    pending.clear();
+    pendingRows = 0;
     model->clear();
 }
 

@@ -51,23 +51,27 @@ private slots:
     {
         QFETCH(QList<QByteArray>, calls);
         QFETCH(QList<int>, cellsPerRow);
-        HexRowModel model(1001);
+        HexRowModel oneByOne(1001);
         for (const QByteArray &data : calls)
-            model.appendData(data);
-        QCOMPARE(model.rowCount(), cellsPerRow.size());
-        for (int row = 0; row < model.rowCount(); ++row) {
-            const QStringList cells = rowCells(model, row);
-            const int filled = int(std::count_if(cells.begin(), cells.end() - 1,
-                                                 [](const QString &c) { return !c.isEmpty(); }));
-            QCOMPARE(filled, cellsPerRow.at(row));
-            QCOMPARE(cells.last().size(), filled);
+            oneByOne.appendData({data});
+        HexRowModel batched(1001);
+        batched.appendData(calls);
+        for (const HexRowModel *model : {&oneByOne, &batched}) {
+            QCOMPARE(model->rowCount(), cellsPerRow.size());
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QStringList cells = rowCells(*model, row);
+                const int filled = int(std::count_if(cells.begin(), cells.end() - 1,
+                                                     [](const QString &c) { return !c.isEmpty(); }));
+                QCOMPARE(filled, cellsPerRow.at(row));
+                QCOMPARE(cells.last().size(), filled);
+            }
         }
     }
 
     void bytesAsHexAndText()
     {
         HexRowModel model(1001);
-        model.appendData(QByteArray::fromHex("0d0a7fc441207e1f00ff80"));
+        model.appendData({QByteArray::fromHex("0d0a7fc441207e1f00ff80")});
         QCOMPARE(rowCells(model, 0),
                  QStringList({"0d", "0a", "7f", "c4", "41", "20", "7e", "1f", "00", "ff", "80", "",
                               "", "", "", "", "....A ~...."}));
@@ -75,23 +79,33 @@ private slots:
 
     void keepsNewestRowsAtCap_data()
     {
-        QTest::addColumn<int>("rowsPerCall");
-        QTest::newRow("one row a call") << 1;
-        QTest::newRow("seven rows a call") << 7;
-        QTest::newRow("all in one call") << 1500;
+        QTest::addColumn<int>("rowsPerChunk");
+        QTest::addColumn<int>("chunksPerBatch");
+        QTest::newRow("one row a chunk") << 1 << 1;
+        QTest::newRow("seven rows a chunk") << 7 << 1;
+        QTest::newRow("all in one chunk") << 1500 << 1;
+        QTest::newRow("batches of 300 one-row chunks") << 1 << 300;
+        QTest::newRow("one batch of all one-row chunks") << 1 << 1500;
     }
     void keepsNewestRowsAtCap()
     {
-        QFETCH(int, rowsPerCall);
+        QFETCH(int, rowsPerChunk);
+        QFETCH(int, chunksPerBatch);
         HexRowModel model(1001);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
         QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
-        for (int first = 0; first < 1500; first += rowsPerCall) {
-            QByteArray data;
-            for (int n = first; n < qMin(first + rowsPerCall, 1500); ++n)
-                data += numberedRow(n);
-            model.appendData(data);
+        QByteArrayList batch;
+        for (int first = 0; first < 1500; first += rowsPerChunk) {
+            QByteArray chunk;
+            for (int n = first; n < qMin(first + rowsPerChunk, 1500); ++n)
+                chunk += numberedRow(n);
+            batch.append(chunk);
+            if (batch.size() == chunksPerBatch) {
+                model.appendData(batch);
+                batch.clear();
+            }
         }
+        model.appendData(batch);
         QCOMPARE(model.rowCount(), 1001);
         for (int row : {0, 500, 1000}) {
             const QString expected = QString::fromLatin1(numberedRow(499 + row));
@@ -110,10 +124,10 @@ private slots:
     void clearEmpties()
     {
         HexRowModel model(1001);
-        model.appendData(QByteArray(40, 'x'));
+        model.appendData({QByteArray(40, 'x')});
         model.clear();
         QCOMPARE(model.rowCount(), 0);
-        model.appendData(QByteArray(3, 'y'));
+        model.appendData({QByteArray(3, 'y')});
         QCOMPARE(rowCells(model, 0).last(), QString("yyy"));
     }
 };

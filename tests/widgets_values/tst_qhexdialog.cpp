@@ -28,6 +28,7 @@ private slots:
         QVERIFY(button(dialog, "saveButton")->isHidden());
         QVERIFY(button(dialog, "loadButton")->isHidden());
         QVERIFY(!button(dialog, "startButton")->isHidden());
+        QVERIFY(!dialog.windowIcon().isNull());
         QCOMPARE(table(dialog)->model()->columnCount(), 17);
         for (int column = 0; column < 16; ++column)
             QCOMPARE(table(dialog)->columnWidth(column), 30);
@@ -40,18 +41,19 @@ private slots:
         dialog.appendData("before start");
         button(dialog, "startButton")->click();
         QVERIFY(dialog.isRunning());
-        QCOMPARE(model->rowCount(), 0); // earlier bytes never show
         dialog.appendData(QByteArray(20, 'a'));
-        QCOMPARE(model->rowCount(), 2);
+        QTRY_COMPARE(model->rowCount(), 2); // earlier bytes never show
+        QCOMPARE(model->index(0, 16).data().toString(), QString(16, 'a'));
         button(dialog, "stopButton")->click();
         QVERIFY(!dialog.isRunning());
         dialog.appendData("while stopped");
-        QCOMPARE(model->rowCount(), 2); // stopping keeps the rows
         button(dialog, "startButton")->click();
         dialog.appendData("again");
-        QCOMPARE(model->rowCount(), 3);
+        QTRY_COMPARE(model->rowCount(), 3); // stopping kept the rows
         QCOMPARE(model->index(2, 16).data().toString(), QString("again"));
-        button(dialog, "clearButton")->click();
+        dialog.appendData("waiting");
+        button(dialog, "clearButton")->click(); // also drops what waits to be shown
+        QTest::qWait(2 * QHexDialog::RefreshIntervalMs);
         QCOMPARE(model->rowCount(), 0);
     }
 
@@ -62,7 +64,7 @@ private slots:
         for (int n = 0; n < 1500; ++n)
             dialog.appendData(QByteArray::number(n).rightJustified(16, ' '));
         QAbstractItemModel *model = table(dialog)->model();
-        QCOMPARE(model->rowCount(), 1001);
+        QTRY_COMPARE(model->rowCount(), 1001);
         QCOMPARE(model->index(1000, 16).data().toString().trimmed(), QString("1499"));
         QCOMPARE(model->index(0, 16).data().toString().trimmed(), QString("499"));
     }
@@ -83,6 +85,7 @@ private slots:
         button(dialog, "startButton")->click();
         dialog.appendData(QByteArray("AB\x01\x0d" "xyz", 7));
         QTableView *view = table(dialog);
+        QTRY_COMPARE(view->model()->rowCount(), 1);
         view->selectionModel()->select(view->model()->index(0, column),
                                        QItemSelectionModel::ClearAndSelect);
         auto *status = dialog.findChild<QLineEdit *>("StatusEdit");
