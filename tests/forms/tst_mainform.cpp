@@ -1,0 +1,479 @@
+#include "formtable.h"
+#include "forms/zolterminalform.h"
+#include "resources/registerresources.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMetaProperty>
+#include <QSet>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+using FormTable::Effect;
+
+Q_DECLARE_METATYPE(FormTable::Effect)
+
+// Checks the built main window form against the tables of every page (formtable.h).
+class tst_MainForm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void objects_data();
+    void objects();
+    void texts_data();
+    void texts();
+    void comboItems_data();
+    void comboItems();
+    void tabs_data();
+    void tabs();
+    void icons_data();
+    void icons();
+    void states_data();
+    void states();
+    void actionLists_data();
+    void actionLists();
+    void tabStops_data();
+    void tabStops();
+    void connections_data();
+    void connections();
+
+    void membersAreTheNamedObjects();
+    void tableViewHeaders();
+    void namedWindowKeepsItsName();
+    void windowRendersTheFrame();
+
+private:
+    QObject *object(const QString &name) const;
+    QWidget *widget(const QString &name) const;
+    static QImage iconImage(const QIcon &icon);
+    void drive(QWidget *sender, QWidget *receiver, Effect effect, bool on);
+
+    QMainWindow *window = nullptr;
+    Ui_Zol_Terminal_QTClass ui;
+};
+
+static QString rowName(const FormTable::Page &page, const QString &what)
+{
+    return QString::fromLatin1(page.name) + QLatin1Char('/') + what;
+}
+
+void tst_MainForm::initTestCase()
+{
+    registerResources();
+    window = new QMainWindow;
+    ui.setupUi(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void tst_MainForm::cleanupTestCase()
+{
+    delete window;
+}
+
+QObject *tst_MainForm::object(const QString &name) const
+{
+    if (name == window->objectName())
+        return window;
+    return window->findChild<QObject *>(name);
+}
+
+QWidget *tst_MainForm::widget(const QString &name) const
+{
+    return qobject_cast<QWidget *>(object(name));
+}
+
+QImage tst_MainForm::iconImage(const QIcon &icon)
+{
+    return icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+void tst_MainForm::objects_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("container");
+    for (const auto &page : FormTable::pages())
+        for (const auto &o : page.objects)
+            QTest::newRow(qPrintable(rowName(page, o.name)))
+                << o.name << o.className << (o.container ? o.container : "");
+}
+
+void tst_MainForm::objects()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QString, container);
+    QObject *o = object(name);
+    QVERIFY2(o, qPrintable(name + " is missing"));
+    if (o != window)
+        QCOMPARE(window->findChildren<QObject *>(name).size(), 1);
+    QCOMPARE(QString::fromLatin1(o->metaObject()->className()), className);
+    if (!container.isEmpty()) {
+        QObject *outer = object(container);
+        QVERIFY2(outer, qPrintable(container + " is missing"));
+        QObject *p = o->parent();
+        while (p && p != outer)
+            p = p->parent();
+        QVERIFY2(p == outer, qPrintable(name + " does not lie in " + container));
+    }
+}
+
+void tst_MainForm::texts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("value");
+    for (const auto &page : FormTable::pages())
+        for (const auto &t : page.texts)
+            QTest::newRow(qPrintable(rowName(page, QString("%1.%2").arg(t.name, t.property))))
+                << t.name << t.property << t.value;
+}
+
+void tst_MainForm::texts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, property);
+    QFETCH(QString, value);
+    QObject *o = object(name);
+    QVERIFY2(o, qPrintable(name + " is missing"));
+    const QVariant v = o->property(property.toLatin1());
+    QVERIFY2(v.isValid(), qPrintable(name + " has no property " + property));
+    if (v.userType() == QMetaType::QKeySequence)
+        QCOMPARE(v.value<QKeySequence>().toString(QKeySequence::PortableText), value);
+    else
+        QCOMPARE(v.toString(), value);
+}
+
+void tst_MainForm::comboItems_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("texts");
+    for (const auto &page : FormTable::pages())
+        for (const auto &i : page.items)
+            QTest::newRow(qPrintable(rowName(page, i.name))) << i.name << i.texts;
+}
+
+void tst_MainForm::comboItems()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, texts);
+    auto *combo = qobject_cast<QComboBox *>(object(name));
+    QVERIFY2(combo, qPrintable(name + " is no combo box"));
+    QStringList actual;
+    for (int i = 0; i < combo->count(); ++i)
+        actual << combo->itemText(i);
+    QCOMPARE(actual, texts);
+}
+
+void tst_MainForm::tabs_data()
+{
+    QTest::addColumn<QString>("tabWidget");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("icon");
+    for (const auto &page : FormTable::pages())
+        for (const auto &t : page.tabs)
+            QTest::newRow(qPrintable(rowName(page, t.page)))
+                << t.tabWidget << t.page << t.index << t.title << (t.icon ? t.icon : "");
+}
+
+void tst_MainForm::tabs()
+{
+    QFETCH(QString, tabWidget);
+    QFETCH(QString, page);
+    QFETCH(int, index);
+    QFETCH(QString, title);
+    QFETCH(QString, icon);
+    auto *tw = qobject_cast<QTabWidget *>(object(tabWidget));
+    QVERIFY2(tw, qPrintable(tabWidget + " is no tab widget"));
+    QWidget *p = widget(page);
+    QVERIFY2(p, qPrintable(page + " is missing"));
+    QCOMPARE(tw->indexOf(p), index);
+    QCOMPARE(tw->tabText(index), title);
+    if (icon.isEmpty())
+        QVERIFY(tw->tabIcon(index).isNull());
+    else
+        QCOMPARE(iconImage(tw->tabIcon(index)), iconImage(QIcon(icon)));
+}
+
+void tst_MainForm::icons_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("resource");
+    for (const auto &page : FormTable::pages())
+        for (const auto &i : page.icons)
+            QTest::newRow(qPrintable(rowName(page, i.name))) << i.name << (i.resource ? i.resource : "");
+}
+
+void tst_MainForm::icons()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, resource);
+    QObject *o = object(name);
+    QVERIFY2(o, qPrintable(name + " is missing"));
+    const QVariant v = o->isWidgetType() && o->parent() == nullptr ? o->property("windowIcon") : o->property("icon");
+    QVERIFY2(v.isValid(), qPrintable(name + " has no icon"));
+    const QIcon icon = v.value<QIcon>();
+    if (resource.isEmpty()) {
+        QVERIFY(icon.isNull());
+        return;
+    }
+    QVERIFY2(!QImage(resource).isNull(), qPrintable(resource + " is no image"));
+    QCOMPARE(iconImage(icon), iconImage(QIcon(resource)));
+}
+
+void tst_MainForm::states_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+    for (const auto &page : FormTable::pages())
+        for (const auto &s : page.states)
+            QTest::newRow(qPrintable(rowName(page, QString("%1.%2").arg(s.name, s.property))))
+                << s.name << s.property << s.value;
+}
+
+void tst_MainForm::states()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+    QObject *o = object(name);
+    QVERIFY2(o, qPrintable(name + " is missing"));
+    QWidget *w = qobject_cast<QWidget *>(o);
+    QVariant actual;
+    if (property.startsWith("font.") || property == "hidden" || property == "ownEnabled") {
+        QVERIFY2(w, qPrintable(name + " is no widget"));
+        if (property == "font.family")
+            actual = w->font().family();
+        else if (property == "font.pointSize")
+            actual = w->font().pointSize();
+        else if (property == "font.bold")
+            actual = w->font().bold();
+        else if (property == "hidden")
+            actual = w->isHidden();
+        else if (property == "ownEnabled")
+            actual = !w->testAttribute(Qt::WA_Disabled);
+        else
+            QFAIL(qPrintable("unknown pseudo-property " + property));
+    } else {
+        const int index = o->metaObject()->indexOfProperty(property.toLatin1());
+        QVERIFY2(index >= 0, qPrintable(name + " has no property " + property));
+        const QMetaProperty mp = o->metaObject()->property(index);
+        actual = mp.read(o);
+        if (mp.isEnumType() || mp.isFlagType()) {
+            const QMetaEnum e = mp.enumerator();
+            actual = mp.isFlagType() ? QString(e.valueToKeys(actual.toInt())) : QString(e.valueToKey(actual.toInt()));
+        }
+    }
+    QVERIFY2(actual.convert(value.userType()), qPrintable(name + "." + property + " cannot be compared"));
+    QCOMPARE(actual, value);
+}
+
+void tst_MainForm::actionLists_data()
+{
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QStringList>("actions");
+    for (const auto &page : FormTable::pages())
+        for (const auto &a : page.actionLists)
+            QTest::newRow(qPrintable(rowName(page, a.container))) << a.container << a.actions;
+}
+
+void tst_MainForm::actionLists()
+{
+    QFETCH(QString, container);
+    QFETCH(QStringList, actions);
+    QWidget *w = widget(container);
+    QVERIFY2(w, qPrintable(container + " is missing"));
+    QStringList actual;
+    for (QAction *a : w->actions())
+        actual << (a->isSeparator() ? QString("|") : a->menu() ? a->menu()->objectName() : a->objectName());
+    QCOMPARE(actual, actions);
+}
+
+void tst_MainForm::tabStops_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    for (const auto &page : FormTable::pages())
+        for (const auto &t : page.tabStops)
+            QTest::newRow(qPrintable(rowName(page, t.from))) << t.from << t.to;
+}
+
+void tst_MainForm::tabStops()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QWidget *a = widget(from);
+    QWidget *b = widget(to);
+    QVERIFY(a && b);
+    QCOMPARE(a->nextInFocusChain(), b);
+}
+
+void tst_MainForm::connections_data()
+{
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("receiver");
+    QTest::addColumn<Effect>("effect");
+    for (const auto &page : FormTable::pages())
+        for (const auto &c : page.connections)
+            QTest::newRow(qPrintable(rowName(page, QString("%1->%2").arg(c.sender, c.receiver))))
+                << c.sender << c.receiver << c.effect;
+}
+
+// Drives the sender one way and checks the receiver followed.
+void tst_MainForm::drive(QWidget *sender, QWidget *receiver, Effect effect, bool on)
+{
+    switch (effect) {
+    case Effect::Enables:
+    case Effect::Disables:
+    case Effect::Hides:
+    case Effect::MirrorsCheck:
+        sender->setProperty("checked", !on);
+        sender->setProperty("checked", on);
+        break;
+    case Effect::MirrorsValue: {
+        const int min = sender->property("minimum").toInt();
+        const int max = sender->property("maximum").toInt();
+        sender->setProperty("value", on ? max : min);
+        break;
+    }
+    case Effect::MirrorsText:
+        qobject_cast<QLineEdit *>(sender)->setText(on ? "mirrored text" : "");
+        break;
+    }
+    switch (effect) {
+    case Effect::Enables:
+        QCOMPARE(!receiver->testAttribute(Qt::WA_Disabled), on);
+        break;
+    case Effect::Disables:
+        QCOMPARE(receiver->testAttribute(Qt::WA_Disabled), on);
+        break;
+    case Effect::Hides:
+        QCOMPARE(receiver->isHidden(), on);
+        break;
+    case Effect::MirrorsCheck:
+        QCOMPARE(receiver->property("checked").toBool(), on);
+        break;
+    case Effect::MirrorsValue:
+        QCOMPARE(receiver->property("value"), sender->property("value"));
+        break;
+    case Effect::MirrorsText:
+        QCOMPARE(receiver->property("text"), sender->property("text"));
+        break;
+    }
+}
+
+void tst_MainForm::connections()
+{
+    QFETCH(QString, sender);
+    QFETCH(QString, receiver);
+    QFETCH(Effect, effect);
+    QWidget *s = widget(sender);
+    QWidget *r = widget(receiver);
+    QVERIFY2(s && r, qPrintable(sender + " or " + receiver + " is missing"));
+    const QByteArray key = effect == Effect::MirrorsValue ? "value"
+                         : effect == Effect::MirrorsText  ? "text"
+                                                          : "checked";
+    const QVariant senderBefore = s->property(key);
+    const QVariant receiverChecked = r->property("checked");
+    const QVariant receiverValue = r->property(key);
+    const bool receiverHidden = r->isHidden();
+    const bool receiverDisabled = r->testAttribute(Qt::WA_Disabled);
+
+    drive(s, r, effect, true);
+    drive(s, r, effect, false);
+    drive(s, r, effect, true);
+
+    // Put both back as the set-up left them, so the other checks see the initial form.
+    {
+        const QSignalBlocker blockSender(s);
+        const QSignalBlocker blockReceiver(r);
+        s->setProperty(key, senderBefore);
+        if (receiverValue.isValid())
+            r->setProperty(key, receiverValue);
+        if (receiverChecked.isValid())
+            r->setProperty("checked", receiverChecked);
+        r->setHidden(receiverHidden);
+        r->setDisabled(receiverDisabled);
+    }
+}
+
+// The struct's members are the objects the form names, so code can reach them either way.
+void tst_MainForm::membersAreTheNamedObjects()
+{
+    QCOMPARE(ui.centralWidget, window->centralWidget());
+    QCOMPARE(ui.menuBar, window->menuBar());
+    QCOMPARE(ui.statusBar, window->statusBar());
+    QCOMPARE(ui.sendButton, widget("sendButton"));
+    QCOMPARE(ui.TabWidget, widget("TabWidget"));
+    QCOMPARE(ui.actionHex, window->findChild<QAction *>("actionHex"));
+    QCOMPARE(window->toolBarArea(ui.mainToolBar), Qt::TopToolBarArea);
+}
+
+void tst_MainForm::tableViewHeaders()
+{
+    for (QTableView *view : {ui.listViewTransmit, ui.listViewReceive}) {
+        QVERIFY(view->horizontalHeader()->isHidden());
+        QVERIFY(view->verticalHeader()->isHidden());
+        QVERIFY(view->horizontalHeader()->cascadingSectionResizes());
+        QCOMPARE(view->horizontalHeader()->minimumSectionSize(), 30);
+        QVERIFY(view->horizontalHeader()->stretchLastSection());
+        QCOMPARE(view->verticalHeader()->minimumSectionSize(), 24);
+        QCOMPARE(view->verticalHeader()->defaultSectionSize(), 24);
+    }
+    QVERIFY(!ui.listViewTransmit->verticalHeader()->stretchLastSection());
+    QVERIFY(!ui.listViewReceive->horizontalHeader()->highlightSections());
+    QVERIFY(ui.listViewReceive->verticalHeader()->highlightSections());
+}
+
+void tst_MainForm::namedWindowKeepsItsName()
+{
+    QMainWindow named;
+    named.setObjectName("customerWindow");
+    Ui_Zol_Terminal_QTClass other;
+    other.setupUi(&named);
+    QCOMPARE(named.objectName(), QString("customerWindow"));
+
+    QMainWindow unnamed;
+    Ui_Zol_Terminal_QTClass third;
+    third.setupUi(&unnamed);
+    QCOMPARE(unnamed.objectName(), QString("Zol_Terminal_QTClass"));
+}
+
+// A blank or half-drawn window has few colours; the frame shows icons, text and panels.
+void tst_MainForm::windowRendersTheFrame()
+{
+    const QImage shot = window->grab().toImage();
+    QVERIFY(!shot.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2)
+            colours.insert(shot.pixel(x, y));
+    QVERIFY2(colours.size() > 50, qPrintable(QString::number(colours.size()) + " colours"));
+
+    // The tool bar shows its icons and the connection bar its white panel.
+    const QImage bar = ui.mainToolBar->grab().toImage();
+    QSet<QRgb> barColours;
+    for (int y = 0; y < bar.height(); ++y)
+        for (int x = 0; x < bar.width(); ++x)
+            barColours.insert(bar.pixel(x, y));
+    QVERIFY2(barColours.size() > 20, qPrintable(QString::number(barColours.size()) + " tool-bar colours"));
+    const QImage connectBar = ui.ConnectBarFrame->grab().toImage();
+    QCOMPARE(QColor(connectBar.pixel(3, connectBar.height() / 2)), QColor(Qt::white));
+}
+
+QTEST_MAIN(tst_MainForm)
+#include "tst_mainform.moc"
