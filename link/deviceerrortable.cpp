@@ -1,7 +1,10 @@
 #include "link/deviceerrortable.h"
 
 #include <QByteArray>
+
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace DeviceErrorTable {
 
@@ -74,16 +77,41 @@ const char *const texts[] = {
     "ADDRESS ERROR",
 };
 
-// The line with ASCII letters in upper case; the error texts are plain ASCII, so any other
-// character can only match itself and never one of their characters.
-QByteArray upperAscii(const QString &line)
+// Writes the line with ASCII letters in upper case. The error texts are plain ASCII, so no
+// other character can match any of theirs: each becomes 0x80.
+void upperAscii(const QString &line, char *out)
 {
-    QByteArray out(line.size(), Qt::Uninitialized);
+    const QChar *in = line.constData();
     for (int i = 0; i < line.size(); ++i) {
-        const ushort c = line.at(i).unicode();
+        const ushort c = in[i].unicode();
         out[i] = c < 0x80 ? char(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c) : char(0x80);
     }
-    return out;
+}
+
+// One pass over the line: at each position only the texts that begin with its character are
+// compared.
+bool containsAnyText(const char *upper, size_t size)
+{
+    struct Index
+    {
+        std::vector<std::pair<const char *, size_t>> byFirst[128];
+    };
+    static const Index index = [] {
+        Index built;
+        for (const char *text : texts)
+            built.byFirst[uchar(text[0])].emplace_back(text, std::strlen(text));
+        return built;
+    }();
+    for (size_t at = 0; at < size; ++at) {
+        const uchar c = uchar(upper[at]);
+        if (c >= 128)
+            continue;
+        for (const auto &[text, length] : index.byFirst[c]) {
+            if (length <= size - at && std::memcmp(upper + at, text, length) == 0)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -117,15 +145,19 @@ const QStringList &errorTexts()
     return list;
 }
 
-// Runs on every received line, so it compares bytes instead of folding case per text.
+// Runs on every received line: short lines are compared in a stack buffer.
 bool matchErrorString(const QString &line)
 {
-    const QByteArray upper = upperAscii(line);
-    for (const char *text : texts) {
-        if (upper.contains(text))
-            return true;
+    const size_t size = size_t(line.size());
+    char small[256];
+    QByteArray large;
+    char *upper = small;
+    if (size > sizeof small) {
+        large.resize(line.size());
+        upper = large.data();
     }
-    return false;
+    upperAscii(line, upper);
+    return containsAnyText(upper, size);
 }
 
 } // namespace DeviceErrorTable
