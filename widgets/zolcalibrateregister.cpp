@@ -9,14 +9,16 @@ ZolCalibrateRegister::ZolCalibrateRegister(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::ZolCalibrateRegisterWidget>())
 {
     ui->setupUi(this);
-    connect(ui->plus10000_Button, &QPushButton::clicked, this, &ZolCalibrateRegister::CaliPlus10000);
+    connect(ui->plus10000_Button, &QPushButton::clicked, this,
+            &ZolCalibrateRegister::CaliPlus10000);
     connect(ui->plus1000_Button, &QPushButton::clicked, this, &ZolCalibrateRegister::CaliPlus1000);
     connect(ui->plus100_Button, &QPushButton::clicked, this, &ZolCalibrateRegister::CaliPlus100);
     connect(ui->plus10_Button, &QPushButton::clicked, this, &ZolCalibrateRegister::CaliPlus10);
     connect(ui->plus1_Button, &QPushButton::clicked, this, &ZolCalibrateRegister::CaliPlus1);
     connect(ui->minus10000_Button, &QPushButton::clicked, this,
             &ZolCalibrateRegister::CaliMinus10000);
-    connect(ui->minus1000_Button, &QPushButton::clicked, this, &ZolCalibrateRegister::CaliMinus1000);
+    connect(ui->minus1000_Button, &QPushButton::clicked, this,
+            &ZolCalibrateRegister::CaliMinus1000);
     connect(ui->minus100_Button, &QPushButton::clicked, this, &ZolCalibrateRegister::CaliMinus100);
     connect(ui->minus10_Button, &QPushButton::clicked, this, &ZolCalibrateRegister::CaliMinus10);
     connect(ui->minus1_Button, &QPushButton::clicked, this, &ZolCalibrateRegister::CaliMinus1);
@@ -90,6 +92,7 @@ void ZolCalibrateRegister::step(double amount)
 {
     setValue(value + amount);
     const double truncated = std::trunc(value);
-    if (truncated >= std::numeric_limits<int>::min() && truncated <= std::numeric_limits<int>::max())
+    if (truncated >= std::numeric_limits<int>::min()
+        && truncated <= std::numeric_limits<int>::max())
         emit setCalibrationRegisterValue(static_cast<int>(truncated));
 }

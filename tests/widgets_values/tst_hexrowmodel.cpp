@@ -60,8 +60,8 @@ private slots:
             QCOMPARE(model->rowCount(), cellsPerRow.size());
             for (int row = 0; row < model->rowCount(); ++row) {
                 const QStringList cells = rowCells(*model, row);
-                const int filled = int(std::count_if(cells.begin(), cells.end() - 1,
-                                                     [](const QString &c) { return !c.isEmpty(); }));
+                const auto isFilled = [](const QString &cell) { return !cell.isEmpty(); };
+                const int filled = int(std::count_if(cells.begin(), cells.end() - 1, isFilled));
                 QCOMPARE(filled, cellsPerRow.at(row));
                 QCOMPARE(cells.last().size(), filled);
             }

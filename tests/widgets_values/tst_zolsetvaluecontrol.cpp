@@ -49,6 +49,9 @@ bool close(double a, double b)
 }
 } // namespace
 
+#define COMPARE_CLOSE(actual, expected)                                                            \
+    QVERIFY2(close((actual), (expected)), qPrintable(QString::number((actual), 'g', 17)))
+
 class TestZolSetValueControl : public QObject
 {
     Q_OBJECT
@@ -67,8 +70,9 @@ private slots:
         QTest::addColumn<int>("spin");
         QTest::addColumn<double>("slider");
 
-        QTest::newRow("50% of 40 kV") << 0.0 << 40000.0 << 1000.0 << true << "sliderPanelSet_50Button"
-                                      << "50%" << "20.000" << 20000.0 << 50.0 << 50 << 50.0;
+        QTest::newRow("50% of 40 kV") << 0.0 << 40000.0 << 1000.0 << true
+                                      << "sliderPanelSet_50Button" << "50%" << "20.000" << 20000.0
+                                      << 50.0 << 50 << 50.0;
         QTest::newRow("100%") << 0.0 << 40000.0 << 1000.0 << true << "sliderPanelSet_100Button"
                               << "100%" << "40.000" << 40000.0 << 100.0 << 100 << 100.0;
         // 0.1 % is the single-precision 0.001 widened to double.
@@ -108,15 +112,13 @@ private slots:
         QTEST(panel.edit->text(), "text");
         QTEST(panel.spin->value(), "spin");
         QFETCH(double, slider);
-        QVERIFY2(close(panel.slider->value(), slider), qPrintable(QString::number(panel.slider->value(), 'g', 17)));
+        COMPARE_CLOSE(panel.slider->value(), slider);
         QCOMPARE(panel.absolute.count(), 1);
         QCOMPARE(panel.percent.count(), 1);
         QFETCH(double, absolute);
         QFETCH(double, percent);
-        const double gotAbsolute = panel.absolute.at(0).at(0).toDouble();
-        const double gotPercent = panel.percent.at(0).at(0).toDouble();
-        QVERIFY2(close(gotAbsolute, absolute), qPrintable(QString::number(gotAbsolute, 'g', 17)));
-        QVERIFY2(close(gotPercent, percent), qPrintable(QString::number(gotPercent, 'g', 17)));
+        COMPARE_CLOSE(panel.absolute.at(0).at(0).toDouble(), absolute);
+        COMPARE_CLOSE(panel.percent.at(0).at(0).toDouble(), percent);
     }
 
     void setValue_data()
@@ -207,7 +209,7 @@ private slots:
         panel.spin->setValue(30);
         QCOMPARE(panel.absolute.count(), 1);
         // 30 times the single-precision 0.01, of 40000
-        QVERIFY(close(panel.absolute.at(0).at(0).toDouble(), 40000.0 * (30 * double(0.01f))));
+        COMPARE_CLOSE(panel.absolute.at(0).at(0).toDouble(), 40000.0 * (30 * double(0.01f)));
         QCOMPARE(panel.edit->text(), QString("12.000"));
         QCOMPARE(panel.spin->value(), 30);
     }
@@ -233,7 +235,7 @@ private slots:
         Panel panel(0.0, 40000.0, 1000.0, percentageMode);
         panel.slider->setValue(sliderValue); // as a released drag reports it
         QCOMPARE(panel.absolute.count(), 1);
-        QVERIFY(close(panel.absolute.at(0).at(0).toDouble(), absolute));
+        COMPARE_CLOSE(panel.absolute.at(0).at(0).toDouble(), absolute);
         QTEST(panel.spin->value(), "spin");
         QTEST(panel.slider->value(), "sliderAfter");
     }
@@ -285,9 +287,21 @@ private slots:
         QCOMPARE(panel.edit->text(), QString("20.000"));
     }
 
-    void groupTitle()
+    void form()
     {
         ZolSetValueControl control;
+        auto *slider = control.findChild<ZolSlider *>("sliderPanelSetSlider");
+        QVERIFY(!slider->isTracking()); // a drag reports its value once, on release
+        QCOMPARE(slider->orientation(), Qt::Vertical);
+        QCOMPARE(slider->handleSize(), QSize(28, 8));
+        QVERIFY(slider->hasGroove());
+        QVERIFY(!slider->hasTrough());
+        QCOMPARE(slider->scaleMaxMajor(), 24);
+        auto *spin = control.findChild<QSpinBox *>("sliderPanelSetSpinBox");
+        QCOMPARE(spin->suffix(), QString("%"));
+        QCOMPARE(spin->maximum(), 100);
+        QCOMPARE(spin->minimumSize(), QSize(55, 20));
+        QCOMPARE(spin->maximumSize(), QSize(55, 20));
         auto *box = control.findChild<QGroupBox *>("sliderPanelSetGroupBox");
         QCOMPARE(box->title(), QString("Set Value"));
         control.setGroupTitle("S0");
