@@ -260,7 +260,6 @@ static std::vector<State> frameStates()
 {
     return {
         {Window, "windowModality", "NonModal"},
-        {Window, "size", QSize(1788, 1319)},
         {Window, "font.family", "Courier"},
         {Window, "font.pointSize", 6},
         {Window, "documentMode", false},

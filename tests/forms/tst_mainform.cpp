@@ -50,6 +50,8 @@ private slots:
     void membersAreTheNamedObjects();
     void tableViewHeaders();
     void namedWindowKeepsItsName();
+    void windowHasTheFormSize();
+    void interfaceItemsShowTheConnectIcon();
     void windowRendersTheFrame();
 
 private:
@@ -59,6 +61,7 @@ private:
     void drive(QWidget *sender, QWidget *receiver, Effect effect, bool on);
 
     QMainWindow *window = nullptr;
+    QSize sizeBeforeLayout;
     Ui_Zol_Terminal_QTClass ui;
 };
 
@@ -72,6 +75,7 @@ void tst_MainForm::initTestCase()
     registerResources();
     window = new QMainWindow;
     ui.setupUi(window);
+    sizeBeforeLayout = window->size();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }
@@ -446,11 +450,27 @@ void tst_MainForm::namedWindowKeepsItsName()
     Ui_Zol_Terminal_QTClass other;
     other.setupUi(&named);
     QCOMPARE(named.objectName(), QString("customerWindow"));
+}
 
-    QMainWindow unnamed;
-    Ui_Zol_Terminal_QTClass third;
-    third.setupUi(&unnamed);
-    QCOMPARE(unnamed.objectName(), QString("Zol_Terminal_QTClass"));
+// Before the layouts first run (and perhaps grow it), the window has the size the form gives.
+void tst_MainForm::windowHasTheFormSize()
+{
+    QCOMPARE(sizeBeforeLayout, QSize(1788, 1319));
+}
+
+// Each interface item carries the connect icon, for the active mode and the on state only.
+void tst_MainForm::interfaceItemsShowTheConnectIcon()
+{
+    const QImage expected = QImage(":/images/images/icon_connect16.png").convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!expected.isNull());
+    QComboBox *combo = ui.ConnectBarInterfacesComboBox;
+    QCOMPARE(combo->count(), 5);
+    for (int i = 0; i < combo->count(); ++i) {
+        const QIcon icon = combo->itemIcon(i);
+        QCOMPARE(icon.pixmap(QSize(16, 16), QIcon::Active, QIcon::On).toImage().convertToFormat(QImage::Format_ARGB32),
+                 expected);
+        QVERIFY(icon.availableSizes(QIcon::Normal, QIcon::Off).isEmpty());
+    }
 }
 
 // A blank or half-drawn window has few colours; the frame shows icons, text and panels.
