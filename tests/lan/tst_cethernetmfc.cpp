@@ -1,9 +1,12 @@
-// The LAN link against a loopback peer: the transport, and the link driver as the window
-// uses it.
+// The LAN link against the simulated supply on loopback, and against a plain loopback peer
+// where the test must close or stall the other end; the transport, and the link driver as
+// the window uses it.
 #include "link/cethernetmfc.h"
 #include "link/czolterminaldriver.h"
 #include "platform/socketerror.h"
 #include "platform/windowmessage.h"
+#include "support/simulateddevice.h"
+#include "support/simulatortcpserver.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -100,6 +103,8 @@ class TestEthernetMFC : public QObject
 {
     Q_OBJECT
 
+    SimulatedDevice device;
+    SimulatorTcpServer simulator{device};
     QTcpServer server;
     CEthernetMFC lan;
     CZolTerminalDriver driver;
@@ -131,7 +136,21 @@ class TestEthernetMFC : public QObject
                && driver.GetLastError() == 0 && acceptPeer();
     }
 
+    // The driver connected to the simulated supply, the window reading through it.
+    bool connectDriverToSimulator()
+    {
+        window.read = [this](char *buffer, int size) { return driver.Read(buffer, size); };
+        driver.SetWindowHandle(&window);
+        return driver.ConnectLAN("127.0.0.1", "", simulator.port(), 0) && driver.GetLastError() == 0;
+    }
+
 private slots:
+    void initTestCase()
+    {
+        device.setTerminatorMode(2);
+        QVERIFY2(simulator.start(), qPrintable(simulator.errorString()));
+    }
+
     void init()
     {
         QVERIFY(server.listen(QHostAddress::LocalHost, 0));
@@ -269,13 +288,15 @@ private slots:
 
     void burstArrivesWholeAcrossReads()
     {
-        QVERIFY(connectAndOpen());
+        const QString value(10000, QLatin1Char('7'));
+        device.setValue("LONG", value);
+        QVERIFY(connectDriverToSimulator());
         window.readOnNotify = true;
-        const QByteArray burst = pattern(10000);
-        peer->write(burst);
-        QVERIFY(peer->waitForBytesWritten(1000));
-        QTRY_COMPARE(window.received.size(), burst.size());
-        QCOMPARE(window.received, burst);
+        driver.Write(QStringLiteral(">LONG?"));
+        QCOMPARE(driver.GetLastError(), 0);
+        const QByteArray answer = "LONG:" + value.toLatin1() + "\n";
+        QTRY_COMPARE(window.received.size(), answer.size());
+        QCOMPARE(window.received, answer);
         QVERIFY(window.reads >= 3);
     }
 
@@ -330,30 +351,29 @@ private slots:
 
     void disconnectEndsListenerWithinASecond()
     {
-        QVERIFY(connectAndOpen());
+        QVERIFY(connectDriverToSimulator());
         QTRY_VERIFY(!window.events.isEmpty()); // the listener runs
         QElapsedTimer clock;
         clock.start();
-        QCOMPARE(lan.CloseConnection(), 0);
+        QVERIFY(driver.Disconnect());
         QVERIFY(clock.elapsed() < 1000);
-        QCOMPARE(lan.notifyMessage(), 0u);
+        QVERIFY(!driver.IsConnected());
+        QCOMPARE(driver.GetSocketMessage(), 0u);
         window.events.clear();
-        peer->write("late\n");
         QTest::qWait(200);
         QVERIFY(window.events.isEmpty());
     }
 
     void driverCommandAndAnswer()
     {
-        QVERIFY(connectDriver());
+        device.takeReceivedLines();
+        QVERIFY(connectDriverToSimulator());
         QCOMPARE(driver.GetSocketMessage(), lanMessage());
         window.readOnNotify = true;
         driver.Write(QStringLiteral(">DON?"));
         QCOMPARE(driver.GetLastError(), 0);
-        QVERIFY(peer->waitForReadyRead(1000));
-        QCOMPARE(peer->readAll(), QByteArray(">DON?\n"));
-        peer->write("DON:0\n");
         QTRY_COMPARE(window.received, QByteArray("DON:0\n"));
+        QCOMPARE(device.takeReceivedLines(), QList<QByteArray>{">DON?"});
     }
 
     void driverReportsNothingPendingAsNoError()
