@@ -5,7 +5,9 @@
 // time (the GUI thread, or the connect worker while the GUI thread waits).
 #include "link/cethernetmfc.h"
 #include "link/cieee488.h"
+#include "link/cprofibusmfc.h"
 #include "link/cserialmfc.h"
+#include "link/cusbmfc.h"
 
 #include <QByteArray>
 #include <QString>
@@ -106,6 +108,8 @@ private:
     QString localAddress;
     int localPort = 0;
 
+    CUSBMFC usb;
+    platform::FtHandle usbHandle = 0;
     QString usbDevice;
     int usbBaudRate = 0;
 
@@ -114,6 +118,7 @@ private:
     int gpibSecondaryAddress = 0;
     int boardNumber = 0;
 
+    CProfibusMFC profibus;
     int profibusMaster = 0;
     int profibusSlave = 0;
     int profibusBaudIndex = 0;

@@ -1,27 +1,30 @@
-// The PROFIBUS transport of CInterface: not built yet, every call fails with "not supported".
+// The PROFIBUS transport of CInterface. The link's state is program-wide: the window, the
+// baud index and the log switch are handed to it before the start.
 #include "link/cinterface.h"
-
-#include "platform/winerror.h"
 
 bool CInterface::connectProfibus()
 {
-    lastError = platform::winerror::NotSupported;
-    return false;
+    CProfibusMFC::SetWindowHandle(notifyWindow);
+    CProfibusMFC::SetBaudIndex(profibusBaudIndex);
+    CProfibusMFC::SetWriteLogFile(profibusLogFile);
+    lastError = profibus.Start(boardNumber, profibusMaster, profibusSlave);
+    return lastError == 0;
 }
 
 int CInterface::closeProfibus()
 {
-    return platform::winerror::NotSupported;
+    return profibus.Close();
 }
 
-int CInterface::readProfibus(char *, int, int &count)
+int CInterface::readProfibus(char *buffer, int size, int &count)
 {
-    count = 0;
-    return platform::winerror::NotSupported;
+    return profibus.Read(buffer, size, count);
 }
 
-int CInterface::writeProfibus(const QByteArray &)
+// The bytes travel as the output image, which the window's PROFIBUS send sets.
+int CInterface::writeProfibus(const QByteArray &block)
 {
-    lastError = platform::winerror::NotSupported;
+    int written = 0;
+    profibus.Write(block.constData(), block.size(), written);
     return 0;
 }

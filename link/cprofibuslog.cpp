@@ -1,5 +1,7 @@
 #include "link/cprofibuslog.h"
 
+#include "platform/winutils.h"
+
 #include <QFile>
 #include <QThread>
 #include <cstdio>
@@ -88,21 +90,7 @@ void CProfibusLog::output(int flags, const QByteArray &line)
     std::fflush(stdout);
 }
 
-// Texts of the system error codes the board drivers report.
 QString CProfibusLog::SystemErrorText(int code)
 {
-    switch (code) {
-    case 2: return QStringLiteral("The system cannot find the file specified.");
-    case 5: return QStringLiteral("Access is denied.");
-    case 6: return QStringLiteral("The handle is invalid.");
-    case 8: return QStringLiteral("Not enough memory resources are available to process this command.");
-    case 20: return QStringLiteral("The system cannot find the device specified.");
-    case 31: return QStringLiteral("A device attached to the system is not functioning.");
-    case 38: return QStringLiteral("Reached the end of the file.");
-    case 50: return QStringLiteral("The request is not supported.");
-    case 170: return QStringLiteral("The requested resource is in use.");
-    case 995: return QStringLiteral("The I/O operation has been aborted because of either a thread exit or an application request.");
-    case 1460: return QStringLiteral("This operation returned because the timeout period expired.");
-    default: return QStringLiteral("System error %1.").arg(code);
-    }
+    return getWindowsErrorText(QString(), code).trimmed();
 }

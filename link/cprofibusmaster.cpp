@@ -6,6 +6,7 @@
 #include "platform/profibusdevice.h"
 #include "platform/profibusmaster.h"
 #include "platform/profibusservice.h"
+#include "platform/winerror.h"
 
 using platform::ProfibusDevice;
 using platform::ProfibusMaster;
@@ -20,7 +21,6 @@ const char kMasterIdentification[] = "qoterm DP master";
 constexpr int kMaxConfirmation = 512;
 constexpr int kMaxDownloadPiece = 240;
 constexpr int kMaxVersionText = 100;
-constexpr int kTimeout = 1460;
 constexpr int kMaxSlaves = 1;
 constexpr int kMaxDataLength = 244;
 
@@ -143,7 +143,7 @@ void CProfibusMaster::serviceReader()
     while (!termination.isSet()) {
         QByteArray frame;
         const int error = serviceRead->read(frame, kMaxConfirmation);
-        if (error == kTimeout)
+        if (error == platform::winerror::Timeout)
             continue; // no confirmation pending
         if (error) {
             if (!termination.isSet())

@@ -84,9 +84,13 @@ FtStatus CUSBMFC::SetDataCharacteristics(FtHandle handle)
     return api.setDataCharacteristics(handle, FtBits8, FtStopBits1, FtParityNone);
 }
 
+// Bytes that arrived while the connect was still setting up the converter are announced
+// now that there is a window to tell.
 void CUSBMFC::SetWindowHandle(QObject *window)
 {
     notifyWindow = window;
+    if (listenerEvent)
+        listenerEvent->set();
 }
 
 FtStatus CUSBMFC::Read(char *buffer, int size, int &count)

@@ -1,5 +1,7 @@
 #include "link/czolterminaldriver.h"
 
+#include "link/cusbmfc.h"
+
 namespace {
 constexpr int WouldBlock = 10035;
 }
@@ -97,12 +99,8 @@ unsigned CZolTerminalDriver::GetSocketMessage() const
     return link.SocketMessage();
 }
 
-// The converter library is linked into the program when the build found it.
+// Whether the converter library can reach USB devices on this computer.
 bool CZolTerminalDriver::isFtdiDriverInstalled() const
 {
-#ifdef ZOL_HAVE_FTDI
-    return true;
-#else
-    return false;
-#endif
+    return CUSBMFC::IsDriverInstalled();
 }

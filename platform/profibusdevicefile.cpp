@@ -1,5 +1,7 @@
 #include "platform/profibusdevicefile.h"
 
+#include "platform/winerror.h"
+
 #include <cerrno>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -9,24 +11,20 @@ namespace platform {
 
 namespace {
 
-constexpr int kInvalidHandle = 6;
-constexpr int kHandleEof = 38;
-constexpr int kNotSupported = 50;
-constexpr int kOperationAborted = 995;
-constexpr int kTimeout = 1460;
+using namespace winerror;
 
 int ioError(int error)
 {
     switch (error) {
     case EBADF:
-        return kInvalidHandle;
+        return InvalidHandle;
     case ENODEV:
     case ENXIO:
-        return 20;
+        return BadUnit;
     case ETIMEDOUT:
-        return kTimeout;
+        return Timeout;
     default:
-        return 31;
+        return GenFailure;
     }
 }
 
@@ -46,7 +44,7 @@ ProfibusDeviceFile::~ProfibusDeviceFile()
 int ProfibusDeviceFile::read(QByteArray &data, int maxSize)
 {
     if (cancelled_)
-        return kOperationAborted;
+        return OperationAborted;
     pollfd fds[2] = {{fd_, POLLIN, 0}, {cancelFd_, POLLIN, 0}};
     int ready;
     do
@@ -55,21 +53,21 @@ int ProfibusDeviceFile::read(QByteArray &data, int maxSize)
     if (ready < 0)
         return ioError(errno);
     if (fds[1].revents)
-        return kOperationAborted;
+        return OperationAborted;
     if (ready == 0)
-        return kTimeout;
+        return Timeout;
     data.resize(maxSize);
     const ssize_t count = ::read(fd_, data.data(), size_t(maxSize));
     if (count < 0)
         return ioError(errno);
     data.resize(int(count));
-    return count == 0 ? kHandleEof : 0;
+    return count == 0 ? HandleEof : 0;
 }
 
 int ProfibusDeviceFile::write(const QByteArray &data)
 {
     if (cancelled_)
-        return kOperationAborted;
+        return OperationAborted;
     const ssize_t count = ::write(fd_, data.constData(), size_t(data.size()));
     return count < 0 ? ioError(errno) : 0;
 }
@@ -77,7 +75,7 @@ int ProfibusDeviceFile::write(const QByteArray &data)
 int ProfibusDeviceFile::readAt(int offset, int length, QByteArray &data)
 {
     if (cancelled_)
-        return kOperationAborted;
+        return OperationAborted;
     data.resize(length);
     const ssize_t count = pread(fd_, data.data(), size_t(length), offset);
     if (count < 0)
@@ -89,7 +87,7 @@ int ProfibusDeviceFile::readAt(int offset, int length, QByteArray &data)
 int ProfibusDeviceFile::writeAt(int offset, const QByteArray &data)
 {
     if (cancelled_)
-        return kOperationAborted;
+        return OperationAborted;
     const ssize_t count = pwrite(fd_, data.constData(), size_t(data.size()), offset);
     return count < 0 ? ioError(errno) : 0;
 }
@@ -103,7 +101,7 @@ int ProfibusDeviceFile::setReadTimeout(int milliseconds)
 // A device file has no way to signal new data; the link then reads on its own time-out.
 int ProfibusDeviceFile::setDataEvent(WaitableEvent *)
 {
-    return kNotSupported;
+    return NotSupported;
 }
 
 void ProfibusDeviceFile::cancel()

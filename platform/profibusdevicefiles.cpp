@@ -1,6 +1,7 @@
 #include "platform/profibusdevicefiles.h"
 
 #include "platform/profibusdevicefile.h"
+#include "platform/winerror.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -16,14 +17,14 @@ int openError(int error)
     case ENOENT:
     case ENODEV:
     case ENXIO:
-        return 20; // the device is not there: no board, or no driver for it
+        return winerror::BadUnit; // the device is not there: no board, or no driver for it
     case EACCES:
     case EPERM:
-        return 5;
+        return winerror::AccessDenied;
     case EBUSY:
-        return 170;
+        return winerror::Busy;
     default:
-        return 31;
+        return winerror::GenFailure;
     }
 }
 

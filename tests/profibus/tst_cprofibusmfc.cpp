@@ -218,9 +218,10 @@ void TestCProfibusMFC::inputImagesArriveAndReadGives17Bytes()
     QCOMPARE(count, 17);
     QCOMPARE(QByteArray(buffer, 16), image(0x61));
     QCOMPARE(int(buffer[16]), 10);
-    QTRY_VERIFY(window.countWithHighWord(0) > 0); // a pass woken by new inputs
+    // The input thread reads, so it waits for the board's signal now: new inputs wake it.
     sim->setSlaveInputs(image(0x01));
     QTRY_COMPARE(CProfibusMFC::InputImage(), image(0x01));
+    QTRY_VERIFY(window.countWithHighWord(0) > 0);
 }
 
 void TestCProfibusMFC::writeOnlyReports16Bytes()
@@ -257,7 +258,7 @@ void TestCProfibusMFC::missingBoardFailsClearly()
     QCOMPARE(link->Start(3, 2, 7), 20);
     const QString log = logText();
     QVERIFY(log.contains("[ MAIN] open service read device //./PROFIBUS/Board3/Pb0/Service\n"
-                         "[ MAIN] The system cannot find the device specified.\n"
+                         "[ MAIN] 20: The system cannot find the device specified.\n"
                          "[ MAIN] main thread terminated\n"));
     QVERIFY(!log.contains("ReadServiceInterfaceThread"));
 }

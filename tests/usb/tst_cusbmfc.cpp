@@ -57,6 +57,7 @@ private slots:
     void setUpConverter();
     void failedBaudRateKeepsTheLastOne();
     void arrivingBytesAreNotifiedAndRead();
+    void bytesBeforeTheWindowAreAnnounced();
     void modemStatusTravelsInTheHighWord();
     void modemChangeAloneSendsNothing();
     void backlogBeyondOneReadIsReadWithoutNewData();
@@ -192,6 +193,21 @@ void TestCUSBMFC::arrivingBytesAreNotifiedAndRead()
     QCOMPARE(hiWord(window.messages.first()), 0u);
     fake->arrive("A50285BI", ">DON:1\n");
     QTRY_COMPARE(window.data, QByteArray(">S0:12.5\n>DON:1\n"));
+}
+
+// The connect hands the window over after setting up the converter; what arrived in
+// between must not wait for further bytes.
+void TestCUSBMFC::bytesBeforeTheWindowAreAnnounced()
+{
+    CUSBMFC usb;
+    ReadingWindow window;
+    window.link = &usb;
+    FtHandle handle = 0;
+    QCOMPARE(usb.Open(handle, "A50285BI"), FtOk);
+    fake->arrive("A50285BI", "early\n");
+    QTest::qWait(20);
+    usb.SetWindowHandle(&window);
+    QTRY_COMPARE(window.data, QByteArray("early\n"));
 }
 
 void TestCUSBMFC::modemStatusTravelsInTheHighWord()
