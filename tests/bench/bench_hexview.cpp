@@ -9,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTableView>
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -55,10 +54,9 @@ int main(int argc, char **argv)
         const double loop = timePerRow(dialog, chunkBytes);
         start->click();
         const double running = timePerRow(dialog, chunkBytes);
-        const double added = running - loop;
-        std::printf("  %4d-byte chunks: %7.3f us/row with the loop, hex view adds %7.3f us/row"
-                    " (%.0f rows/s)\n",
-                    chunkBytes, running / 1000.0, added / 1000.0, 1e9 / std::max(added, 1.0));
+        std::printf("  %4d-byte chunks: %7.3f us/row with the hex view, %7.3f us/row loop alone,"
+                    " %10.0f rows/s\n",
+                    chunkBytes, running / 1000.0, loop / 1000.0, 1e9 / running);
     }
     std::printf("rows held at the end: %d\n", model->rowCount());
     return 0;
