@@ -1,0 +1,3 @@
+#include "plot/datescaledraw.h"
+
+DateScaleDraw::DateScaleDraw(Qt::TimeSpec timeSpec) : QwtDateScaleDraw(timeSpec) {}

@@ -1,0 +1,8 @@
+#include "plot/scrolldata.h"
+
+#include "plot/scrollbar.h"
+
+ScrollData::~ScrollData()
+{
+    delete scrollBar;
+}

@@ -1,0 +1,6 @@
+#include "plot/timescaledrawhhmm.h"
+
+TimeScaleDrawHHMM::TimeScaleDrawHHMM(qint64 baseTime)
+    : TimeScaleDraw(baseTime, QStringLiteral("hh:mm"))
+{
+}
