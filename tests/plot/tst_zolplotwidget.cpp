@@ -3,6 +3,8 @@
 #include "plot/zolplot.h"
 #include "plot/zolplotinfowidget.h"
 #include "plot/zolplotwidget.h"
+#include "resources/registerresources.h"
+#include "support/simulateddevice.h"
 
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
@@ -35,6 +37,7 @@ class TestZolPlotWidget : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerResources(); }
     void init();
     void cleanup();
     void newWindow();
@@ -119,6 +122,8 @@ void TestZolPlotWidget::newWindow()
     QVERIFY(!button("pauseToolButton")->isEnabled());
     QVERIFY(button("startToolButton")->isEnabled());
     QVERIFY(!button("startToolButton")->isChecked());
+    for (const char *name : {"startToolButton", "pauseToolButton", "stopToolButton"})
+        QVERIFY2(!button(name)->icon().isNull(), name);
 
     QCOMPARE(m_window->plot()->curveCount(), 1);
     QCOMPARE(m_window->plot()->curve(0)->title().text(), QString("Plot"));
@@ -403,18 +408,34 @@ void TestZolPlotWidget::yAxisTitle()
     QCOMPARE(m_window->plot()->axisTitle(QwtPlot::yLeft).text(), QString("kV"));
 }
 
-// Answers spread over time give a curve that the refresh draws on the canvas.
+// A channel polling the simulated device for a while gives a curve the refresh draws.
 void TestZolPlotWidget::drawsFedCurve()
 {
+    SimulatedDevice device;
+    int answerCount = 0;
+    device.addHandler([&answerCount](const SimulatedDevice::Request &request)
+                          -> std::optional<QStringList> {
+        if (request.name != "M1")
+            return std::nullopt;
+        return QStringList{QString("M1:%1").arg((answerCount++ % 10) * 1.5)};
+    });
+    // What the main window does: send the command, parse the answer, hand it back.
+    const QRegExp answerPattern("^\\s?(#[0-9]{1,2})?\\s?>?([A-Za-z0-9]+):(.*\\S+.*)$");
+    connect(m_window.get(), &ZolPlotWidget::sendCommand, this, [&](const QString &command) {
+        for (const QString &line : device.respond(command.toLatin1())) {
+            QRegExp answer = answerPattern;
+            if (answer.exactMatch(line))
+                m_window->parseKirnetResponse(answer.cap(2), -1, answer.cap(3).toDouble());
+        }
+    });
     m_window->setWindowTimerInterval(50);
     m_window->insertRow();
     setCell(0, Interval, "0"); // the red second row becomes channel 0
+    setCell(1, Interval, "10");
     press("startToolButton");
-    for (int i = 0; i < 40; ++i) {
-        m_window->parseKirnetResponse("M1", -1, (i % 10) * 1.5);
-        QTest::qWait(15);
-    }
-    QTest::qWait(200); // two refreshes: the chart follows the data
+    QTRY_VERIFY(answerCount >= 60);
+    QTest::qWait(150); // refreshes: the chart follows the data
+    QVERIFY(m_window->plot()->curve(0)->dataSize() >= 60);
     const QImage image = m_window->plot()->canvas()->grab().toImage();
     int red = 0;
     for (int y = 0; y < image.height(); ++y) {
