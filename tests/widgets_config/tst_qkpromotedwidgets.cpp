@@ -1,6 +1,6 @@
 // The forms place the configurable widgets as promoted widgets: uic creates them with
 // their parent and sets texts through the stock setters.
-#include "ui_promotedwidgets.h"
+#include "ui_qkpromotedwidgets.h"
 
 #include "widgets/qktabbar.h"
 
@@ -32,4 +32,4 @@ private slots:
 };
 
 QTEST_MAIN(TestPromotedWidgets)
-#include "tst_promotedwidgets.moc"
+#include "tst_qkpromotedwidgets.moc"
