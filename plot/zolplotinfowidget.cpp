@@ -1,5 +1,7 @@
 #include "plot/zolplotinfowidget.h"
 
+#include "widgets/conflcdnumbermenidlg.h"
+
 #include <QAction>
 #include <QGridLayout>
 #include <QLabel>
@@ -155,6 +157,15 @@ void ZolPlotInfoWidget::applyNumberFormat(bool fixedNotation, int decimals)
         refreshColumn(column);
 }
 
+// The dialog runs window-modal without blocking; the format changes only on OK.
 void ZolPlotInfoWidget::onNumberFormatAction(bool)
 {
+    auto *dialog = new ConfLCDNumberMeniDlg(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setValues(!m_exponential, m_decimals);
+    connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
+        if (result == QDialog::Accepted)
+            applyNumberFormat(dialog->fixedNotation(), dialog->decimals());
+    });
+    dialog->open();
 }

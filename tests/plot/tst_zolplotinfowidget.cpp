@@ -1,7 +1,12 @@
 // The statistics panel: value, minimum, maximum and delta per channel column.
 #include "plot/zolplotinfowidget.h"
 
+#include "widgets/conflcdnumbermenidlg.h"
+
+#include <QAction>
+#include <QCheckBox>
 #include <QLabel>
+#include <QSpinBox>
 #include <QtTest>
 
 #include <algorithm>
@@ -16,6 +21,8 @@ private slots:
     void statistics();
     void unknownColumnIgnored();
     void numberFormat();
+    void numberFormatDialog_data();
+    void numberFormatDialog();
     void removeColumnsStartsAgain();
 };
 
@@ -94,6 +101,38 @@ void TestZolPlotInfoWidget::numberFormat()
     QCOMPARE(panel.valueText(1, MinRow), QString("-2.000E+00"));
     panel.applyNumberFormat(true, 1);
     QCOMPARE(panel.valueText(0, MaxRow), QString("1234.6"));
+}
+
+void TestZolPlotInfoWidget::numberFormatDialog_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("OK applies the format") << true << "1.2346E+03";
+    QTest::newRow("Cancel keeps the format") << false << "1234.57";
+}
+
+void TestZolPlotInfoWidget::numberFormatDialog()
+{
+    QFETCH(bool, accept);
+    ZolPlotInfoWidget panel;
+    panel.addColumn("a", Qt::black);
+    panel.setValue(0, 1234.5678);
+    QCOMPARE(panel.contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(panel.actions().size(), 1);
+    QAction *action = panel.actions().first();
+    QCOMPARE(action->text(), QString("Number Format"));
+    action->trigger();
+    auto *dialog = panel.findChild<ConfLCDNumberMeniDlg *>();
+    QVERIFY(dialog);
+    QVERIFY(!dialog->findChild<QCheckBox *>("monFloatExpCheckBox")->isChecked());
+    QCOMPARE(dialog->findChild<QSpinBox *>("posAfterDecPointSpinBox")->value(), 2);
+    dialog->findChild<QCheckBox *>("monFloatExpCheckBox")->setChecked(true);
+    dialog->findChild<QSpinBox *>("posAfterDecPointSpinBox")->setValue(4);
+    if (accept)
+        dialog->accept();
+    else
+        dialog->reject();
+    QTEST(panel.valueText(0, ValueRow), "text");
 }
 
 void TestZolPlotInfoWidget::removeColumnsStartsAgain()
