@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Splits a uic-generated form header into a header and one source file.
+"""Runs uic on a form and splits its output into a header and one source file.
 
+Any warning of uic (a renamed duplicate object, a tab stop it cannot place) fails the build.
 uic writes setupUi and retranslateUi as inline member functions. The main window form is
 large, and every file that includes it would otherwise compile its whole set-up; split, the
 header only declares the members and the set-up compiles once, in a source file that the
@@ -9,6 +10,7 @@ build may compile with low optimisation.
 
 import argparse
 import re
+import subprocess
 import sys
 
 FUNCTION = re.compile(r"^    void (setupUi|retranslateUi)\((\w+) \*(\w+)\)$")
@@ -47,13 +49,17 @@ def split(lines, include):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("input")
+    parser.add_argument("--uic", required=True, help="the uic program")
+    parser.add_argument("form", help="the .ui file")
     parser.add_argument("header")
     parser.add_argument("source")
     parser.add_argument("--include", required=True, help="how the source includes the header")
     args = parser.parse_args()
-    with open(args.input, encoding="utf-8") as f:
-        lines = f.read().splitlines()
+    result = subprocess.run([args.uic, args.form], capture_output=True, text=True)
+    if result.returncode != 0 or result.stderr.strip():
+        print(f"splitform: uic failed on {args.form}:\n{result.stderr}", file=sys.stderr)
+        return 1
+    lines = result.stdout.splitlines()
     header, source = split(lines, args.include)
     with open(args.header, "w", encoding="utf-8") as f:
         f.write("\n".join(header) + "\n")

@@ -51,6 +51,7 @@ private slots:
     void tableViewHeaders();
     void namedWindowKeepsItsName();
     void windowHasTheFormSize();
+    void retranslateRestoresTheTexts();
     void interfaceItemsShowTheConnectIcon();
     void windowRendersTheFrame();
 
@@ -337,27 +338,31 @@ void tst_MainForm::connections_data()
                 << c.sender << c.receiver << c.effect;
 }
 
-// Drives the sender one way and checks the receiver followed.
+// Drives the sender one way and checks the receiver followed. The sender first takes the
+// opposite state silently, so the final change always emits.
 void tst_MainForm::drive(QWidget *sender, QWidget *receiver, Effect effect, bool on)
 {
-    switch (effect) {
-    case Effect::Enables:
-    case Effect::Disables:
-    case Effect::Hides:
-    case Effect::MirrorsCheck:
-        sender->setProperty("checked", !on);
-        sender->setProperty("checked", on);
-        break;
-    case Effect::MirrorsValue: {
-        const int min = sender->property("minimum").toInt();
-        const int max = sender->property("maximum").toInt();
-        sender->setProperty("value", on ? max : min);
-        break;
+    QByteArray key = "checked";
+    QVariant value = on;
+    QVariant opposite = !on;
+    if (effect == Effect::MirrorsValue) {
+        // A value both ends accept, so a narrower receiver need not clamp it.
+        const int low = qMax(sender->property("minimum").toInt(), receiver->property("minimum").toInt());
+        const int high = qMin(sender->property("maximum").toInt(), receiver->property("maximum").toInt());
+        QVERIFY(low < high);
+        key = "value";
+        value = on ? high : low;
+        opposite = on ? low : high;
+    } else if (effect == Effect::MirrorsText) {
+        key = "text";
+        value = on ? "mirrored text" : "";
+        opposite = on ? "" : "mirrored text";
     }
-    case Effect::MirrorsText:
-        qobject_cast<QLineEdit *>(sender)->setText(on ? "mirrored text" : "");
-        break;
+    {
+        const QSignalBlocker silent(sender);
+        sender->setProperty(key, opposite);
     }
+    sender->setProperty(key, value);
     switch (effect) {
     case Effect::Enables:
         QCOMPARE(!receiver->testAttribute(Qt::WA_Disabled), on);
@@ -397,9 +402,11 @@ void tst_MainForm::connections()
     const bool receiverHidden = r->isHidden();
     const bool receiverDisabled = r->testAttribute(Qt::WA_Disabled);
 
-    drive(s, r, effect, true);
-    drive(s, r, effect, false);
-    drive(s, r, effect, true);
+    for (bool on : {true, false, true}) {
+        drive(s, r, effect, on);
+        if (QTest::currentTestFailed())
+            break;
+    }
 
     // Put both back as the set-up left them, so the other checks see the initial form.
     {
@@ -456,6 +463,19 @@ void tst_MainForm::namedWindowKeepsItsName()
 void tst_MainForm::windowHasTheFormSize()
 {
     QCOMPARE(sizeBeforeLayout, QSize(1788, 1319));
+}
+
+// The text set-up may run again at any time: it rewrites the texts and adds no items.
+void tst_MainForm::retranslateRestoresTheTexts()
+{
+    window->setWindowTitle("changed");
+    ui.sendButton->setText("changed");
+    ui.ConnectBarComParityComboBox->setItemText(1, "changed");
+    ui.retranslateUi(window);
+    QCOMPARE(window->windowTitle(), QString("Zol Terminal QT GUI"));
+    QCOMPARE(ui.sendButton->text(), QString("&Send"));
+    QCOMPARE(ui.ConnectBarComParityComboBox->itemText(1), QString("ODD"));
+    QCOMPARE(ui.ConnectBarComParityComboBox->count(), 5);
 }
 
 // Each interface item carries the connect icon, for the active mode and the on state only.

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks the form assembler on small fragment sets written for each case."""
+"""Checks the form assembler and the set-up splitter on small forms written for each case."""
 
 import os
 import subprocess
@@ -9,7 +9,10 @@ import textwrap
 import unittest
 import xml.etree.ElementTree as ET
 
-ASSEMBLER = os.path.join(os.path.dirname(__file__), "..", "..", "tools", "assembleform.py")
+TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools")
+ASSEMBLER = os.path.join(TOOLS, "assembleform.py")
+SPLITTER = os.path.join(TOOLS, "splitform.py")
+UIC = os.environ.get("UIC", "uic")
 
 FRAME = """<?xml version="1.0" encoding="UTF-8"?>
 <ui version="4.0">
@@ -157,6 +160,53 @@ class AssembleFormTest(unittest.TestCase):
                 result, _ = self.run_assembler(fragments)
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn(message, result.stderr)
+
+
+SMALL_FORM = """<?xml version="1.0" encoding="UTF-8"?>
+<ui version="4.0">
+ <class>Win</class>
+ <widget class="QMainWindow" name="Win">
+  <widget class="QWidget" name="central">
+   <layout class="QVBoxLayout" name="centralLayout">
+    <item><widget class="QPushButton" name="send"><property name="text"><string>Send</string></property></widget></item>
+    <item><widget class="QLabel" name="{second}"/></item>
+   </layout>
+  </widget>
+ </widget>
+</ui>
+"""
+
+
+class SplitFormTest(unittest.TestCase):
+    def run_splitter(self, second):
+        with tempfile.TemporaryDirectory() as tmp:
+            form = os.path.join(tmp, "win.ui")
+            with open(form, "w", encoding="utf-8") as f:
+                f.write(SMALL_FORM.replace("{second}", second))
+            header, source = os.path.join(tmp, "win.h"), os.path.join(tmp, "win.cpp")
+            result = subprocess.run([sys.executable, SPLITTER, "--uic", UIC, form, header, source,
+                                     "--include", "forms/win.h"], capture_output=True, text=True)
+            if result.returncode != 0:
+                return result, None, None
+            with open(header, encoding="utf-8") as h, open(source, encoding="utf-8") as c:
+                return result, h.read(), c.read()
+
+    def test_header_declares_and_source_defines_the_set_up(self):
+        result, header, source = self.run_splitter("label")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("QPushButton *send;", header)
+        self.assertIn("void setupUi(QMainWindow *Win);", header)
+        self.assertIn("void retranslateUi(QMainWindow *Win);", header)
+        self.assertNotIn("setText", header)
+        self.assertTrue(source.startswith('#include "forms/win.h"'))
+        self.assertIn("void Ui_Win::setupUi(QMainWindow *Win)\n{", source)
+        self.assertIn("void Ui_Win::retranslateUi(QMainWindow *Win)\n{", source)
+        self.assertIn('send->setText(QCoreApplication::translate("Win", "Send", nullptr));', source)
+
+    def test_a_uic_warning_fails(self):
+        result, _, _ = self.run_splitter("send")
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("already in use", result.stderr)
 
 
 if __name__ == "__main__":
