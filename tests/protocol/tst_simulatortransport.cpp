@@ -65,6 +65,7 @@ private slots:
     void tcp();
     void ptyServesAgainAfterReopen();
     void tcpKeepsConnectionsApart();
+    void sendUnsolicited();
     void stopWhilePeerDoesNotRead();
     void program();
 };
@@ -170,6 +171,31 @@ void TestSimulatorTransport::tcpKeepsConnectionsApart()
     QCOMPARE(readSocket(second, 10), QByteArray("M1:0.998\r\n"));
     first.write("1?\r\n");
     QCOMPARE(readSocket(first, 10), QByteArray("S1:1.000\r\n"));
+}
+
+void TestSimulatorTransport::sendUnsolicited()
+{
+    SimulatedDevice device;
+    SimulatorPty pty(device);
+    SimulatorTcpServer server(device);
+    QVERIFY(!pty.send("x") && !server.send("x"));
+    QVERIFY(pty.start() && server.start());
+
+    const int fd = openRaw(pty.slavePath());
+    QVERIFY(fd >= 0);
+    QVERIFY(pty.send("S0:1\n\rS1"));
+    QCOMPARE(readBytes(fd, 8), QByteArray("S0:1\n\rS1"));
+    ::close(fd);
+
+    QCOMPARE(server.send("x"), false); // nobody connected
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, server.port());
+    QVERIFY(socket.waitForConnected(5000));
+    QTRY_COMPARE(server.connectionCount(), 1);
+    QVERIFY(server.send(QByteArray(600, 'C')));
+    QCOMPARE(readSocket(socket, 600), QByteArray(600, 'C'));
+    socket.disconnectFromHost();
+    QTRY_COMPARE(server.connectionCount(), 0);
 }
 
 // Shutting down must not hang on a peer that sends but never reads the answers.

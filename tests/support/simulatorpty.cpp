@@ -59,6 +59,14 @@ void SimulatorPty::stop()
     closeAll();
 }
 
+bool SimulatorPty::send(const QByteArray &bytes)
+{
+    if (!thread_.joinable())
+        return false;
+    std::lock_guard<std::mutex> lock(writing_);
+    return SimulatorIo::writeAll(master_, bytes, stop_);
+}
+
 bool SimulatorPty::fail(const char *what)
 {
     error_ = QStringLiteral("%1: %2").arg(QLatin1String(what),
@@ -97,7 +105,9 @@ void SimulatorPty::run()
         pending.append(chunk, int(got));
         const QByteArray answers = device_.handleInput(pending);
         // A failed write drops the answers, as a line without listener would.
-        if (!answers.isEmpty())
+        if (!answers.isEmpty()) {
+            std::lock_guard<std::mutex> lock(writing_);
             SimulatorIo::writeAll(master_, answers, stop_);
+        }
     }
 }

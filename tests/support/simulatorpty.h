@@ -1,8 +1,10 @@
 #pragma once
 // Serves a SimulatedDevice on a pseudo-terminal: the program under test opens slavePath()
 // like a serial port. The device runs on a thread of its own until stop().
+#include <QByteArray>
 #include <QString>
 
+#include <mutex>
 #include <thread>
 
 class SimulatedDevice;
@@ -20,6 +22,10 @@ public:
     // Ends the thread; returns within one poll wake-up, also while a write is stuck.
     void stop();
 
+    // Sends bytes the device did not answer to (unsolicited data, broken lines); false when
+    // not started or the write failed.
+    bool send(const QByteArray &bytes);
+
     QString slavePath() const { return slavePath_; }
     QString errorString() const { return error_; }
 
@@ -32,6 +38,7 @@ private:
     int master_ = -1;
     int slave_ = -1; // held open so the master never sees a hang-up between connections
     int stop_ = -1;
+    std::mutex writing_; // keeps answers and sent bytes from interleaving
     std::thread thread_;
     QString slavePath_;
     QString error_;

@@ -62,6 +62,23 @@ void SimulatorTcpServer::stop()
     }
 }
 
+bool SimulatorTcpServer::send(const QByteArray &bytes)
+{
+    if (!thread_.joinable())
+        return false;
+    std::lock_guard<std::mutex> lock(clientsLock_);
+    bool ok = !clients_.empty();
+    for (const Client &client : clients_)
+        ok = SimulatorIo::writeAll(client.fd, bytes, stop_) && ok;
+    return ok;
+}
+
+int SimulatorTcpServer::connectionCount()
+{
+    std::lock_guard<std::mutex> lock(clientsLock_);
+    return int(clients_.size());
+}
+
 bool SimulatorTcpServer::fail(const char *what)
 {
     error_ = QStringLiteral("%1: %2").arg(QLatin1String(what),
@@ -75,12 +92,16 @@ void SimulatorTcpServer::run()
     std::vector<pollfd> wait;
     for (;;) {
         wait.assign({{stop_, POLLIN, 0}, {listener_, POLLIN, 0}});
-        for (const Client &client : clients_)
-            wait.push_back({client.fd, POLLIN, 0});
+        {
+            std::lock_guard<std::mutex> lock(clientsLock_);
+            for (const Client &client : clients_)
+                wait.push_back({client.fd, POLLIN, 0});
+        }
         if (::poll(wait.data(), wait.size(), -1) < 0 && errno != EINTR)
             return;
         if (wait[0].revents & POLLIN)
             return;
+        std::lock_guard<std::mutex> lock(clientsLock_);
         if (wait[1].revents & POLLIN)
             accept();
         // Walk backwards so erasing keeps the remaining indexes valid.

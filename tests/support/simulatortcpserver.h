@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -23,6 +24,12 @@ public:
     bool start(quint16 port = 0);
     // Ends the thread and closes every connection; returns within one poll wake-up.
     void stop();
+
+    // Sends bytes the device did not answer to (unsolicited data, broken lines) to every
+    // connection; false when there is none or a write failed.
+    bool send(const QByteArray &bytes);
+    // Connections accepted and still open.
+    int connectionCount();
 
     quint16 port() const { return port_; }
     QString errorString() const { return error_; }
@@ -43,7 +50,8 @@ private:
     int listener_ = -1;
     int stop_ = -1;
     quint16 port_ = 0;
-    std::vector<Client> clients_; // touched only by the thread while it runs
+    std::mutex clientsLock_;      // the thread changes clients_, send() writes to them
+    std::vector<Client> clients_;
     std::thread thread_;
     QString error_;
 };
