@@ -262,7 +262,7 @@ QStringList SimulatedDevice::answer(const QByteArray &line)
     return {answerRequest(request)};
 }
 
-QStringList SimulatedDevice::answerRequest(const Request &request)
+QString SimulatedDevice::answerRequest(const Request &request)
 {
     const int replyAddress = address_ >= 0 ? request.address : -1;
     auto found = registers_.find(request.name);
@@ -271,13 +271,14 @@ QStringList SimulatedDevice::answerRequest(const Request &request)
         value = QStringLiteral("E2");
     else if (request.argument == QLatin1String("?"))
         value = answerQuery(*found);
-    else if (request.argument.startsWith(QLatin1Char(' ')) && !request.argument.trimmed().isEmpty())
+    else if (request.argument.startsWith(QLatin1Char(' '))
+             && !request.argument.trimmed().isEmpty())
         value = answerSet(*found, request.argument.trimmed());
     else
         value = QStringLiteral("E4");
     if (value == QLatin1String("E0"))
-        return {addressed(replyAddress, value)};
-    return {registerAnswer(replyAddress, request.name, value)};
+        return addressed(replyAddress, value);
+    return registerAnswer(replyAddress, request.name, value);
 }
 
 QString SimulatedDevice::addressed(int requestAddress, const QString &body) const

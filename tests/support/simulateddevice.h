@@ -71,7 +71,7 @@ public:
 
 private:
     QStringList answer(const QByteArray &line);
-    QStringList answerRequest(const Request &request);
+    QString answerRequest(const Request &request);
     QString addressed(int requestAddress, const QString &body) const;
     QString registerAnswer(int requestAddress, const QString &name, const QString &value) const;
 
