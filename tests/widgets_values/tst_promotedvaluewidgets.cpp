@@ -1,17 +1,17 @@
 // The widgets stand in designer forms as promoted widgets: the generated code includes their
 // headers, constructs them with a parent and sets their designer properties.
-#include "ui_promotedwidgets.h"
+#include "ui_promotedvaluewidgets.h"
 
 #include <QtTest>
 
-class TestPromotedWidgets : public QObject
+class TestPromotedValueWidgets : public QObject
 {
     Q_OBJECT
 private slots:
     void formBuildsThem()
     {
         QWidget host;
-        Ui::PromotedWidgets ui;
+        Ui::PromotedValueWidgets ui;
         ui.setupUi(&host);
         QCOMPARE(ui.s1_ISlider->parentWidget(), &host);
         QCOMPARE(ui.s1_ISlider->upperBound(), 1250.0);
@@ -25,5 +25,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPromotedWidgets)
-#include "tst_promotedwidgets.moc"
+QTEST_MAIN(TestPromotedValueWidgets)
+#include "tst_promotedvaluewidgets.moc"
