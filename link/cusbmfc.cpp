@@ -12,9 +12,7 @@ constexpr unsigned kUsbMessage = 0x8018;
 constexpr int kMaxSerialLength = 63;
 } // namespace
 
-CUSBMFC::CUSBMFC(FtdiApi *api) : api(api ? *api : ftdiApi())
-{
-}
+CUSBMFC::CUSBMFC() = default;
 
 // The window closes the link before it goes; should it not, no thread may outlive us.
 CUSBMFC::~CUSBMFC()
@@ -26,11 +24,11 @@ CUSBMFC::~CUSBMFC()
 QStringList CUSBMFC::DeviceList()
 {
     QStringList entries;
-    FtdiApi &library = ftdiApi();
+    FtdiApi &converters = ftdiApi();
     quint32 count = 0;
     std::vector<FtDeviceNode> nodes;
-    if (library.createDeviceInfoList(count) != FtOk || count == 0
-        || library.getDeviceInfoList(nodes) != FtOk)
+    if (converters.createDeviceInfoList(count) != FtOk || count == 0
+        || converters.getDeviceInfoList(nodes) != FtOk)
         return entries;
     for (const FtDeviceNode &node : nodes)
         entries << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(node.description),
@@ -52,12 +50,19 @@ QByteArray CUSBMFC::SerialNumberOf(const QString &device)
     return serial.left(kMaxSerialLength).toLatin1();
 }
 
+// The converter stays with the library that opened it, even if tests swap libraries.
+FtdiApi &CUSBMFC::library() const
+{
+    return api ? *api : ftdiApi();
+}
+
 FtStatus CUSBMFC::Open(FtHandle &handleOut, const QString &device)
 {
     if (usbHandle)
         Close();
+    api = &ftdiApi();
     FtHandle handle = 0;
-    const FtStatus status = api.openBySerialNumber(SerialNumberOf(device), handle);
+    const FtStatus status = api->openBySerialNumber(SerialNumberOf(device), handle);
     if (status != FtOk)
         return status;
     usbHandle = handle;
@@ -68,7 +73,7 @@ FtStatus CUSBMFC::Open(FtHandle &handleOut, const QString &device)
 
 FtStatus CUSBMFC::SetBaudRate(FtHandle handle, int rate)
 {
-    const FtStatus status = api.setBaudRate(handle, quint32(rate));
+    const FtStatus status = library().setBaudRate(handle, quint32(rate));
     if (status == FtOk)
         baudRate = rate;
     return status;
@@ -76,12 +81,12 @@ FtStatus CUSBMFC::SetBaudRate(FtHandle handle, int rate)
 
 FtStatus CUSBMFC::SetFlowControl(FtHandle handle)
 {
-    return api.setFlowControl(handle, FtFlowNone, 0, 0);
+    return library().setFlowControl(handle, FtFlowNone, 0, 0);
 }
 
 FtStatus CUSBMFC::SetDataCharacteristics(FtHandle handle)
 {
-    return api.setDataCharacteristics(handle, FtBits8, FtStopBits1, FtParityNone);
+    return library().setDataCharacteristics(handle, FtBits8, FtStopBits1, FtParityNone);
 }
 
 // Bytes that arrived while the connect was still setting up the converter are announced
@@ -96,11 +101,11 @@ void CUSBMFC::SetWindowHandle(QObject *window)
 FtStatus CUSBMFC::Read(char *buffer, int size, int &count)
 {
     quint32 queued = 0, toWrite = 0, events = 0;
-    FtStatus status = api.getStatus(usbHandle, queued, toWrite, events);
+    FtStatus status = library().getStatus(usbHandle, queued, toWrite, events);
     if (status != FtOk || queued == 0)
         return status;
     quint32 read = 0;
-    status = api.read(usbHandle, buffer, qMin(queued, quint32(size)), read);
+    status = library().read(usbHandle, buffer, qMin(queued, quint32(size)), read);
     count = int(read);
     return status;
 }
@@ -111,20 +116,20 @@ FtStatus CUSBMFC::Write(const char *buffer, int count, int &written)
     if (!usbHandle)
         return FtOk;
     quint32 done = 0;
-    const FtStatus status = api.write(usbHandle, buffer, quint32(count), done);
+    const FtStatus status = library().write(usbHandle, buffer, quint32(count), done);
     written = int(done);
     return status;
 }
 
 FtStatus CUSBMFC::Purge()
 {
-    return api.purge(usbHandle, FtPurgeRx | FtPurgeTx);
+    return library().purge(usbHandle, FtPurgeRx | FtPurgeTx);
 }
 
 FtStatus CUSBMFC::Close()
 {
     StopListener();
-    const FtStatus status = api.close(usbHandle);
+    const FtStatus status = library().close(usbHandle);
     if (status == FtOk)
         usbHandle = 0;
     return status;
@@ -136,11 +141,11 @@ int CUSBMFC::StartListener()
         return 0;
     stopFlag = false;
     listenerEvent = std::make_unique<WaitableEvent>(WaitableEvent::AutoReset);
-    api.setEventNotification(usbHandle, FtEventRxChar | FtEventModemStatus, listenerEvent.get());
+    library().setEventNotification(usbHandle, FtEventRxChar | FtEventModemStatus, listenerEvent.get());
     try {
         listenerThread = std::make_unique<std::thread>([this] { listen(); });
     } catch (const std::system_error &error) {
-        api.setEventNotification(usbHandle, 0, nullptr);
+        library().setEventNotification(usbHandle, 0, nullptr);
         return error.code().value();
     }
     return 0;
@@ -157,7 +162,7 @@ void CUSBMFC::StopListener()
     listenerEvent->set();
     listenerThread->join();
     listenerThread.reset();
-    api.setEventNotification(usbHandle, 0, nullptr);
+    library().setEventNotification(usbHandle, 0, nullptr);
     listenerEvent.reset();
     stopFlag = false;
 }
@@ -181,10 +186,10 @@ void CUSBMFC::notifyWhileQueued(quint32 &modemStatus)
     quint32 previous = UINT_MAX;
     while (!stopFlag) {
         quint32 queued = 0, toWrite = 0, events = 0;
-        if (api.getStatus(usbHandle, queued, toWrite, events) != FtOk)
+        if (library().getStatus(usbHandle, queued, toWrite, events) != FtOk)
             return;
         quint32 modem = 0;
-        if ((events & FtEventModemStatus) && api.getModemStatus(usbHandle, modem) == FtOk)
+        if ((events & FtEventModemStatus) && library().getModemStatus(usbHandle, modem) == FtOk)
             modemStatus = modem;
         if (queued == 0 || queued >= previous)
             return;

@@ -19,8 +19,7 @@ class WaitableEvent;
 class CUSBMFC
 {
 public:
-    // api: the converter library; the process-wide one when null.
-    explicit CUSBMFC(platform::FtdiApi *api = nullptr);
+    CUSBMFC();
     virtual ~CUSBMFC();
     CUSBMFC(const CUSBMFC &) = delete;
     CUSBMFC &operator=(const CUSBMFC &) = delete;
@@ -54,8 +53,9 @@ public:
 private:
     void listen();
     void notifyWhileQueued(quint32 &modemStatus);
+    platform::FtdiApi &library() const;
 
-    platform::FtdiApi &api;
+    platform::FtdiApi *api = nullptr; // the library that opened the converter
     std::atomic<QObject *> notifyWindow{nullptr};
     platform::FtHandle usbHandle = 0;
     int baudRate = 625000;
