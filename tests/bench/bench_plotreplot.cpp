@@ -12,25 +12,43 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 namespace {
 
-// Median of several replots, each with the refresh step of the plot window.
-double medianReplotMs(ZolPlot &plot, int runs)
+double threadCpuMs()
 {
-    std::vector<double> times;
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1.0e3 + t.tv_nsec / 1.0e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Median wall and CPU time of several replots, each with the refresh step of the plot
+// window. The CPU time shows the cost on a loaded machine, where wall time also counts
+// the waits for a core.
+void printReplot(QTextStream &out, const char *what, ZolPlot &plot, int runs)
+{
+    std::vector<double> wall, cpu;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = threadCpuMs();
         plot.replot();
         plot.rescaleAxes();
         // Paint the widget as the screen would: the canvas redraws every curve.
         const QPixmap picture = plot.grab();
-        times.push_back(timer.nsecsElapsed() / 1.0e6);
+        cpu.push_back(threadCpuMs() - cpuStart);
+        wall.push_back(timer.nsecsElapsed() / 1.0e6);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    out << "replot, " << what << ": " << median(wall) << " ms wall, " << median(cpu)
+        << " ms CPU (median of " << runs << ")\n";
 }
 
 } // namespace
@@ -62,11 +80,11 @@ int main(int argc, char **argv)
 
     plot.replot();
     plot.rescaleAxes();
-    out << "replot, whole hour: " << medianReplotMs(plot, 9) << " ms (median of 9)\n";
+    printReplot(out, "whole hour", plot, 9);
 
     const QRectF base = plot.zoomer()->zoomBase();
     plot.zoomer()->zoom(QRectF(base.left() + base.width() * 0.45, base.top(),
                                base.width() * 0.01, base.height()));
-    out << "replot, zoomed to 1/100: " << medianReplotMs(plot, 9) << " ms (median of 9)\n";
+    printReplot(out, "zoomed to 1/100", plot, 9);
     return 0;
 }
