@@ -243,6 +243,9 @@ int SerialPort::close()
         return winerror::Success;
     const int fd = fd_;
     fd_ = -1;
+    // The exclusive flag belongs to the terminal, not to this descriptor: a pseudo-terminal
+    // keeps it after the close and would refuse the next open of anyone but root.
+    ::ioctl(fd, TIOCNXCL);
     return ::close(fd) == 0 ? winerror::Success : lastError();
 }
 

@@ -127,6 +127,15 @@ void TestSerialPort::exclusiveOpen()
     QVERIFY(!second.isOpen());
     QCOMPARE(first.close(), 0);
     QCOMPARE(second.open(pty.port()), 0);
+    QCOMPARE(second.close(), 0);
+
+    // The terminal itself must not stay exclusive: only root could open it again.
+    const int fd = ::open(pty.port().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(fd >= 0);
+    int exclusive = -1;
+    QCOMPARE(::ioctl(fd, TIOCGEXCL, &exclusive), 0);
+    ::close(fd);
+    QCOMPARE(exclusive, 0);
 }
 
 void TestSerialPort::closedPortRefusesCalls()
