@@ -1,10 +1,42 @@
+// Program entry: no command-line options of its own; the arguments go to Qt.
+#include "mainwindow/zol_terminal_qt.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QLocale>
+#include <memory>
+
+#if defined(__SSE__) || defined(_M_X64)
+#include <xmmintrin.h>
+#endif
+
+namespace {
+
+// Denormal results and inputs count as zero (flush-to-zero, bit 15, and
+// denormals-are-zero, bit 6, of the SSE control register) so long runs of decaying values
+// in the plots and filters never fall onto the slow denormal path.
+void flushDenormalsToZero()
+{
+#if defined(__SSE__) || defined(_M_X64)
+    _mm_setcsr(_mm_getcsr() | 0x8040u);
+#endif
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QLabel placeholder(QStringLiteral("qoterm"));
-    placeholder.show();
-    return app.exec();
+    QCoreApplication::setOrganizationName(QStringLiteral("Brimwell"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("brimwell.example"));
+    QCoreApplication::setApplicationName(QStringLiteral("qoterm"));
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::English));
+    flushDenormalsToZero();
+
+    auto *window = new Zol_Terminal_QT(nullptr);
+    window->show();
+    const int result = app->exec();
+    delete window;
+    app.reset();
+    return result;
 }

@@ -1,0 +1,239 @@
+// Menu and tool-bar actions, the status bar, the window title, the about box and help.
+#include "mainwindow/zol_terminal_qt.h"
+
+#include "mainwindow/sourcerevision.h"
+#include "platform/winutils.h"
+#include "widgets/dialogs.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QUrl>
+
+namespace {
+
+// Main tabs counted without the connection bar.
+enum MainTab {
+    ConnectionTab = 0,
+    TerminalTab = 1,
+    CalibrationTab = 2,
+    ProfibusTesterTab = 3,
+    PlotTab = 4,
+    OstravelTab = 5,
+    MorvelTab = 6,
+    RuvTab = 7,
+    SettingsTab = 8
+};
+
+const char *const txIdleText = "<font color='black'>TX";
+const char *const rxIdleText = "<font color='black'>RX";
+
+} // namespace
+
+void Zol_Terminal_QT::InitStatusBar()
+{
+    auto label = [this](const QString &text) { return new QLabel(text, this); };
+    connectionStatusLabel = label(tr("  <font color='Red'> disconnected</font>  "));
+    statusLabel2 = label(tr("                             "));
+    statusSpacerLabel = label(tr("                             "));
+    dataRateLabel = label(QString());
+    dataRateLabel->hide();
+    timerIconLabel = label(QStringLiteral("<img src=':/images/images/icon_timer_off16.png'>"));
+    logIconLabel = label(QStringLiteral("<img src=':/images/images/icon_log_off16.png'>"));
+    connectionIconLabel
+        = label(QStringLiteral("<img src=':/images/images/icon_disconnect16.png'>"));
+    txLabel = label(QLatin1String(txIdleText));
+    rxLabel = label(QLatin1String(rxIdleText));
+    deviceLabel = label(QString());
+    deviceLabel->setFixedWidth(100);
+    deviceLabel->setAlignment(Qt::AlignCenter);
+
+    QStatusBar *bar = ui.statusBar;
+    bar->addPermanentWidget(connectionStatusLabel);
+    bar->addWidget(statusLabel2);
+    bar->addWidget(statusSpacerLabel);
+    for (QLabel *permanent : {dataRateLabel.data(), timerIconLabel.data(), logIconLabel.data(),
+                              connectionIconLabel.data(), txLabel.data(), rxLabel.data(),
+                              deviceLabel.data()})
+        bar->addPermanentWidget(permanent);
+}
+
+void Zol_Terminal_QT::ClearStatusLabel2()
+{
+    if (statusLabel2)
+        statusLabel2->setText(QStringLiteral("         "));
+}
+
+// Each indicator stays green for at most about a second after the last transfer.
+void Zol_Terminal_QT::disableStatusLabelRxTimer()
+{
+    if (txLabel)
+        txLabel->setText(QLatin1String(txIdleText));
+    if (rxLabel)
+        rxLabel->setText(QLatin1String(rxIdleText));
+}
+
+void Zol_Terminal_QT::SetWindowTitle(const QString &suffix)
+{
+    setWindowTitle(QStringLiteral("Zol Terminal v%1").arg(getApplicationVersion()) + suffix);
+}
+
+void Zol_Terminal_QT::OnActionAbout()
+{
+    const QString text
+        = tr("<b> Zol Terminal</b>"
+             "<p>Copyright (C) Brimwell. All rights reserved.</p>"
+             "<p>https://www.brimwell.example</p>"
+             "<p>The program is provided AS IS with NO WARRANTY OF ANY KIND, INCLUDING THE "
+             "WARRANTY OF DESIGN, MERCHANTABILITY AND FITNESS FOR A PARTICULAR PURPOSE.</p>"
+             "<p>Version: %1 %2<br>%3<br>Built with Qt %4, running on Qt %5</p>")
+              .arg(getApplicationVersion(), QStringLiteral("rev. ") + QLatin1String(ZOL_SOURCE_REVISION),
+                   tr("Release version"), QLatin1String(QT_VERSION_STR), QLatin1String(qVersion()));
+    Dialogs::current().message(this, QMessageBox::NoIcon, tr("Info Zol Terminal"), text);
+}
+
+// The full edition has no help file of its own, so its folder opens in the file manager.
+void Zol_Terminal_QT::OnActionHelp()
+{
+    const QString helpFile;
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1Char('/') + helpFile));
+}
+
+void Zol_Terminal_QT::OnActionTerminal()
+{
+    ui.TabWidget->setCurrentIndex(mainTabIndex(TerminalTab));
+}
+
+void Zol_Terminal_QT::OnActionTimer()
+{
+    ui.TabWidget->setCurrentIndex(mainTabIndex(TerminalTab));
+}
+
+void Zol_Terminal_QT::OnActionSendFile()
+{
+    ui.TabWidget->setCurrentIndex(mainTabIndex(TerminalTab));
+}
+
+void Zol_Terminal_QT::OnActionLogging()
+{
+    ui.TabWidget->setCurrentIndex(mainTabIndex(TerminalTab));
+}
+
+void Zol_Terminal_QT::OnActionStressTest()
+{
+    ui.TabWidget->setCurrentIndex(mainTabIndex(TerminalTab));
+}
+
+void Zol_Terminal_QT::OnActionConfButtons()
+{
+    ui.TabWidget->setCurrentIndex(mainTabIndex(TerminalTab));
+}
+
+void Zol_Terminal_QT::OnActionCalmanManuf()
+{
+    ui.TabWidget->setCurrentIndex(mainTabIndex(CalibrationTab));
+}
+
+void Zol_Terminal_QT::OnActionCalmanFile()
+{
+    ui.TabWidget->setCurrentIndex(mainTabIndex(CalibrationTab));
+}
+
+void Zol_Terminal_QT::OnActionCalmanCAL()
+{
+    ui.TabWidget->setCurrentIndex(mainTabIndex(CalibrationTab));
+}
+
+void Zol_Terminal_QT::OnActionProfibus()
+{
+    ui.TabWidget->setCurrentIndex(mainTabIndex(ProfibusTesterTab));
+}
+
+void Zol_Terminal_QT::OnActionPlot()
+{
+    ui.TabWidget->setCurrentIndex(mainTabIndex(PlotTab));
+}
+
+void Zol_Terminal_QT::OnActionOstravel()
+{
+    ui.TabWidget->setCurrentIndex(mainTabIndex(OstravelTab));
+}
+
+void Zol_Terminal_QT::OnActionSettings()
+{
+    ui.TabWidget->setCurrentIndex(mainTabIndex(SettingsTab));
+}
+
+void Zol_Terminal_QT::OnActionHex()
+{
+    if (hexDialog.isVisible())
+        hexDialog.raise();
+    else
+        hexDialog.show();
+}
+
+// The monitor keeps its interval when it already runs.
+void Zol_Terminal_QT::OnActionCalmanMonitor()
+{
+    if (!monitorTimer.isActive())
+        monitorTimer.start(500);
+}
+
+void Zol_Terminal_QT::OnActionConnect() {}
+
+void Zol_Terminal_QT::OnActionExit()
+{
+    close();
+}
+
+void Zol_Terminal_QT::PBWriteLogFile(bool on)
+{
+    driver.SetWriteLogFile(on);
+}
+
+// Only the communication box of the calibration sub-page on screen stays ticked.
+void Zol_Terminal_QT::StartCalManCommunication() {}
+
+void Zol_Terminal_QT::checkForChangeToCalmanTab(int index)
+{
+    if (index == mainTabIndex(CalibrationTab))
+        StartCalManCommunication();
+}
+
+void Zol_Terminal_QT::changedTabWidgetTab() {}
+
+// Gives each main tab its share of the height: device pages hide the lists, the terminal
+// and settings pages show them.
+void Zol_Terminal_QT::ShowCalManTab()
+{
+    QList<int> tabSizes = ui.tabSplitter->sizes();
+    QList<int> dbgSizes = ui.dbgSplitter->sizes();
+    const int tab = ui.TabWidget->currentIndex() + (connectionBarActive ? 1 : 0);
+    const int dbgFirst = dbgSizes.value(0);
+    switch (tab) {
+    case CalibrationTab:
+        tabSizes = QList<int>{220, 0} + tabSizes;
+        dbgSizes = QList<int>{dbgFirst, 0} + dbgSizes;
+        break;
+    case ProfibusTesterTab:
+    case OstravelTab:
+        tabSizes = QList<int>{220, 0} + tabSizes;
+        dbgSizes = QList<int>{dbgFirst, 100} + dbgSizes;
+        break;
+    case PlotTab:
+    case MorvelTab:
+        tabSizes = QList<int>{220, 0} + tabSizes;
+        break;
+    case RuvTab:
+        tabSizes = QList<int>{220, 50} + tabSizes;
+        break;
+    default:
+        tabSizes = QList<int>{880, 400} + tabSizes;
+        break;
+    }
+    ui.tabSplitter->setSizes(tabSizes);
+    ui.dbgSplitter->setSizes(dbgSizes);
+    if (tab == CalibrationTab)
+        StartCalManCommunication();
+}

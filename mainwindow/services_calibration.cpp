@@ -1,0 +1,11 @@
+// What the answer routing hands to the calibration and Conf pages. Stand-in bodies until
+// those pages are built; their code replaces this file.
+#include "mainwindow/zol_terminal_qt.h"
+
+void Zol_Terminal_QT::evaluateCListAnswer(QString &, bool) {}
+
+void Zol_Terminal_QT::ParseComCaliValues(const QString &, bool) {}
+
+void Zol_Terminal_QT::evaluateCalManAnswer(const QString &) {}
+
+void Zol_Terminal_QT::confParseReceivedData(const QString &) {}

@@ -1,0 +1,172 @@
+#include "mainwindow/zol_terminal_qt.h"
+
+#include "link/lineprotocol.h"
+#include "mainwindow/zolversionstringvalidator.h"
+#include "platform/windowmessage.h"
+#include "resources/registerresources.h"
+#include "widgets/dialogs.h"
+
+#include <QCloseEvent>
+#include <QMetaObject>
+#include <QStandardItemModel>
+#include <QStringListModel>
+
+bool windowConstructed = false;
+
+Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
+    : QMainWindow(parent),
+      replyPatternAddressed(LineProtocol::replyPatternAddressed()),
+      replyPattern(LineProtocol::replyPattern()),
+      commandPattern(LineProtocol::commandPattern()),
+      errorReplyPattern(LineProtocol::errorReplyPattern())
+{
+    registerResources();
+    ui.setupUi(this);
+    connectionBarLoggedIn = false;
+    versionValidator = new ZolVersionStringValidator(this);
+    replyRegExpAddressed = std::make_unique<QRegExp>(replyPatternAddressed);
+    commandRegExp = std::make_unique<QRegExp>(commandPattern);
+    errorReplyRegExp = std::make_unique<QRegExp>(errorReplyPattern);
+    setUpModels();
+    coupleListScrollBars();
+    installEventFilters();
+    ui.mainToolBar->hide();
+    InitConnectionTab();
+    initShortcuts();
+    for (QTimer *timer : {&periodTimer, &textFileTimer, &stressTestTimer, &blockTimer})
+        timer->setTimerType(Qt::PreciseTimer);
+    rxTxLabelTimer.start(1000);
+    setUpPages();
+    // The File menu keeps only its exit action.
+    for (QAction *action : {ui.actionNew, ui.action_Open, ui.actionSave, ui.actionPrint})
+        ui.menu_File->removeAction(action);
+    Zol_Terminal_QT::InitStatusBar();
+    ConnectSignalsSlots();
+    setUpInterfaceWidgets();
+    InitTransmitFields();
+    rawReceiveLogActive = false;
+    morvelFlashSteps = {0, 6, 1, 3, 4, 2, 8, 7, 5, 10};
+    Zol_Terminal_QT::initInternExternModifications();
+    settingsTimer.start(600000);
+    ui.dbgSplitter->setSizes({620, 100});
+    warnWhenUsbDriverMissing();
+    windowConstructed = true;
+}
+
+Zol_Terminal_QT::~Zol_Terminal_QT() = default;
+
+// The item models behind the lists and the port and history combo boxes.
+void Zol_Terminal_QT::setUpModels()
+{
+    rxModel = new QStandardItemModel(this);
+    txModel = new QStandardItemModel(this);
+    historyModel = new QStringListModel(this);
+    localIpModel = new QStringListModel(this);
+    usbPortModel = new QStringListModel(this);
+    comPortModel = new QStringListModel(this);
+    gpibModel = new QStringListModel(this);
+    txRowCounter = 0;
+    rxRowCounter = 0;
+    macroInterval = 100;
+
+    for (QComboBox *box : {ui.transmitComboBox, ui.ConnectBarLocalIPComboBox,
+                           ui.ConnectBarComPortComboBox, ui.ConnectBarGpibPadComboBox}) {
+        box->setDuplicatesEnabled(false);
+        box->setInsertPolicy(QComboBox::InsertAtTop);
+    }
+    ui.listViewReceive->setModel(rxModel);
+    ui.listViewTransmit->setModel(txModel);
+    ui.transmitComboBox->setModel(historyModel);
+    ui.ConnectBarLocalIPComboBox->setModel(localIpModel);
+    ui.ConnectBarUsbPortComboBox->setModel(usbPortModel);
+    ui.ConnectBarComPortComboBox->setModel(comPortModel);
+    ui.ConnectBarGpibPadComboBox->setModel(gpibModel);
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(ui.listViewTransmit),
+                                    static_cast<QAbstractItemView *>(ui.listViewReceive)}) {
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    }
+}
+
+// The transmit and receive lists scroll together; the three bars beside them mirror them.
+void Zol_Terminal_QT::coupleListScrollBars()
+{
+    QScrollBar *t = ui.listViewTransmit->verticalScrollBar();
+    QScrollBar *r = ui.listViewReceive->verticalScrollBar();
+    connect(t, &QScrollBar::valueChanged, r, &QScrollBar::setValue);
+    connect(r, &QScrollBar::valueChanged, t, &QScrollBar::setValue);
+    connect(t, &QScrollBar::rangeChanged, this, &Zol_Terminal_QT::setTransmitReceiveScrollbarRange);
+    connect(r, &QScrollBar::rangeChanged, this, &Zol_Terminal_QT::setTransmitReceiveScrollbarRange);
+    connect(t, &QScrollBar::rangeChanged, ui.transmitScrollbar, &QScrollBar::setRange);
+    connect(r, &QScrollBar::rangeChanged, ui.receiveScrollbar, &QScrollBar::setRange);
+    connect(t, &QScrollBar::valueChanged, ui.transmitScrollbar, &QScrollBar::setValue);
+    connect(r, &QScrollBar::valueChanged, ui.receiveScrollbar, &QScrollBar::setValue);
+    connect(ui.transmitScrollbar, &QScrollBar::valueChanged, ui.transmitReceiveScrollbar,
+            &QScrollBar::setValue);
+    connect(ui.receiveScrollbar, &QScrollBar::valueChanged, ui.transmitReceiveScrollbar,
+            &QScrollBar::setValue);
+    connect(ui.transmitScrollbar, &QScrollBar::valueChanged, this,
+            &Zol_Terminal_QT::setTransmitScrollbarValue);
+    connect(ui.receiveScrollbar, &QScrollBar::valueChanged, this,
+            &Zol_Terminal_QT::setReceiveScrollbarValue);
+    connect(ui.transmitReceiveScrollbar, &QScrollBar::valueChanged, t, &QScrollBar::setValue);
+    connect(ui.transmitReceiveScrollbar, &QScrollBar::valueChanged, r, &QScrollBar::setValue);
+    for (QScrollBar *bar : {ui.transmitScrollbar, ui.receiveScrollbar, ui.transmitReceiveScrollbar})
+        bar->setRange(0, 0);
+}
+
+// Initial pages of the tab widgets.
+void Zol_Terminal_QT::setUpPages()
+{
+    ui.TabWidget->setMinimumHeight(220);
+    ui.TabWidget->setCurrentIndex(0);
+}
+
+// Port lists filled afresh by the interface scans; connect possible, disconnect not.
+void Zol_Terminal_QT::setUpInterfaceWidgets()
+{
+    for (QComboBox *box : {ui.ConnectBarLocalIPComboBox, ui.ConnectBarUsbPortComboBox,
+                           ui.ConnectBarComPortComboBox, ui.ConnectBarGpibPadComboBox})
+        box->clear();
+    Zol_Terminal_QT::InitLAN();
+    Zol_Terminal_QT::InitRS232();
+    Zol_Terminal_QT::InitUSB();
+    Zol_Terminal_QT::InitGPIB();
+    Zol_Terminal_QT::InitProfibus();
+    ui.ConnectBarConnectButton->setEnabled(true);
+    ui.ConnectBarDisconnectButton->setEnabled(false);
+}
+
+int Zol_Terminal_QT::mainTabIndex(int tabWithoutBar) const
+{
+    return connectionBarActive ? tabWithoutBar - 1 : tabWithoutBar;
+}
+
+bool Zol_Terminal_QT::event(QEvent *event)
+{
+    if (event->type() == platform::WindowMessageEvent::eventType()) {
+        const auto *message = static_cast<platform::WindowMessageEvent *>(event);
+        handleWindowMessage(message->message, message->wParam, message->lParam);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+// Closing the full window closes the custom command-button windows; it neither writes the
+// settings nor disconnects.
+void Zol_Terminal_QT::closeEvent(QCloseEvent *event)
+{
+    emit signalCloseCCBWCWidgetsOnClose();
+    event->accept();
+}
+
+// Without the converter's driver library the USB scan lists nothing; say so once at start.
+void Zol_Terminal_QT::warnWhenUsbDriverMissing()
+{
+    if (driver.isFtdiDriverInstalled())
+        return;
+    Dialogs::current().message(nullptr, QMessageBox::Warning, tr("USB driver"),
+                tr("FTDI driver for USB-connection not found. You can download them here: ")
+                    + QStringLiteral("https://ftdichip.com/drivers/d2xx-drivers/"),
+                QMessageBox::Ok | QMessageBox::Ignore);
+}

@@ -1,0 +1,303 @@
+#pragma once
+// The full main window. Every tab and terminal feature is a group of its methods, each group
+// in its own source file (mainwindow/<feature>.cpp); the customer edition derives from it and
+// replaces the virtual operations below that it needs to do differently.
+#include "forms/zolterminalform.h"
+#include "link/czolterminaldriver.h"
+#include "widgets/qhexdialog.h"
+#include "widgets/receivedatawidget.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QPair>
+#include <QMainWindow>
+#include <QPointer>
+#include <QRegExp>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QStandardItemModel;
+class QStringListModel;
+class QwtSlider;
+class ZolVersionStringValidator;
+
+// Process-wide: false until the first full window has run its constructor to the end, then
+// true for the life of the process. The send operations send nothing while it is false, so
+// features set up during construction cannot reach the link early.
+extern bool windowConstructed;
+
+class Zol_Terminal_QT : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Zol_Terminal_QT(QWidget *parent = nullptr);
+    ~Zol_Terminal_QT() override;
+
+    // Digits of a version string read as one decimal number; 0 when there are none.
+    int versionStringToInt(const QString &version) const;
+    // True when both are valid version strings and a is older than b.
+    bool compareVersionStrings(const QString &a, const QString &b) const;
+
+    // Device line protocol: checksum test of a received line (cut at the terminator first),
+    // the error-reply rule and the search for a device error text.
+    bool VerifyCheckSum(int type, const QByteArray &line) const;
+    bool isErrorReply(const QString &line) const;
+    bool matchErrorString(const QString &line) const;
+
+    // Double click beside a vertical slider's handle sets the value of that height.
+    bool SliderEventFilter(QwtSlider *slider, QEvent *event);
+
+signals:
+    void interfaceDisconnected();
+    void interfaceConnected();
+    void signalCloseCCBWCWidgetsOnClose();
+    void printOtvBootloaderMessage(const QString &text);
+
+public:
+    virtual void SetWindowTitle(const QString &suffix);
+    virtual void InitStatusBar();
+    virtual void TransmitMsg(const QByteArray &bytes);
+    virtual void TransmitMsg(const QString &text);
+    virtual void TransmitMsg(const QString &text, bool checkSyntax);
+    virtual void transmitData(const QByteArray &bytes);
+    virtual void showReceivedData(char *buffer);
+    virtual void printErrorMessage(const QString &text);
+    virtual void AddCheckSum(int type, QByteArray &command);
+    virtual void AddCheckSum(int type, QString &command);
+    virtual void ProcessProfibusInput(unsigned char *buffer);
+    virtual void setErrorStatus();
+    virtual void loadProfibusSetValues();
+    virtual void updateProfibusInputText();
+
+public slots:
+    virtual void OnActionAbout();
+    virtual void OnActionHelp();
+    virtual void WriteSettings();
+    virtual void ReadSettings();
+    virtual void CheckSumChanged(int index);
+    virtual void setConnectWidgetInterface(const QString &interfaceName);
+    virtual void setConnectWidgetInterface();
+    virtual void setCurrentInterfaceText();
+    virtual void TransmitMsgProfibus();
+    virtual void sendButtonClicked();
+    virtual void showContextMenuForWidgetTX(const QPoint &position);
+    virtual void showContextMenuForWidgetRX(const QPoint &position);
+    virtual void setTransmitReceiveScrollbarRange(int minimum, int maximum);
+    virtual void ClearStatusLabel2();
+    virtual void ShowCalManTab();
+    virtual void initInternExternModifications();
+    virtual void Connect();
+    virtual void Disconnect();
+    virtual void RefreshInterfaces();
+    virtual void SetConnectInfo(bool connected);
+    virtual void InitDialog();
+    virtual void InitUSB();
+    virtual void InitLAN();
+    virtual void InitRS232();
+    virtual void InitProfibus();
+    virtual void InitGPIB();
+    virtual bool ConnectToRS232();
+    virtual bool ConnectToUSB();
+    virtual bool ConnectToLAN();
+    virtual bool ConnectToProfibus();
+    virtual bool ConnectToIEEE488();
+
+public slots:
+    // Tab changes (main window).
+    void changedTabWidgetTab();
+    void checkForChangeToCalmanTab(int index);
+
+    // Menu and tool-bar actions, status bar.
+    void OnActionTerminal();
+    void OnActionTimer();
+    void OnActionSendFile();
+    void OnActionLogging();
+    void OnActionStressTest();
+    void OnActionConfButtons();
+    void OnActionCalmanManuf();
+    void OnActionCalmanFile();
+    void OnActionCalmanCAL();
+    void OnActionProfibus();
+    void OnActionPlot();
+    void OnActionOstravel();
+    void OnActionSettings();
+    void OnActionHex();
+    void OnActionCalmanMonitor();
+    void OnActionConnect();
+    void OnActionExit();
+    void PBWriteLogFile(bool on);
+    void StartCalManCommunication();
+    void disableStatusLabelRxTimer();
+
+    // Line protocol settings.
+    void SaveTerminator(int index);
+    void SaveCheckSum(int index, bool enabled);
+    void searchForSeparatorSymbol();
+
+    // Send path.
+    void InitTransmitFields();
+    void setTransmitScrollbarValue(int value);
+    void setReceiveScrollbarValue(int value);
+
+    // Receive path and answer routing.
+    void openReceiveWindow();
+    void onSendServiceCommand();
+    void onSendCaliCommand();
+
+    // Connection tab and connection bar.
+    void InitConnectionTab();
+    void initShortcuts();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+    // The handler of the link's window messages (serial, USB, GPIB, PROFIBUS input, LAN);
+    // true when the message was the link's.
+    bool handleWindowMessage(unsigned message, quintptr wParam, qintptr lParam);
+
+    // The main answer routing and the split of one answer line.
+    void ParseReceivedData(const QString &line, bool isError);
+
+    // What the answer routing hands to the calibration page, the Conf page, the Ostravel,
+    // Morvel and RUV tabs, the TRIVO panel and the hex frame tester.
+    void evaluateCListAnswer(QString &line, bool isError);
+    void ParseComCaliValues(const QString &line, bool isError);
+    void evaluateCalManAnswer(const QString &line);
+    void confParseReceivedData(const QString &line);
+    void parseOstravelReceivedData(const QString &text, const QByteArray &bytes);
+    void parseOtvReceivedCLISTData(const QString &text, const QByteArray &bytes);
+    void delegateMorvelCommandToUI(int address, const QString &registerName,
+                                   const QString &valueText, double value);
+    bool frmw_checkControllerResponse();
+    void ruv_parseReceivedData(const QString &line);
+    void trivoDataReceived(const QString &line);
+    void htParseReceivedData(const QString &line);
+
+    // Main-tab index of tab k counted without the connection bar (0 Connection,
+    // 1 Terminal ... 8 Program settings); one lower while the bar replaces the Connection tab.
+    int mainTabIndex(int tabWithoutBar) const;
+
+    // The event filter's rows: Return or Enter in a watched widget runs its action; a double
+    // click beside a watched slider's handle sets its value (SliderEventFilter).
+    void watchReturnKey(QObject *widget, std::function<void()> action);
+    void watchSlider(QwtSlider *slider);
+
+private:
+    void ConnectSignalsSlots();
+    // The wiring, one function per feature; each connect is checked.
+    void connectConnectionBar();
+    void connectActions();
+    void connectLists();
+    void connectIndicators();
+    bool connectChecked(const QObject *sender, const char *signal, const QObject *receiver,
+                        const char *method, Qt::ConnectionType type = Qt::AutoConnection);
+
+    // Steps of the constructor that touch the form.
+    void setUpModels();
+    void coupleListScrollBars();
+    void installEventFilters();
+    void setUpPages();
+    void setUpInterfaceWidgets();
+    void warnWhenUsbDriverMissing();
+
+
+protected:
+    ZolVersionStringValidator *versionValidator = nullptr;
+    QString replyPatternAddressed;
+    QString replyPattern;
+    QString commandPattern;
+    QString errorReplyPattern;
+    QString terminatorText;
+    QString currentInterfaceName;
+    QTimer periodTimer;
+    QTimer textFileTimer;
+    QTimer binaryChunkTimer;
+    QTimer settingsTimer;
+    QTimer updateCheckTimer;
+    QByteArray receiveBuffer;
+    QStandardItemModel *rxModel = nullptr;
+    QStandardItemModel *txModel = nullptr;
+    quint64 txRowCounter = 0;
+    quint64 rxRowCounter = 0;
+    QStringListModel *historyModel = nullptr;
+    QStringListModel *localIpModel = nullptr;
+    QStringListModel *usbPortModel = nullptr;
+    QStringListModel *comPortModel = nullptr;
+    QStringListModel *gpibModel = nullptr;
+
+    // The status bar's labels. Guarded: the customer edition replaces the status bar, which
+    // destroys them, while timers of this window still fire.
+    QPointer<QLabel> connectionStatusLabel;
+    QPointer<QLabel> statusLabel2;
+    QPointer<QLabel> statusSpacerLabel;
+    QPointer<QLabel> dataRateLabel;
+    QPointer<QLabel> timerIconLabel;
+    QPointer<QLabel> logIconLabel;
+    QPointer<QLabel> connectionIconLabel;
+    QPointer<QLabel> txLabel;
+    QPointer<QLabel> rxLabel;
+    QPointer<QLabel> deviceLabel;
+
+    CZolTerminalDriver driver;
+    QString otvFirmwarePath;
+    QString profibusOutputText;
+    Ui::Zol_Terminal_QTClass ui;
+    bool connectionBarActive = false;
+    bool connectionBarLoggedIn = false; // the connection bar's login buttons
+    QHexDialog hexDialog;
+    QFile logFile;
+    QTimer stressTestTimer;
+    QTimer stressTestTimeoutTimer;
+    QTimer blockTimer;
+    QTimer caliListTimer;
+    QTimer monitorTimer;
+    std::array<QTimer, 9> confTimers;
+    QTimer trivoTimer;
+    QTimer profibusLedTimer;
+    std::array<QTimer, 7> otvTimers;
+    QTimer otvCaliSendTimer;
+    QTimer otvCaliReadTimer;
+    std::array<QTimer, 2> htTimers;
+    QTimer rxTxLabelTimer;
+    QPointer<ReceiveDataWidget> receiveWindow;
+    QTimer macroTimer;
+    int macroInterval = 100;
+    QTimer binaryTimer;
+    bool rawReceiveLogActive = false;
+    QList<int> morvelFlashSteps;
+    std::array<QTimer, 7> morvelTimers;
+    QTimer pyTestBusyTimer;
+    QTimer ruvTimer;
+    std::unique_ptr<QRegExp> replyRegExpAddressed;
+    std::unique_ptr<QRegExp> commandRegExp;
+    std::unique_ptr<QRegExp> errorReplyRegExp;
+
+    // Line protocol state.
+    bool terminatorDetected = false;
+    bool deviceTerminatorFixed = false;
+    bool checksumEnabled = false;
+    int checksumType = 0;
+
+    // Flags the answer and receive paths read: the calibration list and the common
+    // calibration values being read, the Morvel flash waiting for controller answers, the
+    // Ostravel bootloader holding its own serial connection (above 0), the Ostravel
+    // calibration list being captured.
+    bool calListReadActive = false;
+    bool comCaliReadActive = false;
+    bool morvelFlashCheckActive = false;
+    unsigned otvBootSerialState = 0;
+    bool otvCListCaptureActive = false;
+
+private:
+    QList<QPair<QObject *, std::function<void()>>> returnKeyActions;
+    QList<QwtSlider *> watchedSliders;
+};
