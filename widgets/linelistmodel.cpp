@@ -83,6 +83,10 @@ void LineListModel::commitRows()
         return;
     const int total = int(pending.size());
     const int keep = std::min(total, cap);
+    if (count == cap) {
+        rotateIn(total - keep);
+        return;
+    }
     const int overflow = count + keep - cap;
     if (overflow > 0)
         dropOldest(overflow);
@@ -97,11 +101,7 @@ void LineListModel::commitRows()
         ++count;
     }
     endInsertRows();
-    // A huge batch (filling the list at once) must not keep its room for the rest of the run.
-    if (pending.capacity() > 4096)
-        std::vector<Row>().swap(pending);
-    else
-        pending.clear();
+    clearPending();
 }
 
 qint64 LineListModel::storageBytes() const
@@ -138,6 +138,28 @@ void LineListModel::store(Row &slot, const QByteArray &text, int msecs)
     } else {
         slot.longText = text;
     }
+}
+
+// A full list keeps its row count: the newest rows take the oldest rows' slots and every row
+// moves up. The views only repaint what they show; removing rows from the top would make them
+// walk all their rows for every chunk.
+void LineListModel::rotateIn(int first)
+{
+    for (size_t i = size_t(first); i < pending.size(); ++i) {
+        ring[head] = std::move(pending[i]);
+        head = (head + 1) % size_t(cap);
+    }
+    clearPending();
+    emit dataChanged(index(0, 0), index(count - 1, columnCount() - 1), {Qt::DisplayRole});
+}
+
+void LineListModel::clearPending()
+{
+    // A huge batch (filling the list at once) must not keep its room for the rest of the run.
+    if (pending.capacity() > 4096)
+        std::vector<Row>().swap(pending);
+    else
+        pending.clear();
 }
 
 void LineListModel::dropOldest(int rows)

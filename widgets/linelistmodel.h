@@ -60,6 +60,8 @@ private:
     const Row &rowAt(int row) const;
     void store(Row &slot, const QByteArray &text, int msecs);
     void dropOldest(int count);
+    void rotateIn(int first);
+    void clearPending();
     QString rowText(const Row &row) const;
 
     std::vector<Row> ring;

@@ -15,6 +15,7 @@ private slots:
     void capDropsOldest_data();
     void capDropsOldest();
     void batchIsOneInsert();
+    void fullListRotates();
     void longTextKept();
     void newestRowRed();
 };
@@ -108,6 +109,27 @@ void TestLineListModel::batchIsOneInsert()
     QCOMPARE(removed[0][1].toInt(), 0);
     QCOMPARE(removed[0][2].toInt(), 0);
     QCOMPARE(model.cellText(0, 2), "second");
+}
+
+// At the cap the row count stays; the views are told that the rows changed, not that rows
+// were removed from the top (which makes a table view walk all its rows).
+void TestLineListModel::fullListRotates()
+{
+    LineListModel model(nullptr, 3);
+    for (int i = 0; i < 3; ++i)
+        model.appendRow(QString::number(i), 0);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.addRow(QString("3"), 0);
+    model.addRow(QString("4"), 0);
+    model.commitRows();
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(removed.count(), 0);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.cellText(0, 2), "2");
+    QCOMPARE(model.cellText(2, 2), "4");
 }
 
 void TestLineListModel::longTextKept()
