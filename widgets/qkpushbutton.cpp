@@ -1,36 +1,22 @@
 #include "widgets/qkpushbutton.h"
 
-#include "widgets/confbuttonmenudlg.h"
-#include "widgets/modalrunner.h"
-
-#include <QAction>
-#include <QMenu>
+#include "widgets/buttoncommandeditor.h"
 
 QKPushButton::QKPushButton(QWidget *parent)
     : QPushButton(parent),
-      m_commandEntry(new QAction(QStringLiteral("Lege das Kommando fest..."), this)),
-      m_dialog(std::make_unique<ConfButtonMenuDlg>())
+      m_editor(std::make_unique<ButtonCommandEditor>(this, &command, QStringLiteral("Lege das Kommando fest...")))
 {
-    setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &QKPushButton::showContextMenu);
-    connect(m_commandEntry, &QAction::triggered, this, &QKPushButton::setCmdForButton);
 }
 
 QKPushButton::~QKPushButton() = default;
 
 void QKPushButton::showContextMenu(const QPoint &pos)
 {
-    QMenu menu(tr("Context menu"), this);
-    menu.addAction(m_commandEntry);
-    ModalRunner::exec(menu, mapToGlobal(pos));
+    m_editor->showContextMenu(pos);
 }
 
 void QKPushButton::setCmdForButton()
 {
-    m_dialog->setButtonData(text(), command);
-    if (ModalRunner::exec(*m_dialog) != QDialog::Accepted)
-        return;
-    command = m_dialog->command;
-    setText(m_dialog->name);
-    setToolTip(command);
+    m_editor->editCommand();
 }

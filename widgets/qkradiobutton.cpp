@@ -1,36 +1,22 @@
 #include "widgets/qkradiobutton.h"
 
-#include "widgets/confbuttonmenudlg.h"
-#include "widgets/modalrunner.h"
-
-#include <QAction>
-#include <QMenu>
+#include "widgets/buttoncommandeditor.h"
 
 QKRadioButton::QKRadioButton(QWidget *parent)
     : QRadioButton(parent),
-      m_commandEntry(new QAction(tr("Commando to send..."), this)),
-      m_dialog(std::make_unique<ConfButtonMenuDlg>())
+      m_editor(std::make_unique<ButtonCommandEditor>(this, &command, tr("Commando to send...")))
 {
-    setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &QKRadioButton::showContextMenu);
-    connect(m_commandEntry, &QAction::triggered, this, &QKRadioButton::setCmdForButton);
 }
 
 QKRadioButton::~QKRadioButton() = default;
 
 void QKRadioButton::showContextMenu(const QPoint &pos)
 {
-    QMenu menu(tr("Context menu"), this);
-    menu.addAction(m_commandEntry);
-    ModalRunner::exec(menu, mapToGlobal(pos));
+    m_editor->showContextMenu(pos);
 }
 
 void QKRadioButton::setCmdForButton()
 {
-    m_dialog->setButtonData(text(), command);
-    if (ModalRunner::exec(*m_dialog) != QDialog::Accepted)
-        return;
-    command = m_dialog->command;
-    setText(m_dialog->name);
-    setToolTip(command);
+    m_editor->editCommand();
 }

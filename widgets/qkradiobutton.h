@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <memory>
 
-class ConfButtonMenuDlg;
+class ButtonCommandEditor;
 
 class QKRadioButton : public QRadioButton
 {
@@ -21,7 +21,5 @@ public slots:
     void setCmdForButton();
 
 private:
-    QAction *m_commandEntry;
-    // One dialog for the button's whole life, so it remembers its controls between uses.
-    std::unique_ptr<ConfButtonMenuDlg> m_dialog;
+    std::unique_ptr<ButtonCommandEditor> m_editor;
 };
