@@ -1,6 +1,7 @@
 # zol_add_test(<name> SOURCES <files>... LIBS <targets>... [GUI] [XVFB] [TIMEOUT <s>])
 # One QtTest executable registered with CTest. Tests run headless on the offscreen
-# platform; XVFB runs the test under xvfb-run for the parts that need a real X server.
+# platform; XVFB runs the test under a private Xvfb server for the parts that need a real
+# X server.
 function(zol_add_test name)
   cmake_parse_arguments(ARG "GUI;XVFB" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -10,7 +11,7 @@ function(zol_add_test name)
     set(ARG_TIMEOUT 120)
   endif()
   if(ARG_XVFB)
-    add_test(NAME ${name} COMMAND xvfb-run -a $<TARGET_FILE:${name}>)
+    add_test(NAME ${name} COMMAND bash "${CMAKE_SOURCE_DIR}/tests/support/with_xvfb.sh" $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QTWEBENGINE_DISABLE_SANDBOX=1")
   else()
     add_test(NAME ${name} COMMAND ${name})

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the program (the binary the README's run command builds and starts), waits until
 # its main window is on the X display, closes that window as a window manager would, and
-# expects the program to end by itself with exit code 0. Run under xvfb-run.
+# expects the program to end by itself with exit code 0. Run under tests/support/with_xvfb.sh.
 set -u
 program=$1
 title="Zol Terminal QT GUI"
