@@ -1,8 +1,171 @@
-// Answer routing: every received line to the parsers of the current tab and the features.
+// Answer routing: every received line to the parsers of the current tab and the features,
+// the split of an answer into address, register and value, and the connection bar's
+// calibration and login buttons, whose state follows the device's answers.
 #include "mainwindow/zol_terminal_qt.h"
 
-void Zol_Terminal_QT::ParseReceivedData(const QString &, bool) {}
+#include "link/lineprotocol.h"
+#include "mainwindow/logintokens.h"
 
-void Zol_Terminal_QT::onSendServiceCommand() {}
+#include <QTime>
 
-void Zol_Terminal_QT::onSendCaliCommand() {}
+void Zol_Terminal_QT::ParseReceivedData(const QString &text, const QByteArray &bytes,
+                                        bool isErrorReply)
+{
+    for (AnswerRouter::Target target : AnswerRouter::targets(routingState()))
+        deliverAnswer(target, text, bytes, isErrorReply);
+}
+
+AnswerRouter::State Zol_Terminal_QT::routingState() const
+{
+    AnswerRouter::State state;
+    state.currentTab = fullForm ? ui.TabWidget->currentIndex() : -1;
+    state.connectionBarActive = connectionBarActive;
+    state.periodicSending = periodTimer.isActive();
+    state.calListReading = calListReadActive;
+    state.comCaliReading = comCaliReadActive;
+    state.stressTestRunning = stressTestRunning;
+    state.confPolling = confPollingActive();
+    state.otvCListCapture = otvCListCaptureActive;
+    state.hexTesterRequests = hexTesterRequestsActive();
+    state.calManMonitorShown = calManMonitorShown();
+    state.calibrationSubPage = calibrationSubPage();
+    return state;
+}
+
+void Zol_Terminal_QT::deliverAnswer(AnswerRouter::Target target, const QString &text,
+                                    const QByteArray &bytes, bool isErrorReply)
+{
+    int address = -1;
+    QString registerName;
+    QString valueText;
+    double value = 0;
+    bool numeric = false;
+    switch (target) {
+    case AnswerRouter::CaliLoginState:
+        parseCaliLoginState(text.simplified());
+        break;
+    case AnswerRouter::PeriodStopTime:
+        ui.TerminalPerSendStopTimeEdit->setText(
+            QString::number(QTime::currentTime().msecsSinceStartOfDay()));
+        break;
+    case AnswerRouter::CalListAnswer: {
+        QString line = text;
+        evaluateCListAnswer(line, isErrorReply);
+        break;
+    }
+    case AnswerRouter::ComCaliValues:
+        ParseComCaliValues(text, isErrorReply);
+        break;
+    case AnswerRouter::StressTest:
+        stressTestEvaluateReply(text);
+        break;
+    case AnswerRouter::CalManAnswer:
+        evaluateCalManAnswer(text);
+        break;
+    case AnswerRouter::ConfPage:
+        confParseReceivedData(text);
+        break;
+    case AnswerRouter::PlotTab:
+        // A status word or an error is no point of a curve.
+        if (parseDeviceResponse(text, &address, &registerName, &valueText, &value, &numeric)
+            && numeric)
+            parsePlotTabReceivedData(address, registerName, value);
+        break;
+    case AnswerRouter::OstravelTab:
+        parseOstravelReceivedData(text, bytes);
+        break;
+    case AnswerRouter::OstravelCList:
+        parseOtvReceivedCLISTData(text, bytes);
+        break;
+    case AnswerRouter::HexTester:
+        htParseReceivedData(text);
+        break;
+    case AnswerRouter::CalManMonitor:
+        calManMonitorReceived(bytes);
+        break;
+    case AnswerRouter::MorvelTab:
+        if (parseDeviceResponse(text, &address, &registerName, &valueText, &value))
+            delegateMorvelCommandToUI(address, registerName, valueText, value);
+        break;
+    case AnswerRouter::RuvTab:
+        ruv_parseReceivedData(text);
+        break;
+    case AnswerRouter::TrivoPanel:
+        trivoDataReceived(text);
+        break;
+    }
+}
+
+bool Zol_Terminal_QT::parseDeviceResponse(const QString &line, int *address,
+                                          QString *registerName, QString *valueText,
+                                          double *value, bool *numeric)
+{
+    const QRegularExpressionMatch match = LineProtocol::replyRegExpAddressed().match(line);
+    if (!match.hasMatch()) {
+        printErrorMessage(tr("Error: Cannot parse response: %1").arg(line));
+        return false;
+    }
+    int parsedAddress = -1;
+    const QString prefix = match.captured(1);
+    if (prefix.contains(QLatin1Char('#'))) {
+        bool ok = false;
+        parsedAddress = prefix.split(QLatin1Char('#')).value(1).toInt(&ok);
+        if (!ok || parsedAddress == -1) {
+            printErrorMessage(tr("Error: Can not parse address in device response: %1").arg(line));
+            return false;
+        }
+    }
+    const QString text = match.captured(3).simplified();
+    bool isNumber = false;
+    const double number = text.trimmed().toDouble(&isNumber);
+    if (!isNumber && text.isEmpty()) {
+        printErrorMessage(tr("Error: Can not parse argument value in device response: %1").arg(line));
+        return false;
+    }
+    *address = parsedAddress;
+    *registerName = match.captured(2);
+    *valueText = text;
+    *value = isNumber ? number : 0;
+    if (numeric)
+        *numeric = isNumber;
+    return true;
+}
+
+void Zol_Terminal_QT::parseCaliLoginState(const QString &line)
+{
+    QString s = line.toLower();
+    if (s.startsWith(QLatin1Char('>')))
+        s.remove(QLatin1Char('>'));
+    QPushButton *caliButton = ui.ConnectBarInterfacesCaliLoginButton;
+    if (s == QLatin1String("cali:0")) {
+        connectionBarCaliMode = false;
+        caliButton->setStyleSheet(QString());
+    } else if (s == QLatin1String("cali:1") || s == QLatin1String("cali:1 service")) {
+        connectionBarCaliMode = true;
+        caliButton->setStyleSheet(QStringLiteral("background-color: rgb(255, 0, 0);"));
+    } else if (s == QLatin1String("cali:1 user")) {
+        connectionBarCaliMode = true;
+        caliButton->setStyleSheet(QStringLiteral("background-color: rgb(128, 0, 0);"));
+    }
+    QPushButton *loginButton = ui.ConnectBarInterfacesServiceLoginButton;
+    if (s == QLatin1String("login:service")) {
+        connectionBarLoggedIn = true;
+        loginButton->setStyleSheet(QStringLiteral("background-color: rgb(0, 255, 0);"));
+    } else if (s == QLatin1String("login:user")) {
+        connectionBarLoggedIn = false;
+        loginButton->setStyleSheet(QString());
+    }
+}
+
+void Zol_Terminal_QT::onSendServiceCommand()
+{
+    transmitMacroToInterface(connectionBarLoggedIn
+                                 ? QStringLiteral(">LOGIN USER")
+                                 : QStringLiteral(">LOGIN ") + LoginTokens::service());
+}
+
+void Zol_Terminal_QT::onSendCaliCommand()
+{
+    transmitMacroToInterface(connectionBarCaliMode ? QStringLiteral(">CALI 0")
+                                                   : QStringLiteral(">CALI 1"));
+}

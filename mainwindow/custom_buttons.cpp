@@ -2,3 +2,5 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 void Zol_Terminal_QT::initInternExternModifications() {}
+
+void Zol_Terminal_QT::transmitMacroToInterface(const QString &) {}

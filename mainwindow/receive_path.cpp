@@ -1,13 +1,178 @@
-// The receive path: the link's notifications, reading, cutting lines and the lists.
+// The receive path: the link's notifications, reading, the logs and viewers of received
+// bytes, cutting lines and the rows of the receive list.
 #include "mainwindow/zol_terminal_qt.h"
 
-bool Zol_Terminal_QT::handleWindowMessage(unsigned, quintptr, qintptr)
+#include "link/checksum.h"
+#include "link/receivelinecutter.h"
+#include "platform/windowmessage.h"
+
+#include <QDateTime>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextStream>
+#include <QTime>
+
+namespace {
+constexpr unsigned UsbDataMessage = 0x8018;
+constexpr unsigned GpibDataMessage = 0x801A;
+constexpr unsigned ProfibusInputMessage = 0x801C;
+constexpr int ReadSize = 4096;
+constexpr int UnterminatedLimit = 512;
+
+// The bytes before the first zero byte.
+QByteArray untilZero(const char *data, int size)
 {
+    return QByteArray(data, int(qstrnlen(data, uint(size))));
+}
+} // namespace
+
+bool Zol_Terminal_QT::handleWindowMessage(unsigned message, quintptr wParam, qintptr)
+{
+    if (message == 0)
+        return false;
+    if (message == driver.GetSocketMessage() || message == driver.GetComMessage()
+        || message == UsbDataMessage || message == GpibDataMessage) {
+        // The Ostravel bootloader reads its own serial connection meanwhile.
+        if (otvBootSerialState > 0)
+            return true;
+        if (platform::loWord(wParam) != 1)
+            return false;
+        char buffer[ReadSize + 1] = {};
+        showReceivedData(buffer);
+        return true;
+    }
+    if (message == ProfibusInputMessage) {
+        if (platform::loWord(wParam) != 1)
+            return true;
+        unsigned char buffer[ReadSize + 1] = {};
+        ProcessProfibusInput(buffer);
+        if (loggingActive && logFile.isOpen()) {
+            QTextStream log(&logFile);
+            log << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM:yy. hh:mm:ss.zzz"))
+                << "   " << reinterpret_cast<const char *>(buffer) << "\r\n";
+        }
+        return true;
+    }
     return false;
 }
 
-void Zol_Terminal_QT::showReceivedData(char *) {}
+void Zol_Terminal_QT::showReceivedData(char *buffer)
+{
+    const int n = std::max(0, driver.Read(buffer, ReadSize + 1));
+    dataRateByteCount += n;
+    receiveBuffer.append(buffer, n);
+    if (n > 0)
+        announceReceivedChunk(buffer, n);
+    if (receiveBuffer.contains('\r') || receiveBuffer.contains('\n')) {
+        if (!deviceTerminatorFixed && !terminatorDetected)
+            searchForSeparatorSymbol();
+        if (morvelFlashCheckActive)
+            frmw_checkControllerResponse();
+        if (n > 0)
+            cutReceivedLines();
+    }
+    if (receiveBuffer.size() > UnterminatedLimit) {
+        printErrorMessage(tr("Received too much data without ending symbol."));
+        receiveBuffer.clear();
+    }
+}
 
-void Zol_Terminal_QT::setTransmitReceiveScrollbarRange(int, int) {}
+// Everything that shows or records the chunk as it came, before lines are cut.
+void Zol_Terminal_QT::announceReceivedChunk(const char *data, int size)
+{
+    if (rxLabel)
+        rxLabel->setText(QStringLiteral("<font color='green'>RX"));
+    writeDataToLogFile(data, size);
+    if (rawReceiveLogActive && rawReceiveLogFile.isOpen())
+        rawReceiveLogFile.write(data, size);
+    const QByteArray bytes(data, size);
+    if (receiveWindow && receiveWindow->isVisible())
+        receiveWindow->textEdit()->appendPlainText(
+            QStringLiteral("Time : ") + QTime::currentTime().toString() + QStringLiteral("\n")
+            + QStringLiteral("Bytes: ") + QString::number(size) + QStringLiteral("\n")
+            + QStringLiteral("ASCII: ") + QString::fromUtf8(untilZero(data, size))
+            + QStringLiteral("HEX:   ") + QString::fromLatin1(bytes.toHex()) + QStringLiteral("\n"));
+    // The echo returns every byte, zero bytes included: binary data must come back whole.
+    if (fullForm && ui.sendReceivedDataCheckBox->isChecked())
+        transmitData(bytes);
+    if (hexDialog.isRunning())
+        hexDialog.appendData(bytes);
+}
 
-void Zol_Terminal_QT::openReceiveWindow() {}
+void Zol_Terminal_QT::writeDataToLogFile(const char *data, int length)
+{
+    if (!loggingActive || !logFile.isOpen() || logFile.error() != QFileDevice::NoError)
+        return;
+    if (logTimeStamped)
+        logFile.write(QDateTime::currentDateTime()
+                          .toString(QStringLiteral("dd.MM.yyyy hh:mm:ss.zzz:  "))
+                          .toLatin1());
+    logFile.write(data, length);
+    logFile.flush();
+}
+
+// Lines are cut one at a time from the front of the buffer: a parser that sends may bring a
+// synchronous answer (GPIB) that appends to the buffer meanwhile.
+void Zol_Terminal_QT::cutReceivedLines()
+{
+    const QByteArray terminator = terminatorText.toLatin1();
+    if (terminator.isEmpty())
+        return;
+    // YMODEM receivers poll with "CCCCC"; with a terminator they form a line of their own.
+    if (receiveBuffer.size() > 5 && receiveBuffer.contains("CCCCC"))
+        receiveBuffer.append(terminator);
+    const int now = QTime::currentTime().msecsSinceStartOfDay();
+    for (int at = receiveBuffer.indexOf(terminator); at >= 0;
+         at = receiveBuffer.indexOf(terminator)) {
+        const QByteArray line = receiveBuffer.left(at + terminator.size());
+        receiveBuffer.remove(0, line.size());
+        handleReceivedLine(line, now);
+    }
+    rxModel->commitRows();
+    if (fullForm)
+        scrollListToBottom(ui.listViewReceive);
+}
+
+void Zol_Terminal_QT::handleReceivedLine(const QByteArray &line, int msecs)
+{
+    QString text = ReceiveLineCutter::displayText(line);
+    rxModel->addRow(text.trimmed(), msecs);
+    rxRowCounter = rxModel->rowCounter();
+    // The stress test marks the newest row, so its row must be in the list already.
+    if (stressTestRunning)
+        rxModel->commitRows();
+    const bool errorReply = isErrorReply(text);
+    QByteArray bytes = line;
+    if (checksumEnabled) {
+        if (!VerifyCheckSum(checksumType, line)) {
+            if (statusLabel2 && statusLabel2->text().trimmed().isEmpty()) {
+                statusLabel2->setText(QStringLiteral(
+                    "<p style='color:white;background-color:red;font-size:12px'><b>Checksum "
+                    "error</b></p>"));
+                QTimer::singleShot(statusLabelClearMs, this, &Zol_Terminal_QT::ClearStatusLabel2);
+            }
+            printErrorMessage(tr("Corrupt checksum: %1")
+                                  .arg(QString::fromLatin1(untilZero(line.constData(), line.size()))));
+            return;
+        }
+        Checksum::strip(checksumType, bytes);
+        Checksum::strip(checksumType, text);
+    }
+    ParseReceivedData(text, bytes, errorReply);
+}
+
+void Zol_Terminal_QT::setTransmitReceiveScrollbarRange(int minimum, int maximum)
+{
+    if (!fullForm)
+        return;
+    QScrollBar *bar = ui.transmitReceiveScrollbar;
+    bar->setRange(std::min(bar->minimum(), minimum), std::max(bar->maximum(), maximum));
+}
+
+void Zol_Terminal_QT::openReceiveWindow()
+{
+    if (receiveWindow) {
+        receiveWindow->show();
+        receiveWindow->raise();
+    }
+}

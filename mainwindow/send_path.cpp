@@ -1,37 +1,240 @@
-// The send path: commands from the command line, the widgets and the tabs to the link.
+// The send path: commands from the command line, the widgets and the tabs to the link, and
+// the rows of the transmit list.
 #include "mainwindow/zol_terminal_qt.h"
+
+#include "link/cprofibusmfc.h"
+
+#include <QIntValidator>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QTime>
+
+namespace {
+const char *const txActiveText = "<font color='green'>TX";
+
+int msecsNow()
+{
+    return QTime::currentTime().msecsSinceStartOfDay();
+}
+} // namespace
 
 void Zol_Terminal_QT::TransmitMsg(const QByteArray &bytes)
 {
     if (bytes.isEmpty() || !windowConstructed)
         return;
-    driver.Write(bytes);
+    if (!driver.IsConnected()) {
+        printErrorMessage(tr("No active connection found."));
+        return;
+    }
+    if (txLabel)
+        txLabel->setText(QLatin1String(txActiveText));
+    QByteArray sent = bytes;
+    if (checksumEnabled)
+        AddCheckSum(checksumType, sent);
+    driver.Write(sent);
+    if (driver.GetLastError() != 0)
+        reportWriteError(tr("Error: are you still connected? Check connecting cable please!"));
+    else
+        dataRateByteCount += sent.size();
+    listTransmitted(QString::fromUtf8(sent));
 }
 
 void Zol_Terminal_QT::TransmitMsg(const QString &text)
 {
     if (text.isEmpty() || !windowConstructed)
         return;
-    driver.Write(text);
+    if (!driver.IsConnected()) {
+        printErrorMessage(tr("No active connection found."));
+        return;
+    }
+    if (txLabel)
+        txLabel->setText(QLatin1String(txActiveText));
+    QString sent = text;
+    if (checksumEnabled)
+        AddCheckSum(checksumType, sent);
+    driver.Write(sent);
+    if (driver.GetLastError() != 0)
+        reportWriteError(tr("Error: are you still connected? Check connecting cable please!"));
+    else
+        dataRateByteCount += sent.size() + 1;
+    listTransmitted(sent);
 }
 
-void Zol_Terminal_QT::TransmitMsg(const QString &text, bool /*checkSyntax*/)
+void Zol_Terminal_QT::TransmitMsg(const QString &text, bool checkSyntax)
 {
+    if (checkSyntax && !commandRegExp->exactMatch(text)) {
+        printErrorMessage(tr("Kirnet check for command %1 failed!").arg(text));
+        return;
+    }
     TransmitMsg(text);
 }
 
-void Zol_Terminal_QT::transmitData(const QByteArray &) {}
+// Raw bytes go out without terminator and checksum; no wait for the end of construction.
+void Zol_Terminal_QT::transmitData(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    if (!driver.IsConnected()) {
+        printErrorMessage(tr("No active connection found."));
+        return;
+    }
+    driver.WriteRaw(bytes);
+    if (txLabel)
+        txLabel->setText(QLatin1String(txActiveText));
+    if (driver.GetLastError() != 0)
+        reportWriteError(tr("Error while sending. Check connection."));
+    else
+        dataRateByteCount += bytes.size();
+    listTransmitted(QString::fromUtf8(bytes));
+}
 
+// The PROFIBUS link sends its output image cyclically; publishing a new image is the send.
 void Zol_Terminal_QT::TransmitMsgProfibus()
 {
     if (!windowConstructed)
         return;
+    if (!driver.IsConnected()) {
+        printErrorMessage(tr("No active connection found."));
+        return;
+    }
+    ParseProfibusInputString();
+    CProfibusMFC::SetOutputImage(profibusOutputFrame);
+    if (driver.GetLastError() != 0)
+        reportWriteError(tr("Error: are you still connected? Check connecting cable please!"));
+    if (txLabel)
+        txLabel->setText(QLatin1String(txActiveText));
+    txModel->appendRow(profibusOutputText, msecsNow());
+    txRowCounter = txModel->rowCounter();
+    if (fullForm)
+        scrollListToBottom(ui.listViewTransmit);
 }
 
-void Zol_Terminal_QT::sendButtonClicked() {}
+void Zol_Terminal_QT::sendButtonClicked()
+{
+    const QString text = ui.transmitComboBox->currentText();
+    QStringList history = historyModel->stringList();
+    history.prepend(text);
+    history.removeDuplicates();
+    historyModel->setStringList(history);
+    TransmitMsg(text);
+    // Replacing the model's list would otherwise replace the text being edited.
+    ui.transmitComboBox->setCurrentText(text);
+}
 
-void Zol_Terminal_QT::InitTransmitFields() {}
+void Zol_Terminal_QT::sendCommand(const QString &text)
+{
+    TransmitMsg(text);
+}
 
-void Zol_Terminal_QT::setTransmitScrollbarValue(int) {}
+// The link error closes the link; the failed command is still listed afterwards.
+void Zol_Terminal_QT::reportWriteError(const QString &message)
+{
+    setErrorStatus();
+    printErrorMessage(message);
+}
 
-void Zol_Terminal_QT::setReceiveScrollbarValue(int) {}
+// One row per line of the sent text; a final LF adds no empty row.
+void Zol_Terminal_QT::listTransmitted(const QString &text)
+{
+    const int now = msecsNow();
+    int start = 0;
+    while (start < text.size()) {
+        int end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        txModel->addRow(text.mid(start, end - start), now);
+        start = end + 1;
+    }
+    txModel->commitRows();
+    txRowCounter = txModel->rowCounter();
+    if (fullForm)
+        scrollListToBottom(ui.listViewTransmit);
+}
+
+void Zol_Terminal_QT::scrollListToBottom(QAbstractItemView *view)
+{
+    view->scrollToBottom();
+}
+
+LineListModel *Zol_Terminal_QT::newListModel()
+{
+    auto *model = new LineListModel(this, listRowCap);
+    if (fullForm)
+        model->setTimeColumnShown(!ui.loadSendReceiveTimestampsSettingCheckBox->isChecked());
+    return model;
+}
+
+void Zol_Terminal_QT::DeleteAllListItems()
+{
+    LineListModel *oldTx = txModel;
+    LineListModel *oldRx = rxModel;
+    txModel = newListModel();
+    rxModel = newListModel();
+    if (fullForm) {
+        ui.listViewTransmit->setModel(txModel);
+        ui.listViewReceive->setModel(rxModel);
+        for (QScrollBar *bar :
+             {ui.transmitScrollbar, ui.receiveScrollbar, ui.transmitReceiveScrollbar})
+            bar->setRange(0, 0);
+    }
+    if (oldTx)
+        oldTx->deleteLater();
+    if (oldRx)
+        oldRx->deleteLater();
+    txRowCounter = 0;
+    rxRowCounter = 0;
+}
+
+void Zol_Terminal_QT::setListRowCap(int cap)
+{
+    listRowCap = cap;
+    DeleteAllListItems();
+}
+
+void Zol_Terminal_QT::InitTransmitFields()
+{
+    auto *validator = new QIntValidator(this);
+    ui.periodEdit->setValidator(validator);
+    ui.lineDelayEdit->setValidator(validator);
+    ui.lineDelayEdit->setText(QStringLiteral("100"));
+    loggingActive = false;
+    stressTestRunning = false;
+    ui.stressErrorEdit->setText(QStringLiteral("0"));
+    stressTestTimer.stop();
+}
+
+// The two lists scroll together. The links between their bars are taken down while one
+// value is set, so the bars cannot feed the value back and forth.
+void Zol_Terminal_QT::setTransmitScrollbarValue(int value)
+{
+    QScrollBar *own = ui.listViewTransmit->verticalScrollBar();
+    QScrollBar *other = ui.listViewReceive->verticalScrollBar();
+    QScrollBar *shared = ui.transmitReceiveScrollbar;
+    disconnect(own, &QScrollBar::valueChanged, other, &QScrollBar::setValue);
+    disconnect(ui.transmitScrollbar, &QScrollBar::valueChanged, shared, &QScrollBar::setValue);
+    disconnect(shared, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
+    disconnect(shared, &QScrollBar::valueChanged, other, &QScrollBar::setValue);
+    own->setValue(value);
+    shared->setValue(value);
+    connect(own, &QScrollBar::valueChanged, other, &QScrollBar::setValue);
+    connect(ui.transmitScrollbar, &QScrollBar::valueChanged, shared, &QScrollBar::setValue);
+    connect(shared, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
+    connect(shared, &QScrollBar::valueChanged, other, &QScrollBar::setValue);
+}
+
+void Zol_Terminal_QT::setReceiveScrollbarValue(int value)
+{
+    QScrollBar *own = ui.listViewReceive->verticalScrollBar();
+    QScrollBar *other = ui.listViewTransmit->verticalScrollBar();
+    QScrollBar *shared = ui.transmitReceiveScrollbar;
+    disconnect(own, &QScrollBar::valueChanged, other, &QScrollBar::setValue);
+    disconnect(ui.receiveScrollbar, &QScrollBar::valueChanged, shared, &QScrollBar::setValue);
+    disconnect(shared, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
+    disconnect(shared, &QScrollBar::valueChanged, other, &QScrollBar::setValue);
+    own->setValue(value);
+    shared->setValue(value);
+    connect(own, &QScrollBar::valueChanged, other, &QScrollBar::setValue);
+    connect(ui.receiveScrollbar, &QScrollBar::valueChanged, shared, &QScrollBar::setValue);
+    connect(shared, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
+    connect(shared, &QScrollBar::valueChanged, other, &QScrollBar::setValue);
+}

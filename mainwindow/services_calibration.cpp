@@ -9,3 +9,20 @@ void Zol_Terminal_QT::ParseComCaliValues(const QString &, bool) {}
 void Zol_Terminal_QT::evaluateCalManAnswer(const QString &) {}
 
 void Zol_Terminal_QT::confParseReceivedData(const QString &) {}
+
+bool Zol_Terminal_QT::confPollingActive() const
+{
+    return false;
+}
+
+bool Zol_Terminal_QT::calManMonitorShown() const
+{
+    return false;
+}
+
+void Zol_Terminal_QT::calManMonitorReceived(const QByteArray &) {}
+
+int Zol_Terminal_QT::calibrationSubPage() const
+{
+    return -1;
+}

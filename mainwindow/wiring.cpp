@@ -72,6 +72,7 @@ void Zol_Terminal_QT::connectActions()
         {ui.actionMenuTextSenden, SLOT(OnActionSendFile())},
         {ui.actionMenuPeriodSenden, SLOT(OnActionTimer())},
         {ui.actionMenuStressTest, SLOT(OnActionStressTest())},
+        {ui.actionDeleteListItems, SLOT(DeleteAllListItems())},
     };
     for (const auto &row : rows)
         connectChecked(row.action, SIGNAL(triggered()), this, row.slot);

@@ -8,7 +8,6 @@
 
 #include <QCloseEvent>
 #include <QMetaObject>
-#include <QStandardItemModel>
 #include <QStringListModel>
 
 bool windowConstructed = false;
@@ -58,8 +57,9 @@ Zol_Terminal_QT::~Zol_Terminal_QT() = default;
 // The item models behind the lists and the port and history combo boxes.
 void Zol_Terminal_QT::setUpModels()
 {
-    rxModel = new QStandardItemModel(this);
-    txModel = new QStandardItemModel(this);
+    fullForm = ui.centralWidget;
+    rxModel = newListModel();
+    txModel = newListModel();
     historyModel = new QStringListModel(this);
     localIpModel = new QStringListModel(this);
     usbPortModel = new QStringListModel(this);
@@ -81,6 +81,15 @@ void Zol_Terminal_QT::setUpModels()
     ui.ConnectBarUsbPortComboBox->setModel(usbPortModel);
     ui.ConnectBarComPortComboBox->setModel(comPortModel);
     ui.ConnectBarGpibPadComboBox->setModel(gpibModel);
+    // Both options are read when a row or a log entry is written; the customer edition, whose
+    // form replaces these boxes, sets them itself.
+    connect(ui.loadSendReceiveTimestampsSettingCheckBox, &QCheckBox::toggled, this,
+            [this](bool hideTime) {
+                txModel->setTimeColumnShown(!hideTime);
+                rxModel->setTimeColumnShown(!hideTime);
+            });
+    connect(ui.logTimeStampCheckBox, &QCheckBox::toggled, this,
+            [this](bool on) { logTimeStamped = on; });
     for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(ui.listViewTransmit),
                                     static_cast<QAbstractItemView *>(ui.listViewReceive)}) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -4,6 +4,8 @@
 // replaces the virtual operations below that it needs to do differently.
 #include "forms/zolterminalform.h"
 #include "link/czolterminaldriver.h"
+#include "mainwindow/answerrouter.h"
+#include "widgets/linelistmodel.h"
 #include "widgets/qhexdialog.h"
 #include "widgets/receivedatawidget.h"
 
@@ -21,8 +23,8 @@
 #include <functional>
 #include <memory>
 
+class QAbstractItemView;
 class QLabel;
-class QStandardItemModel;
 class QStringListModel;
 class QwtSlider;
 class ZolVersionStringValidator;
@@ -164,8 +166,8 @@ protected:
     // true when the message was the link's.
     bool handleWindowMessage(unsigned message, quintptr wParam, qintptr lParam);
 
-    // The main answer routing and the split of one answer line.
-    void ParseReceivedData(const QString &line, bool isError);
+    // The main answer routing: text is the display text, bytes the raw line.
+    void ParseReceivedData(const QString &text, const QByteArray &bytes, bool isErrorReply);
 
     // What the answer routing hands to the calibration page, the Conf page, the Ostravel,
     // Morvel and RUV tabs, the TRIVO panel and the hex frame tester.
@@ -224,8 +226,8 @@ protected:
     QTimer settingsTimer;
     QTimer updateCheckTimer;
     QByteArray receiveBuffer;
-    QStandardItemModel *rxModel = nullptr;
-    QStandardItemModel *txModel = nullptr;
+    LineListModel *rxModel = nullptr;
+    LineListModel *txModel = nullptr;
     quint64 txRowCounter = 0;
     quint64 rxRowCounter = 0;
     QStringListModel *historyModel = nullptr;
@@ -296,6 +298,64 @@ protected:
     bool morvelFlashCheckActive = false;
     unsigned otvBootSerialState = 0;
     bool otvCListCaptureActive = false;
+
+    // --- Send path, receive path and answer routing ---
+public:
+    // Splits an answer into address (-1 without "#"), register, value text and value; false
+    // after an error line. A value text that is no number still succeeds with value 0;
+    // numeric tells which of the two it was.
+    bool parseDeviceResponse(const QString &line, int *address, QString *registerName,
+                             QString *valueText, double *value, bool *numeric = nullptr);
+    void parseCaliLoginState(const QString &line);
+    void writeDataToLogFile(const char *data, int length);
+
+public slots:
+    void sendCommand(const QString &text);
+    void DeleteAllListItems();
+
+protected:
+    // One routed answer handed to one target; the routing calls it in its fixed order.
+    virtual void deliverAnswer(AnswerRouter::Target target, const QString &text,
+                               const QByteArray &bytes, bool isErrorReply);
+    // Smaller caps let tests reach the cap; replaces both lists like DeleteAllListItems.
+    void setListRowCap(int cap);
+    int listRowCap = LineListModel::DefaultRowCap;
+
+    double dataRateByteCount = 0;
+    int statusLabelClearMs = 5000; // how long a red status text stays in statusLabel2
+    bool loggingActive = false;   // the terminal log is open (set by the log feature)
+    bool logTimeStamped = false;  // received chunks in the log get a time stamp
+    bool stressTestRunning = false;
+    QFile rawReceiveLogFile;      // open while the raw receive log is on
+    bool connectionBarCaliMode = false; // with connectionBarLoggedIn: the bar's login buttons
+    QByteArray profibusOutputFrame; // the 16-byte output image the PROFIBUS tester builds
+    // The full form's central widget; gone once the customer edition has put its own form in
+    // place, and with it every list view and output pane of the full form.
+    QPointer<QWidget> fullForm;
+
+    // Stand-ins of features that receive routed answers or send for the connection bar.
+    void ParseProfibusInputString();
+    void parsePlotTabReceivedData(int address, const QString &registerName, double value);
+    void stressTestEvaluateReply(const QString &line);
+    bool confPollingActive() const;
+    bool calManMonitorShown() const;
+    void calManMonitorReceived(const QByteArray &line);
+    int calibrationSubPage() const;
+    bool hexTesterRequestsActive() const;
+
+public slots:
+    void transmitMacroToInterface(const QString &msg);
+
+private:
+    LineListModel *newListModel();
+    void listTransmitted(const QString &text);
+    void scrollListToBottom(QAbstractItemView *view);
+    void reportWriteError(const QString &message);
+    void announceReceivedChunk(const char *data, int size);
+    void cutReceivedLines();
+    void handleReceivedLine(const QByteArray &line, int msecs);
+    AnswerRouter::State routingState() const;
+    // --- end send path, receive path and answer routing ---
 
 private:
     QList<QPair<QObject *, std::function<void()>>> returnKeyActions;

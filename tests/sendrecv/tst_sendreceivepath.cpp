@@ -1,0 +1,328 @@
+// The window's send and receive path against the simulated device over a pseudo-terminal:
+// commands out with terminator, checksum and address, answers cut into rows and routed,
+// the overflow and checksum rules, terminator detection, echo, link errors and the lists.
+#include "sendrecvwindow.h"
+
+#include "support/scripteddialogs.h"
+#include "support/simulateddevice.h"
+#include "support/simulatorpty.h"
+
+#include <QRegularExpression>
+#include <QStringListModel>
+#include <QtTest>
+
+namespace {
+const QString overflowLine = QStringLiteral("Received too much data without ending symbol.");
+const QRegularExpression timeOfDay(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d,\\d\\d\\d$"));
+
+QStringList columnTexts(const LineListModel *model, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts.append(model->cellText(row, column));
+    return texts;
+}
+
+QStringList lastColumn(const LineListModel *model)
+{
+    return columnTexts(model, model->columnCount() - 1);
+}
+
+// One window and one simulated device on a pseudo-terminal, opened per test.
+struct Bench
+{
+    SimulatedDevice device;
+    SimulatorPty pty{device};
+    SendRecvWindow window;
+
+    bool start(int terminatorMode = 0, int checksum = 0)
+    {
+        device.setTerminatorMode(terminatorMode);
+        device.setChecksumType(checksum);
+        return pty.start() && window.open(pty.slavePath(), terminatorMode, checksum);
+    }
+    ~Bench()
+    {
+        window.close();
+        pty.stop();
+    }
+};
+} // namespace
+
+class TestSendReceivePath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ScriptedDialogs::install(); }
+
+    void commandLineReachesDeviceAndAnswerIsListed_data()
+    {
+        QTest::addColumn<int>("terminatorMode");
+        QTest::addColumn<int>("checksum");
+        QTest::addColumn<int>("address");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("onWire");
+        QTest::addColumn<QString>("routed");
+
+        QTest::newRow("CR LF, plain") << 0 << 0 << -1 << ">S0?" << QByteArray(">S0?")
+                                      << "S0:12.500";
+        QTest::newRow("LF, 2-byte sum") << 2 << 1 << -1 << ">S0?" << QByteArray(">S0? 0120")
+                                        << "S0:12.500";
+        QTest::newRow("CR, address, 2-byte sum")
+            << 3 << 1 << 5 << "#5 >S0?" << QByteArray("#5 >S0? 0198") << "#5 >S0:12.500";
+        QTest::newRow("LF CR, XOR") << 1 << 2 << -1 << ">S0?" << QByteArray(">S0? 42")
+                                    << "S0:12.500";
+    }
+    void commandLineReachesDeviceAndAnswerIsListed()
+    {
+        QFETCH(int, terminatorMode);
+        QFETCH(int, checksum);
+        QFETCH(int, address);
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, onWire);
+        QFETCH(QString, routed);
+
+        Bench bench;
+        bench.device.setAddress(address);
+        QVERIFY(bench.start(terminatorMode, checksum));
+        bench.window.ui.transmitComboBox->setCurrentText(typed);
+        bench.window.sendButtonClicked();
+
+        QTRY_COMPARE(bench.window.routed(AnswerRouter::CalManAnswer).size(), 1);
+        QCOMPARE(bench.device.takeReceivedLines(), QList<QByteArray>{onWire});
+        QCOMPARE(lastColumn(bench.window.txModel), QStringList{QString::fromLatin1(onWire)});
+        QCOMPARE(bench.window.routed(AnswerRouter::CalManAnswer).first().trimmed(), routed);
+        QCOMPARE(bench.window.rxModel->rowCount(), 1);
+        QVERIFY(lastColumn(bench.window.rxModel).first().startsWith(routed));
+        QCOMPARE(bench.window.ui.transmitComboBox->currentText(), typed);
+    }
+
+    // Answers arrive in pieces and in bunches; each complete line is one row, in order.
+    void chunksAreCutIntoLines()
+    {
+        Bench bench;
+        QVERIFY(bench.start());
+        QVERIFY(bench.pty.send("S0:1"));
+        QTRY_COMPARE(bench.window.receiveBuffer, QByteArray("S0:1"));
+        QCOMPARE(bench.window.rxModel->rowCount(), 0);
+        QVERIFY(bench.pty.send("2.5\r\nS1:1\r\nM0:2\r\n"));
+        QTRY_COMPARE(bench.window.rxModel->rowCount(), 3);
+        QCOMPARE(lastColumn(bench.window.rxModel),
+                 (QStringList{"S0:12.5", "S1:1", "M0:2"}));
+        QCOMPARE(bench.window.routed(AnswerRouter::CalManAnswer),
+                 (QStringList{"S0:12.5\r\n", "S1:1\r\n", "M0:2\r\n"}));
+        QCOMPARE(bench.window.receiveBuffer, QByteArray());
+    }
+
+    void controlBytesShowAsDotsAndPollingCharactersFormALine()
+    {
+        Bench bench;
+        QVERIFY(bench.start());
+        QVERIFY(bench.pty.send("A\x07" "B\xB0" "C\r\n"));
+        QTRY_COMPARE(bench.window.rxModel->rowCount(), 1);
+        QVERIFY(bench.pty.send("CCCCCC"));
+        QTRY_COMPARE(bench.window.receiveBuffer, QByteArray("CCCCCC"));
+        QVERIFY(bench.pty.send("\n"));
+        QTRY_COMPARE(bench.window.rxModel->rowCount(), 2);
+        QCOMPARE(lastColumn(bench.window.rxModel), (QStringList{"A.B.C", "CCCCCC"}));
+    }
+
+    void unterminatedDataIsDroppedWithOneMessage()
+    {
+        Bench bench;
+        QVERIFY(bench.start());
+        QVERIFY(bench.pty.send(QByteArray(600, 'x')));
+        QTRY_VERIFY(bench.window.output().contains(overflowLine));
+        QCOMPARE(bench.window.output().count(overflowLine), 1);
+        QCOMPARE(bench.window.receiveBuffer, QByteArray());
+        QCOMPARE(bench.window.rxModel->rowCount(), 0);
+    }
+
+    // A line with a bad checksum is listed but goes no further; a good one is stripped.
+    void checksumIsCheckedAndStripped()
+    {
+        Bench bench;
+        bench.window.statusLabelClearMs = 50;
+        QVERIFY(bench.start(0, 1));
+        QVERIFY(bench.pty.send("S0:1 0000\r\nS0:2 0000\r\n"));
+        QTRY_COMPARE(bench.window.rxModel->rowCount(), 2);
+        QCOMPARE(bench.window.deliveries.size(), 0);
+        QVERIFY(bench.window.statusLabel2->text().contains(QLatin1String("Checksum error")));
+        QCOMPARE(bench.window.output().count(QLatin1String("Corrupt checksum: S0:1 0000")), 1);
+        QCOMPARE(bench.window.output().count(QLatin1String("Corrupt checksum: S0:2 0000")), 1);
+        QTRY_COMPARE(bench.window.statusLabel2->text().trimmed(), QString());
+
+        QVERIFY(bench.pty.send("S0:1 010E\r\n"));
+        QTRY_COMPARE(bench.window.rxModel->rowCount(), 3);
+        QCOMPARE(lastColumn(bench.window.rxModel).last(), QStringLiteral("S0:1 010E"));
+        QCOMPARE(bench.window.routed(AnswerRouter::CalManAnswer), QStringList{"S0:1"});
+        QCOMPARE(bench.window.deliveries.first().bytes, QByteArray("S0:1"));
+    }
+
+    // Only the two calibration-list readers take the flag; every target sees the line.
+    void errorReplyFlagReachesTheReaders()
+    {
+        Bench bench;
+        bench.window.calListReadActive = true;
+        bench.window.comCaliReadActive = true;
+        QVERIFY(bench.start());
+        QVERIFY(bench.pty.send("S0:E5\r\nS0:5\r\n"));
+        QTRY_COMPARE(bench.window.rxModel->rowCount(), 2);
+        QList<bool> flags;
+        for (const auto &d : bench.window.deliveries)
+            if (d.target == AnswerRouter::CalListAnswer || d.target == AnswerRouter::ComCaliValues)
+                flags.append(d.errorReply);
+        QCOMPARE(flags, (QList<bool>{true, true, false, false}));
+    }
+
+    void terminatorIsDetectedUnlessFixed()
+    {
+        Bench bench;
+        QVERIFY(bench.start(0));
+        bench.window.deviceTerminatorFixed = false;
+        QVERIFY(bench.pty.send("A:1\n\rB:2\n\r"));
+        QTRY_COMPARE(bench.window.rxModel->rowCount(), 2);
+        QVERIFY(bench.window.terminatorDetected);
+        QCOMPARE(bench.window.terminatorText, QStringLiteral("\n\r"));
+        QCOMPARE(lastColumn(bench.window.rxModel), (QStringList{"A:1", "B:2"}));
+    }
+
+    // Binary data comes back whole, zero bytes included.
+    void echoReturnsEveryByte()
+    {
+        Bench bench;
+        // A silent device: an answer to the echo would be echoed again.
+        bench.device.addHandler([](const SimulatedDevice::Request &) {
+            return std::optional<QStringList>(QStringList());
+        });
+        QVERIFY(bench.start());
+        bench.window.ui.sendReceivedDataCheckBox->setChecked(true);
+        const QByteArray answer("A\0B:1\r\n", 7);
+        QVERIFY(bench.pty.send(answer));
+        QList<QByteArray> echoed;
+        QTRY_VERIFY((echoed += bench.device.takeReceivedLines(), !echoed.isEmpty()));
+        QCOMPARE(echoed, QList<QByteArray>{answer.left(5)});
+    }
+
+    void multiLineTextGivesOneRowPerLine()
+    {
+        Bench bench;
+        QVERIFY(bench.start(2, 1));
+        bench.window.ui.loadSendReceiveTimestampsSettingCheckBox->setChecked(false);
+        bench.window.TransmitMsg(QStringLiteral(">S0 1\n>S1 2"));
+        QCOMPARE(lastColumn(bench.window.txModel), (QStringList{">S0 1", ">S1 2 0250"}));
+        bench.window.SaveCheckSum(0, false);
+        bench.window.TransmitMsg(QByteArrayLiteral("A\nB\n"));
+        QCOMPARE(bench.window.txModel->rowCount(), 4);
+        QCOMPARE(columnTexts(bench.window.txModel, 0), (QStringList{"0", "1", "2", "3"}));
+        for (const QString &time : columnTexts(bench.window.txModel, 1))
+            QVERIFY2(timeOfDay.match(time).hasMatch(), qPrintable(time));
+    }
+
+    void withoutLinkNothingIsSentOrListed()
+    {
+        SendRecvWindow window;
+        window.TransmitMsg(QStringLiteral(">S0?"));
+        window.TransmitMsg(QByteArrayLiteral(">S0?"));
+        window.transmitData(QByteArrayLiteral("raw"));
+        QCOMPARE(window.output().count(QLatin1String("No active connection found.")), 3);
+        QCOMPARE(window.txModel->rowCount(), 0);
+        QCOMPARE(window.txRowCounter, quint64(0));
+    }
+
+    void syntaxCheckRefusesMalformedCommands_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("one register character") << ">S" << false;
+        QTest::newRow("no >") << "S0 1" << false;
+        QTest::newRow("three address digits") << "#123 >S0 1" << false;
+        QTest::newRow("query register") << ">S0" << true;
+        QTest::newRow("set") << ">S0 1" << true;
+        QTest::newRow("address") << "#5 >S0 1" << true;
+        QTest::newRow("question") << ">DON?" << true;
+    }
+    void syntaxCheckRefusesMalformedCommands()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, passes);
+        SendRecvWindow window;
+        window.TransmitMsg(command, true);
+        const QString refusal = QStringLiteral("Kirnet check for command %1 failed!").arg(command);
+        QCOMPARE(window.output().contains(refusal), !passes);
+        QCOMPARE(window.output().contains(QLatin1String("No active connection found.")), passes);
+    }
+
+    void historyKeepsEachCommandOnceNewestFirst()
+    {
+        SendRecvWindow window;
+        for (const char *typed : {">S0?", ">S1?", ">S0?"}) {
+            window.ui.transmitComboBox->setCurrentText(QLatin1String(typed));
+            window.sendButtonClicked();
+        }
+        QCOMPARE(window.historyModel->stringList(), (QStringList{">S0?", ">S1?"}));
+    }
+
+    // At the cap the oldest row goes and the counter keeps counting; clearing starts at 0.
+    void listsKeepTheirCapAndClearTogether()
+    {
+        Bench bench;
+        bench.window.setListRowCap(3);
+        QVERIFY(bench.start());
+        for (const char *command : {">A", ">B", ">C", ">D"})
+            bench.window.TransmitMsg(QLatin1String(command));
+        QCOMPARE(columnTexts(bench.window.txModel, 0), (QStringList{"1", "2", "3"}));
+        QCOMPARE(lastColumn(bench.window.txModel), (QStringList{">B", ">C", ">D"}));
+        QTRY_VERIFY(bench.window.rxModel->rowCount() > 0);
+
+        bench.window.ui.actionDeleteListItems->trigger();
+        QCOMPARE(bench.window.txModel->rowCount(), 0);
+        QCOMPARE(bench.window.rxModel->rowCount(), 0);
+        QCOMPARE(bench.window.txRowCounter, quint64(0));
+        QCOMPARE(bench.window.rxRowCounter, quint64(0));
+        QCOMPARE(bench.window.ui.listViewTransmit->model(), bench.window.txModel);
+        QCOMPARE(bench.window.ui.listViewReceive->model(), bench.window.rxModel);
+        bench.window.TransmitMsg(QStringLiteral(">E"));
+        QCOMPARE(columnTexts(bench.window.txModel, 0), QStringList{"0"});
+        QCOMPARE(bench.window.txModel->rowCap(), 3);
+    }
+
+    void timeColumnCanBeLeftOut()
+    {
+        Bench bench;
+        QVERIFY(bench.start());
+        QCheckBox *hideTime = bench.window.ui.loadSendReceiveTimestampsSettingCheckBox;
+        hideTime->setChecked(true);
+        bench.window.TransmitMsg(QStringLiteral(">S0?"));
+        QCOMPARE(bench.window.txModel->columnCount(), 2);
+        QTRY_COMPARE(bench.window.rxModel->rowCount(), 1);
+        QCOMPARE(bench.window.rxModel->columnCount(), 2);
+        QCOMPARE(bench.window.rxModel->cellText(0, 1), QStringLiteral("S0:12.500"));
+        bench.window.ui.actionDeleteListItems->trigger();
+        QCOMPARE(bench.window.txModel->columnCount(), 2);
+        hideTime->setChecked(false);
+        QCOMPARE(bench.window.txModel->columnCount(), 3);
+        QCOMPARE(bench.window.rxModel->columnCount(), 3);
+    }
+
+    // A write on a link whose far end is gone: one error reaction, the row is still listed.
+    void linkErrorIsReportedOnceAndRowKept()
+    {
+        Bench bench;
+        QVERIFY(bench.start());
+        bench.pty.stop();
+        bench.window.TransmitMsg(QStringLiteral(">S0?"));
+        QCOMPARE(bench.window.errorStatusCalls, 1);
+        QCOMPARE(bench.window.output().count(
+                     QLatin1String("Error: are you still connected? Check connecting cable please!")),
+                 1);
+        QCOMPARE(lastColumn(bench.window.txModel), QStringList{">S0?"});
+        bench.window.transmitData(QByteArrayLiteral("raw"));
+        QCOMPARE(bench.window.errorStatusCalls, 2);
+        QVERIFY(bench.window.output().contains(QLatin1String("Error while sending. Check connection.")));
+    }
+};
+
+QTEST_MAIN(TestSendReceivePath)
+#include "tst_sendreceivepath.moc"
