@@ -18,13 +18,14 @@ public:
     QList<Delivery> deliveries;
     int errorStatusCalls = 0;
 
-    // The terminator is fixed unless detection is asked for.
-    bool open(const QString &port, int terminatorMode = 0, int checksum = 0)
+    // The terminator is fixed unless detection is asked for. Without notify the link tells
+    // the window nothing, and the test hands it the notifications itself.
+    bool open(const QString &port, int terminatorMode = 0, int checksum = 0, bool notify = true)
     {
         SaveTerminator(terminatorMode);
         SaveCheckSum(checksum, checksum != 0);
         deviceTerminatorFixed = true;
-        driver.SetWindowHandle(this);
+        driver.SetWindowHandle(notify ? this : nullptr);
         return driver.ConnectRS232(port, 115200, 8, 0, 0, 0);
     }
     void close() { driver.Disconnect(); }
@@ -63,6 +64,9 @@ public:
     using Zol_Terminal_QT::handleWindowMessage;
     using Zol_Terminal_QT::historyModel;
     using Zol_Terminal_QT::logFile;
+    using Zol_Terminal_QT::logTimeStamped;
+    using Zol_Terminal_QT::otvBootSerialState;
+    using Zol_Terminal_QT::receiveWindow;
     using Zol_Terminal_QT::loggingActive;
     using Zol_Terminal_QT::ParseReceivedData;
     using Zol_Terminal_QT::periodTimer;

@@ -7,7 +7,9 @@
 #include "support/simulateddevice.h"
 #include "support/simulatorpty.h"
 
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QStringListModel>
 #include <QtTest>
 
@@ -35,11 +37,11 @@ struct Bench
     SimulatorPty pty{device};
     SendRecvWindow window;
 
-    bool start(int terminatorMode = 0, int checksum = 0)
+    bool start(int terminatorMode = 0, int checksum = 0, bool notify = true)
     {
         device.setTerminatorMode(terminatorMode);
         device.setChecksumType(checksum);
-        return pty.start() && window.open(pty.slavePath(), terminatorMode, checksum);
+        return pty.start() && window.open(pty.slavePath(), terminatorMode, checksum, notify);
     }
     ~Bench()
     {
@@ -113,6 +115,114 @@ private slots:
         QCOMPARE(bench.window.routed(AnswerRouter::CalManAnswer),
                  (QStringList{"S0:12.5\r\n", "S1:1\r\n", "M0:2\r\n"}));
         QCOMPARE(bench.window.receiveBuffer, QByteArray());
+        QCOMPARE(bench.window.dataRateByteCount, 21.0);
+    }
+
+    // The link's data notifications are read only when they say data came (low word 1) and
+    // while the Ostravel bootloader does not hold the serial connection itself.
+    void notificationsAreReadOnlyWhenMeant_data()
+    {
+        QTest::addColumn<uint>("message");
+        QTest::addColumn<quintptr>("wParam");
+        QTest::addColumn<uint>("bootState");
+        QTest::addColumn<bool>("handled");
+        QTest::addColumn<bool>("read");
+
+        QTest::newRow("serial") << 0x8016u << quintptr(1) << 0u << true << true;
+        QTest::newRow("USB with modem status") << 0x8018u << quintptr(0x30001) << 0u << true
+                                               << true;
+        QTest::newRow("GPIB") << 0x801Au << quintptr(1) << 0u << true << true;
+        QTest::newRow("serial, other event") << 0x8016u << quintptr(2) << 0u << false << false;
+        QTest::newRow("bootloader holds the port") << 0x8016u << quintptr(1) << 1u << true
+                                                   << false;
+        QTest::newRow("PROFIBUS input") << 0x801Cu << quintptr(1) << 0u << true << false;
+        QTest::newRow("PROFIBUS, no input") << 0x801Cu << quintptr(0) << 0u << true << false;
+        QTest::newRow("other message") << 0x8020u << quintptr(1) << 0u << false << false;
+        QTest::newRow("no message") << 0u << quintptr(1) << 0u << false << false;
+    }
+    void notificationsAreReadOnlyWhenMeant()
+    {
+        QFETCH(uint, message);
+        QFETCH(quintptr, wParam);
+        QFETCH(uint, bootState);
+        QFETCH(bool, handled);
+        QFETCH(bool, read);
+        Bench bench;
+        QVERIFY(bench.start(0, 0, false));
+        bench.window.otvBootSerialState = bootState;
+        QVERIFY(bench.pty.send("S0:1\r\n"));
+        QTest::qWait(20);
+        QCOMPARE(bench.window.handleWindowMessage(message, wParam, 0), handled);
+        QCOMPARE(bench.window.rxModel->rowCount(), read ? 1 : 0);
+    }
+
+    void terminalLogGetsChunksAsTheyCame_data()
+    {
+        QTest::addColumn<bool>("stamped");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("plain") << false << "^S0:1\r\nS1"
+                                           "$";
+        QTest::newRow("time stamps")
+            << true
+            << "^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d\\.\\d{3}:  S0:1\r\nS1$";
+    }
+    void terminalLogGetsChunksAsTheyCame()
+    {
+        QFETCH(bool, stamped);
+        QFETCH(QString, pattern);
+        QTemporaryFile log(QDir::tempPath() + QStringLiteral("/sendrecv_XXXXXX.log"));
+        QVERIFY(log.open());
+        Bench bench;
+        QVERIFY(bench.start(0, 0, false));
+        bench.window.logFile.setFileName(log.fileName());
+        QVERIFY(bench.window.logFile.open(QIODevice::WriteOnly));
+        bench.window.loggingActive = true;
+        bench.window.logTimeStamped = stamped;
+        QVERIFY(bench.pty.send("S0:1\r\nS1"));
+        QTest::qWait(20);
+        bench.window.handleWindowMessage(0x8016, 1, 0);
+        QVERIFY2(QRegularExpression(pattern).match(QString::fromLatin1(log.readAll())).hasMatch(),
+                 qPrintable(pattern));
+    }
+
+    void profibusInputIsLoggedAsOneLine()
+    {
+        QTemporaryFile log(QDir::tempPath() + QStringLiteral("/sendrecv_XXXXXX.log"));
+        QVERIFY(log.open());
+        SendRecvWindow window;
+        window.logFile.setFileName(log.fileName());
+        QVERIFY(window.logFile.open(QIODevice::WriteOnly));
+        window.loggingActive = true;
+        QVERIFY(window.handleWindowMessage(0x801C, 1, 0));
+        QVERIFY(window.handleWindowMessage(0x801C, 0, 0));
+        window.logFile.flush();
+        const QString written = QString::fromLatin1(log.readAll());
+        QVERIFY2(QRegularExpression(QStringLiteral(
+                     "^\\d\\d\\.\\d\\d:\\d\\d\\. \\d\\d:\\d\\d:\\d\\d\\.\\d{3}   \r\n$"))
+                     .match(written)
+                     .hasMatch(),
+                 qPrintable(written));
+    }
+
+    // The receive window shows each chunk with its size, its text up to the first zero byte
+    // and all of its bytes in hexadecimal.
+    void receiveWindowShowsEachChunk()
+    {
+        Bench bench;
+        QVERIFY(bench.start(0, 0, false));
+        ReceiveDataWidget receiveWindow;
+        bench.window.receiveWindow = &receiveWindow;
+        bench.window.openReceiveWindow();
+        QVERIFY(receiveWindow.isVisible());
+        QVERIFY(bench.pty.send(QByteArray("A\0B:1\r\n", 7)));
+        QTest::qWait(20);
+        bench.window.handleWindowMessage(0x8016, 1, 0);
+        const QString shown = receiveWindow.textEdit()->toPlainText();
+        QVERIFY2(QRegularExpression(QStringLiteral("^Time : \\d\\d:\\d\\d:\\d\\d\nBytes: 7\n"
+                                                   "ASCII: AHEX:   4100423a310d0a\n$"))
+                     .match(shown)
+                     .hasMatch(),
+                 qPrintable(shown));
     }
 
     void controlBytesShowAsDotsAndPollingCharactersFormALine()
@@ -215,6 +325,8 @@ private slots:
         bench.window.SaveCheckSum(0, false);
         bench.window.TransmitMsg(QByteArrayLiteral("A\nB\n"));
         QCOMPARE(bench.window.txModel->rowCount(), 4);
+        // Text with its terminator counted as one byte, bytes as they are.
+        QCOMPARE(bench.window.dataRateByteCount, 21.0);
         QCOMPARE(columnTexts(bench.window.txModel, 0), (QStringList{"0", "1", "2", "3"}));
         for (const QString &time : columnTexts(bench.window.txModel, 1))
             QVERIFY2(timeOfDay.match(time).hasMatch(), qPrintable(time));
