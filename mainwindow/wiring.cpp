@@ -10,6 +10,7 @@ void Zol_Terminal_QT::ConnectSignalsSlots()
     connectActions();
     connectLists();
     connectIndicators();
+    connectTerminalPage();
 }
 
 // A failed connection leaves a control dead without any sign; name it in the log.
@@ -93,4 +94,61 @@ void Zol_Terminal_QT::connectIndicators()
     connectChecked(ui.actionReveiceData_Window, SIGNAL(triggered()), this,
                    SLOT(openReceiveWindow()));
     connectChecked(&rxTxLabelTimer, SIGNAL(timeout()), this, SLOT(disableStatusLabelRxTimer()));
+}
+
+// The terminal page: periodic and text-file sending, log, configurable buttons and blocks,
+// stress test, CSV export and binary sending.
+void Zol_Terminal_QT::connectTerminalPage()
+{
+    const struct
+    {
+        const QObject *sender;
+        const char *signal;
+        const char *slot;
+    } rows[] = {
+        {&periodTimer, SIGNAL(timeout()), SLOT(SendTimer())},
+        {ui.startPeriodButton, SIGNAL(clicked()), SLOT(ToggleTimer())},
+        {ui.searchFileButton, SIGNAL(clicked()), SLOT(SearchFileToSend())},
+        {ui.sendTxtFileButton, SIGNAL(clicked()), SLOT(SendTextFile())},
+        {ui.sendStopTxtFileButton, SIGNAL(clicked()), SLOT(StopSendTextFile())},
+        {&textFileTimer, SIGNAL(timeout()), SLOT(SendFileTimer())},
+        {ui.setPathLogButton, SIGNAL(clicked()), SLOT(SetLogFilePath())},
+        {ui.logActivCheckBox, SIGNAL(clicked()), SLOT(SetLogOnOff())},
+        {ui.openLogFileButton, SIGNAL(clicked()), SLOT(ShowLogFile())},
+        {ui.actionExportCSV, SIGNAL(triggered()), SLOT(exportSendReceive())},
+        {ui.K1Button, SIGNAL(clicked()), SLOT(KButton1Clicked())},
+        {ui.K2Button, SIGNAL(clicked()), SLOT(KButton2Clicked())},
+        {ui.K3Button, SIGNAL(clicked()), SLOT(KButton3Clicked())},
+        {ui.K4Button, SIGNAL(clicked()), SLOT(KButton4Clicked())},
+        {ui.K5Button, SIGNAL(clicked()), SLOT(KButton5Clicked())},
+        {ui.K6Button, SIGNAL(clicked()), SLOT(KButton6Clicked())},
+        {ui.K7Button, SIGNAL(clicked()), SLOT(KButton7Clicked())},
+        {ui.K8Button, SIGNAL(clicked()), SLOT(KButton8Clicked())},
+        {ui.K9Button, SIGNAL(clicked()), SLOT(KButton9Clicked())},
+        {ui.K10Button, SIGNAL(clicked()), SLOT(KButton10Clicked())},
+        {ui.K11Button, SIGNAL(clicked()), SLOT(KButton11Clicked())},
+        {ui.K12Button, SIGNAL(clicked()), SLOT(KButton12Clicked())},
+        {ui.K13Button, SIGNAL(clicked()), SLOT(KButton13Clicked())},
+        {ui.K14Button, SIGNAL(clicked()), SLOT(KButton14Clicked())},
+        {ui.K15Button, SIGNAL(clicked()), SLOT(KButton15Clicked())},
+        {ui.K16Button, SIGNAL(clicked()), SLOT(KButton16Clicked())},
+        {ui.K17Button, SIGNAL(clicked()), SLOT(KButton17Clicked())},
+        {ui.K18Button, SIGNAL(clicked()), SLOT(KButton18Clicked())},
+        {ui.K19Button, SIGNAL(clicked()), SLOT(KButton19Clicked())},
+        {ui.K20Button, SIGNAL(clicked()), SLOT(KButton20Clicked())},
+        {ui.BlockNbSpinBox, SIGNAL(valueChanged(int)), SLOT(KBlockNmChanged(int))},
+        {ui.startBlockButton, SIGNAL(clicked()), SLOT(SendBlockButtonClicked())},
+        {&blockTimer, SIGNAL(timeout()), SLOT(OnTimerSendBlocks())},
+        {ui.startStressButton, SIGNAL(clicked()), SLOT(StartStressTestClicked())},
+        {&stressTestTimer, SIGNAL(timeout()), SLOT(StressTestIsRunning())},
+        {&stressTestTimeoutTimer, SIGNAL(timeout()), SLOT(stressTestTimeoutReached())},
+        {ui.binary_filePathButton, SIGNAL(clicked()), SLOT(binary_selectFileButtonClicked())},
+        {ui.binary_sendFileButton, SIGNAL(clicked()), SLOT(binary_sendFileButtonClicked())},
+        {&binaryTimer, SIGNAL(timeout()), SLOT(binary_sendBinaryTimer())},
+        {ui.binary_logFilePathButton, SIGNAL(clicked()), SLOT(binary_logFilePathButtonClicked())},
+        {ui.binary_logFileOpenButton, SIGNAL(clicked()), SLOT(binary_logFileOpenButtonClicked())},
+        {ui.binary_sendFileKDiff, SIGNAL(clicked()), SLOT(binary_startKdiffCheckClicked())},
+    };
+    for (const auto &row : rows)
+        connectChecked(row.sender, row.signal, this, row.slot);
 }

@@ -36,6 +36,7 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
         timer->setTimerType(Qt::PreciseTimer);
     rxTxLabelTimer.start(1000);
     setUpPages();
+    setUpTerminalPage();
     // The File menu keeps only its exit action.
     for (QAction *action : {ui.actionNew, ui.action_Open, ui.actionSave, ui.actionPrint})
         ui.menu_File->removeAction(action);

@@ -6,6 +6,8 @@
 #include "link/czolterminaldriver.h"
 #include "mainwindow/answerrouter.h"
 #include "widgets/linelistmodel.h"
+#include "mainwindow/binaryblocksender.h"
+#include "mainwindow/stressreplychecker.h"
 #include "widgets/qhexdialog.h"
 #include "widgets/receivedatawidget.h"
 
@@ -18,13 +20,19 @@
 #include <QRegExp>
 #include <QString>
 #include <QStringList>
+#include <QTextBlock>
 #include <QTimer>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 class QAbstractItemView;
+class QCheckBox;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 class QStringListModel;
 class QwtSlider;
 class ZolVersionStringValidator;
@@ -157,6 +165,57 @@ public slots:
     void InitConnectionTab();
     void initShortcuts();
 
+
+    // Terminal page: periodic and text-file sending, configurable buttons and text blocks,
+    // the terminal log, the stress test, CSV export of the lists and binary file sending.
+public slots:
+    void ToggleTimer();
+    void SendTimer();
+    void SearchFileToSend();
+    void SendTextFile();
+    void SendFileTimer();
+    void StopSendTextFile();
+    void KButton1Clicked();
+    void KButton2Clicked();
+    void KButton3Clicked();
+    void KButton4Clicked();
+    void KButton5Clicked();
+    void KButton6Clicked();
+    void KButton7Clicked();
+    void KButton8Clicked();
+    void KButton9Clicked();
+    void KButton10Clicked();
+    void KButton11Clicked();
+    void KButton12Clicked();
+    void KButton13Clicked();
+    void KButton14Clicked();
+    void KButton15Clicked();
+    void KButton16Clicked();
+    void KButton17Clicked();
+    void KButton18Clicked();
+    void KButton19Clicked();
+    void KButton20Clicked();
+    void KBlockNmChanged(int blockNumber);
+    void SendBlockButtonClicked();
+    void OnTimerSendBlocks();
+    void SetLogFilePath();
+    void SetLogOnOff();
+    void ShowLogFile();
+    void StartStressTestClicked();
+    void StressTestIsRunning();
+    void stressTestTimeoutReached();
+    void exportSendReceive();
+    void showListContextMenu(const QPoint &globalPosition);
+    void binary_selectFileButtonClicked();
+    void binary_sendFileButtonClicked();
+    void binary_sendBinaryTimer();
+    void binary_logFilePathButtonClicked();
+    void binary_logFileOpenButtonClicked();
+    void binary_startKdiffCheckClicked();
+    // The firmware checksum (FirmwareCrc32) of length bytes at data, chained through seed.
+    std::uint32_t frmw_calculateCrc32Checksum(const void *data, std::size_t length,
+                                              std::uint32_t seed);
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -200,6 +259,12 @@ private:
     void connectActions();
     void connectLists();
     void connectIndicators();
+    // Terminal page wiring and its helpers.
+    void connectTerminalPage();
+    void setUpTerminalPage();
+    void sendKButton(int number);
+    bool positiveIntervalOf(const QLineEdit *edit, const QString &refusal);
+    void stopBinarySending();
     bool connectChecked(const QObject *sender, const char *signal, const QObject *receiver,
                         const char *method, Qt::ConnectionType type = Qt::AutoConnection);
 
@@ -356,6 +421,20 @@ private:
     void handleReceivedLine(const QByteArray &line, int msecs);
     AnswerRouter::State routingState() const;
     // --- end send path, receive path and answer routing ---
+
+    // Terminal page state: periodic, text-file and block sending, the log, the stress test
+    // and binary sending.
+    int periodCyclesLeft = 0;
+    int textFileLine = 0;
+    QPlainTextEdit *currentBlockEdit = nullptr;
+    int blockLine = 0;
+    QTextBlock blockCursor;
+    int stressCmdLine = 0;
+    QTextBlock stressCmdCursor;
+    StressReplyChecker stressChecker;
+    int stressCancelLeft = 0;
+    QByteArray binaryFileData;
+    BinaryBlockSender binarySender;
 
 private:
     QList<QPair<QObject *, std::function<void()>>> returnKeyActions;

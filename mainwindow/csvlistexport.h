@@ -1,0 +1,29 @@
+#pragma once
+// The transmit and receive lists side by side as CSV: one line per row index, the index,
+// then every cell of the transmit row and of the receive row except the row counter, each
+// followed by ";", lines ended by CR LF. Cells a list does not have add nothing.
+#include <QByteArray>
+
+#include <functional>
+
+class QAbstractItemModel;
+class QIODevice;
+
+class CsvListExport
+{
+public:
+    CsvListExport(const QAbstractItemModel &transmit, const QAbstractItemModel &receive);
+
+    // Lines the export writes: the longer list's row count.
+    int lineCount() const;
+
+    // Writes every line to out; progress gets each line's index after it is written.
+    void write(QIODevice &out, const std::function<void(int)> &progress = {}) const;
+
+private:
+    void appendCells(QByteArray &line, const QAbstractItemModel &list, int row,
+                     int columns) const;
+
+    const QAbstractItemModel &transmit;
+    const QAbstractItemModel &receive;
+};
