@@ -1,35 +1,288 @@
-// Connecting and disconnecting the link. Stand-in bodies until the connect path is built.
+// Connecting and disconnecting the link and reporting the outcome. Only the driver's
+// blocking connect call runs on a pool worker; every widget is read before it starts and
+// written after it has finished, on the GUI thread.
 #include "mainwindow/zol_terminal_qt.h"
 
-void Zol_Terminal_QT::Connect() {}
+#include "link/cieee488.h"
+#include "mainwindow/connectprogressdialog.h"
+#include "platform/winutils.h"
 
-void Zol_Terminal_QT::Disconnect() {}
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QLabel>
+#include <QStatusBar>
+#include <QtConcurrent>
 
-void Zol_Terminal_QT::SetConnectInfo(bool) {}
+namespace {
 
-void Zol_Terminal_QT::setErrorStatus() {}
+constexpr unsigned serialMessage = 0x8016;
+constexpr unsigned usbMessage = 0x8018;
+constexpr unsigned gpibMessage = 0x801A;
+constexpr unsigned profibusInputMessage = 0x801C;
+constexpr int statusMessageMs = 5000;
+constexpr int errorLabelMs = 5000;
+constexpr int terminalTab = 1;
+constexpr int calibrationTab = 2;
 
-bool Zol_Terminal_QT::ConnectToRS232()
+const QString rs232Name = QStringLiteral("RS232");
+const QString usbName = QStringLiteral("USB");
+const QString lanName = QStringLiteral("Ethernet");
+const QString profibusName = QStringLiteral("Profibus");
+const QString gpibName = QStringLiteral("IEEE 488");
+
+} // namespace
+
+void Zol_Terminal_QT::Connect()
 {
-    return false;
+    // A second request (a shortcut, the auto-connect shot) while one runs waits for nothing.
+    if (connectInProgress)
+        return;
+    driver.Disconnect();
+    if (currentInterfaceName == profibusName)
+        showDebugPane();
+    const ConnectStep step = connectStep(currentInterfaceName);
+    if (!step) {
+        ui.dbgEdit->append(tr("<font color='red'>Please select a connection interface.</font>"));
+        return;
+    }
+    runOnConnectWorker(tr("Connecting, please wait."), step);
+    if (currentInterfaceName == gpibName) {
+        TransmitMsg(QStringLiteral("*IDN?"));
+        if (driver.GetLastError() != 0)
+            GpibError(0, QStringLiteral("ConnectToIEEE488"));
+    }
+    const bool open = driver.IsConnected();
+    setConnectionWidgetsEnabled(!open);
+    setDeviceTabsEnabled(!open || currentInterfaceName != profibusName);
+    ui.dbgEdit->append(open ? tr("<font color='green'>Connected.") : tr("<font color='red'>"));
+    emit interfaceConnected();
+    if (ui.TabWidget->currentIndex() == mainTabIndex(calibrationTab))
+        StartCalManCommunication();
+    SetConnectInfo(driver.IsConnected());
 }
 
-bool Zol_Terminal_QT::ConnectToUSB()
+Zol_Terminal_QT::ConnectStep Zol_Terminal_QT::connectStep(const QString &interfaceName)
 {
-    return false;
+    if (interfaceName == rs232Name)
+        return rs232Step();
+    if (interfaceName == usbName)
+        return usbStep();
+    if (interfaceName == lanName)
+        return lanStep();
+    if (interfaceName == profibusName)
+        return profibusStep();
+    if (interfaceName == gpibName)
+        return gpibStep();
+    return {};
 }
 
-bool Zol_Terminal_QT::ConnectToLAN()
+bool Zol_Terminal_QT::runOnConnectWorker(const QString &label, const ConnectStep &step)
 {
-    return false;
+    ConnectProgressDialog dialog(label, this);
+    QFutureWatcher<bool> watcher;
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    connect(&watcher, &QFutureWatcherBase::progressRangeChanged, &dialog,
+            &QProgressDialog::setRange);
+    connect(&watcher, &QFutureWatcherBase::progressValueChanged, &dialog,
+            &QProgressDialog::setValue);
+    connectInProgress = true;
+    watcher.setFuture(QtConcurrent::run([step] { return step(); }));
+    dialog.show();
+    // The window's events, timers and the link's notifications go on meanwhile.
+    loop.exec();
+    dialog.finish();
+    connectInProgress = false;
+    replayDeferredLinkMessages();
+    return watcher.result();
 }
 
-bool Zol_Terminal_QT::ConnectToProfibus()
+// While the worker opens the link the GUI thread must not read it: a notification is
+// answered at once (a transport that waits for it goes on) and handled after the connect.
+bool Zol_Terminal_QT::deferLinkMessage(unsigned message, quintptr wParam, qintptr lParam)
 {
-    return false;
+    if (!connectInProgress)
+        return false;
+    const bool linkMessage = message == serialMessage || message == usbMessage
+                             || message == gpibMessage || message == profibusInputMessage
+                             || message == driver.GetSocketMessage();
+    if (!linkMessage)
+        return false;
+    for (const LinkMessage &held : deferredLinkMessages)
+        if (held.message == message && held.wParam == wParam)
+            return true;
+    deferredLinkMessages.append({message, wParam, lParam});
+    return true;
 }
 
-bool Zol_Terminal_QT::ConnectToIEEE488()
+void Zol_Terminal_QT::replayDeferredLinkMessages()
 {
-    return false;
+    const QList<LinkMessage> held = std::exchange(deferredLinkMessages, {});
+    for (const LinkMessage &message : held)
+        handleWindowMessage(message.message, message.wParam, message.lParam);
+}
+
+void Zol_Terminal_QT::showDebugPane()
+{
+    QList<int> sizes = ui.dbgSplitter->sizes();
+    if (sizes.size() > 1)
+        sizes[1] = 100;
+    ui.dbgSplitter->setSizes(sizes);
+    ui.dbgEdit->show();
+}
+
+// Enabled: the choice of interface and its settings can be changed and a connect started.
+void Zol_Terminal_QT::setConnectionWidgetsEnabled(bool enabled)
+{
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             ui.ConnectBarConnectButton, ui.connectionTabConnectButton,
+             ui.ConnectBarRefreshButton, ui.connectionTabRefreshButton,
+             ui.connectionTabRS232RadioButton, ui.connectionTabUSBRadioButton,
+             ui.connectionTabLanRadioButton, ui.connectionTabKirnetRadioButton,
+             ui.connectionTabIEEE488RadioButton, ui.ConnectBarConnectStackedWidget,
+             ui.connectionTabStackedWidget, ui.ConnectBarInterfacesComboBox})
+        widget->setEnabled(enabled);
+    ui.ConnectBarDisconnectButton->setEnabled(!enabled);
+    ui.connectionTabDisconnectButton->setEnabled(!enabled);
+}
+
+// The terminal and calibration pages cannot work over the PROFIBUS image link.
+void Zol_Terminal_QT::setDeviceTabsEnabled(bool enabled)
+{
+    ui.TabWidget->setTabEnabled(mainTabIndex(terminalTab), enabled);
+    ui.TabWidget->setTabEnabled(mainTabIndex(calibrationTab), enabled);
+}
+
+void Zol_Terminal_QT::SetConnectInfo(bool connected)
+{
+    const bool bar = connectionBarActive;
+    QString status;
+    QString line;
+    QString failure;
+    if (currentInterfaceName == rs232Name) {
+        auto text = [bar](QComboBox *barBox, QComboBox *tabBox) {
+            return (bar ? barBox : tabBox)->currentText();
+        };
+        status = tr("  <font color='Green'>  connected:  %1 %2-%3-%4-%5  </font>")
+                     .arg(text(ui.ConnectBarComPortComboBox, ui.connectionTabComPortComboBox),
+                          text(ui.ConnectBarComBaudrateComboBox,
+                               ui.connectionTabComBaudrateComboBox),
+                          text(ui.ConnectBarComDataBitsComboBox,
+                               ui.connectionTabComDataBitsComboBox),
+                          text(ui.ConnectBarComStopBitsComboBox,
+                               ui.connectionTabComStopBitsComboBox),
+                          text(ui.ConnectBarComParityComboBox, ui.connectionTabComParityComboBox));
+        line = tr("Connected to: (RS232).");
+        failure = tr("  Connection error (RS232):  %1  ");
+    } else if (currentInterfaceName == usbName) {
+        const QString device = (bar ? ui.ConnectBarUsbPortComboBox
+                                    : ui.connectionTabUsbPortComboBox)->currentText();
+        const QString baud = (bar ? ui.ConnectBarUsbBaudtareComboBox
+                                  : ui.connectionTabUSBBaudtareComboBox)->currentText();
+        // The device's custom note comes with the device notes feature.
+        status = tr("  <font color='Green'>  Connected to:  %1 %2 baud; %3  </font>")
+                     .arg(device, baud, QString());
+        line = tr("Connected to (USB).");
+        failure = tr("  Connection error (USB):  %1  ");
+    } else if (currentInterfaceName == lanName) {
+        status = tr("  <font color='Green'>  Connected to:  %1 (port %2)  </font>")
+                     .arg((bar ? ui.ConnectBarHostIPEdit : ui.connectionTabHostIPEdit)->text(),
+                          (bar ? ui.ConnectBarHostPortEdit : ui.connectionTabHostPortEdit)
+                              ->text());
+        line = tr("Connected to (Ethernet).");
+        failure = tr("  Connection error (Ethernet):  %1  ");
+    } else if (currentInterfaceName == profibusName) {
+        for (QWidget *widget : std::initializer_list<QWidget *>{
+                 ui.ConnectBarPBMasterAddrSpinBox, ui.ConnectBarPBSlaveAddrSpinBox,
+                 ui.ConnectBarPBMasterBaudrateComboBox})
+            widget->setEnabled(false);
+        status = tr("  <font color='Green'>  Connected to Profibus Board = %1 (Master = %2, "
+                    "Slave = %3 )  </font>")
+                     .arg((bar ? ui.ConnectBarPBBoardNmbSpinBox
+                               : ui.connectionTabPBBoardNmbSpinBox)->value())
+                     .arg((bar ? ui.ConnectBarPBMasterAddrSpinBox
+                               : ui.connectionTabPBMasterAddrSpinBox)->value())
+                     .arg((bar ? ui.ConnectBarPBSlaveAddrSpinBox
+                               : ui.connectionTabPBSlaveAddrSpinBox)->value());
+        line = tr("Connected to Profibus.");
+        failure = tr("  Connection error (Profibus):  %1  ");
+    } else if (currentInterfaceName == gpibName) {
+        status = tr("  <font color='Green'>  Connected to:  GPIB0::%1::%2::INSTR </font>")
+                     .arg((bar ? ui.ConnectBarPADSpinBox : ui.connectionTabPADSpinBox)->value())
+                     .arg((bar ? ui.ConnectBarSADSpinBox : ui.connectionTabSADSpinBox)->value());
+        line = tr("Connected to (IEEE488).");
+        failure = tr("  Connection error (IEEE488):  %1  ");
+    } else {
+        printErrorMessage(QStringLiteral("Error SetConnectInfo"));
+    }
+    if (!line.isEmpty()) {
+        if (connected) {
+            if (connectionStatusLabel)
+                connectionStatusLabel->setText(status);
+            if (connectionIconLabel)
+                connectionIconLabel->setText(
+                    tr("<img src=':/images/images/icon_connect16.png'>"));
+            ui.dbgEdit->append(line);
+        } else {
+            const int error = driver.GetLastError();
+            statusBar()->showMessage(failure.arg(error), statusMessageMs);
+            ui.dbgEdit->append(getWindowsErrorText(QString(), error));
+        }
+    }
+    if (dataRateLabel)
+        dataRateLabel->show();
+}
+
+void Zol_Terminal_QT::Disconnect()
+{
+    // The worker owns the link until its connect has finished.
+    if (connectInProgress)
+        return;
+    driver.Disconnect();
+    emit interfaceDisconnected();
+    terminatorDetected = false;
+    if (connectionStatusLabel)
+        connectionStatusLabel->setText(tr("  <font color='Red'>Disconnected.</font>  "));
+    if (connectionIconLabel)
+        connectionIconLabel->setText(
+            QStringLiteral("<img src=':/images/images/icon_disconnect16.png'>"));
+    if (dataRateLabel)
+        dataRateLabel->hide();
+    ui.dbgEdit->append(tr("<font color='red'>Disconnected.</font>"));
+    // A close that failed leaves the link open: keep the way to try again.
+    if (!driver.IsConnected())
+        setConnectionWidgetsEnabled(true);
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             ui.ConnectBarConnectStackedWidget, ui.connectionTabStackedWidget,
+             ui.ConnectBarInterfacesComboBox, ui.ConnectBarPBMasterAddrSpinBox,
+             ui.ConnectBarPBSlaveAddrSpinBox, ui.ConnectBarPBMasterBaudrateComboBox,
+             ui.connectionTabPBMasterAddrSpinBox, ui.connectionTabPBSlaveAddrSpinBox,
+             ui.connectionTabPBMasterBaudrateComboBox})
+        widget->setEnabled(true);
+    setDeviceTabsEnabled(true);
+}
+
+// A write failed: stop everything that keeps sending, say why, and close the link.
+void Zol_Terminal_QT::setErrorStatus()
+{
+    textFileTimer.stop();
+    periodTimer.stop();
+    stressTestTimer.stop();
+    const QString text = getWindowsErrorText(QString(), driver.GetLastError());
+    ui.dbgEdit->append(text);
+    const QString paragraph
+        = tr("<p style='color:white;background-color:red;font-size:12px'><b>  %1</b></p>")
+              .arg(text);
+    // The same error again neither changes the label nor restarts its time.
+    if (statusLabel2 && !statusLabel2->text().contains(paragraph)) {
+        statusLabel2->setText(paragraph);
+        QTimer::singleShot(errorLabelMs, this, &Zol_Terminal_QT::ClearStatusLabel2);
+    }
+    Disconnect();
+}
+
+void Zol_Terminal_QT::GpibError(int descriptor, const QString &functionName)
+{
+    for (const QString &line : CIEEE488::ErrorReport(descriptor, functionName))
+        printErrorMessage(line);
 }

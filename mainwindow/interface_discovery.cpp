@@ -1,30 +1,379 @@
-// Interface discovery and the connection widgets. Stand-in bodies until the connection page
-// is built.
+// Interface discovery and the connection widgets: the port scans that fill the lists shared
+// by the connection bar and the Connection tab, keeping the two sets in step, the switch
+// between them, the device kind, the connection shortcuts and the data-rate label.
 #include "mainwindow/zol_terminal_qt.h"
+
+#include "link/cusbmfc.h"
+#include "mainwindow/linkplatformsettings.h"
+#include "platform/gpiblibrary.h"
+
+#include <QCollator>
+#include <QFileInfo>
+#include <QHostInfo>
+#include <QLabel>
+#include <QNetworkInterface>
+#include <QRegularExpressionValidator>
+#include <QSerialPortInfo>
+#include <QShortcut>
+#include <QStringListModel>
+
+#include <algorithm>
+
+using platform::GpibLibrary;
+
+namespace {
+
+// The dots are not escaped, so any character separates the four numbers.
+const char *const ipPattern
+    = "(([0-1]?[0-9]?[0-9])|(2[0-4][0-9])|(25[0-5])).(([0-1]?[0-9]?[0-9])|(2[0-4][0-9])|(25[0-5]))."
+      "(([0-1]?[0-9]?[0-9])|(2[0-4][0-9])|(25[0-5])).(([0-1]?[0-9]?[0-9])|(2[0-4][0-9])|(25[0-5]))";
+// One to four digits: ports up to 9999.
+const char *const portPattern = "[0-9]\\d{0,3}";
+
+constexpr int gpibBoard = 0;
+constexpr int gpibErrorBit = 0x8000;
+constexpr unsigned short gpibNoAddress = 0xFFFF;
+constexpr int gpibResultRoom = 31;
+
+// Interface names in the order of the stacked pages (and of the tab's radio buttons).
+const QStringList interfacePages = {QStringLiteral("RS232"), QStringLiteral("USB"),
+                                    QStringLiteral("Ethernet"), QStringLiteral("Profibus"),
+                                    QStringLiteral("IEEE 488")};
+
+void appendRow(QStringListModel *model, const QString &text)
+{
+    const int row = model->rowCount();
+    model->insertRows(row, 1);
+    model->setData(model->index(row), text);
+}
+
+// The number between the n-th and the next "::" of a "GPIB0::pad::sad::INSTR" entry.
+int gpibField(const QString &entry, int n)
+{
+    return entry.section(QStringLiteral("::"), n, n).toInt();
+}
+
+} // namespace
 
 void Zol_Terminal_QT::InitConnectionTab()
 {
+    auto *ipValidator = new QRegularExpressionValidator(
+        QRegularExpression(QString::fromLatin1(ipPattern)), this);
+    ui.connectionTabHostIPEdit->setValidator(ipValidator);
+    ui.connectionTabLocalIPComboBox->setValidator(ipValidator);
+    ui.ConnectBarHostIPEdit->setValidator(ipValidator);
+    ui.ConnectBarLocalIPComboBox->setValidator(ipValidator);
+    auto *portValidator = new QRegularExpressionValidator(
+        QRegularExpression(QString::fromLatin1(portPattern)), this);
+    for (QLineEdit *edit : {ui.connectionTabLocalPortEdit, ui.connectionTabHostPortEdit,
+                            ui.ConnectBarLocalPortEdit, ui.ConnectBarHostPortEdit})
+        edit->setValidator(portValidator);
+    interfaceChoice = ui.ConnectBarInterfacesComboBox;
+    enableConnectionBar(false);
+    // The form leaves the bar on one interface and its pages on another; start from the
+    // interface the bar shows, so what both sets show is what a connect uses.
+    setConnectWidgetInterface(ui.ConnectBarInterfacesComboBox->currentText());
+    connect(&dataRateTimer, &QTimer::timeout, this, &Zol_Terminal_QT::printDatarate);
+    dataRateTimer.start(1000);
+}
+
+// The connection bar replaces the Connection tab, or the tab comes back as the first page.
+void Zol_Terminal_QT::enableConnectionBar(bool enable)
+{
+    if (enable) {
+        if (connectionBarActive)
+            return;
+        ui.TabWidget->removeTab(ui.TabWidget->indexOf(ui.connectionTab));
+        ui.ConnectBarFrame->show();
+        connectionBarActive = true;
+        return;
+    }
+    ui.ConnectBarFrame->hide();
+    ui.TabWidget->setTabEnabled(0, true);
+    if (ui.TabWidget->indexOf(ui.connectionTab) < 0)
+        ui.TabWidget->insertTab(0, ui.connectionTab, tr("Connection"));
     connectionBarActive = false;
 }
 
-void Zol_Terminal_QT::initShortcuts() {}
+void Zol_Terminal_QT::initShortcuts()
+{
+    const struct
+    {
+        const char *keys;
+        void (Zol_Terminal_QT::*action)();
+    } rows[] = {
+        {"Ctrl+W", &Zol_Terminal_QT::Connect},
+        {"Ctrl+Q", &Zol_Terminal_QT::Disconnect},
+        {"Ctrl+R", &Zol_Terminal_QT::RefreshInterfaces},
+        {"Ctrl+S", &Zol_Terminal_QT::SelectNextInterface},
+        {"Ctrl+A", &Zol_Terminal_QT::SelectPrevInterface},
+    };
+    for (const auto &row : rows) {
+        auto *shortcut = new QShortcut(QKeySequence(QLatin1String(row.keys)), this);
+        // Through the member pointer, so the edition's own operation runs.
+        const auto action = row.action;
+        connect(shortcut, &QShortcut::activated, this, [this, action] { (this->*action)(); });
+    }
+}
 
-void Zol_Terminal_QT::RefreshInterfaces() {}
+void Zol_Terminal_QT::SelectNextInterface()
+{
+    if (!interfaceChoice || driver.IsConnected())
+        return;
+    interfaceChoice->setCurrentIndex(
+        std::min(interfaceChoice->currentIndex() + 1, interfaceChoice->count() - 1));
+}
 
-void Zol_Terminal_QT::InitDialog() {}
+void Zol_Terminal_QT::SelectPrevInterface()
+{
+    if (!interfaceChoice || driver.IsConnected())
+        return;
+    interfaceChoice->setCurrentIndex(std::max(interfaceChoice->currentIndex() - 1, 0));
+}
 
-void Zol_Terminal_QT::InitUSB() {}
+void Zol_Terminal_QT::RefreshInterfaces()
+{
+    InitDialog();
+}
 
-void Zol_Terminal_QT::InitLAN() {}
+void Zol_Terminal_QT::InitDialog()
+{
+    for (QComboBox *box :
+         {ui.ConnectBarLocalIPComboBox, ui.connectionTabLocalIPComboBox,
+          ui.ConnectBarUsbPortComboBox, ui.connectionTabUsbPortComboBox,
+          ui.ConnectBarComPortComboBox, ui.connectionTabComPortComboBox,
+          ui.ConnectBarGpibPadComboBox, ui.connectionTabGpibPadComboBox})
+        box->clear();
+    InitLAN();
+    InitRS232();
+    InitUSB();
+    InitGPIB();
+    InitProfibus();
+    for (QPushButton *button : {ui.ConnectBarConnectButton, ui.connectionTabConnectButton})
+        button->setEnabled(true);
+    for (QPushButton *button : {ui.ConnectBarDisconnectButton, ui.connectionTabDisconnectButton})
+        button->setEnabled(false);
+}
 
-void Zol_Terminal_QT::InitRS232() {}
+// The machine's own IPv4 addresses, loopback last, so the first entry is one that reaches the
+// network. The addresses come from the interfaces rather than a name look-up, which may
+// only know a loopback alias of the host name and may block on a slow resolver.
+void Zol_Terminal_QT::InitLAN()
+{
+    if (QHostInfo::localHostName().isEmpty()) {
+        ui.dbgEdit->append(tr("<font color='Red'>gethostname() reports error.</font>"));
+        return;
+    }
+    QList<QHostAddress> addresses;
+    for (const QHostAddress &address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QAbstractSocket::IPv4Protocol)
+            addresses.append(address);
+    std::stable_sort(addresses.begin(), addresses.end(),
+                     [](const QHostAddress &a, const QHostAddress &b) {
+                         return !a.isLoopback() && b.isLoopback();
+                     });
+    if (addresses.isEmpty()) {
+        ui.dbgEdit->append(tr("<font color='Red'>gethostbyname() reports error.</font>"));
+        return;
+    }
+    for (const QHostAddress &address : addresses) {
+        appendRow(localIpModel, address.toString());
+        ui.dbgEdit->append(tr("<font color='Blue'>Local IP adres found:  %1  </font>")
+                               .arg(address.toString()));
+    }
+    ui.ConnectBarLocalIPComboBox->setCurrentIndex(0);
+    ui.connectionTabLocalIPComboBox->setCurrentIndex(0);
+}
 
+// The system's serial ports by name (ttyS0 before ttyS10), then the device paths given in
+// the settings that exist, such as a pseudo-terminal.
+void Zol_Terminal_QT::InitRS232()
+{
+    QStringList ports;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+        ports.append(info.portName());
+    QCollator collator;
+    collator.setNumericMode(true);
+    std::sort(ports.begin(), ports.end(), collator);
+    for (const QString &path : LinkPlatformSettings::serialPortPaths())
+        if (QFileInfo::exists(path))
+            ports.append(path);
+    for (const QString &port : ports) {
+        appendRow(comPortModel, port);
+        ui.dbgEdit->append(tr("<font color='Blue'>COM port found:  %1  </font>").arg(port));
+    }
+    ui.ConnectBarComPortComboBox->setCurrentIndex(0);
+    ui.connectionTabComPortComboBox->setCurrentIndex(0);
+}
+
+void Zol_Terminal_QT::InitUSB()
+{
+    ui.ConnectBarUsbPortComboBox->clear();
+    ui.connectionTabUsbPortComboBox->clear();
+    const QStringList devices = CUSBMFC::DeviceList();
+    for (const QString &device : devices) {
+        appendRow(usbPortModel, device);
+        ui.dbgEdit->append(tr("<font color='Blue'>USB port found:  %1  </font>").arg(device));
+    }
+    if (devices.isEmpty())
+        return;
+    ui.ConnectBarUsbPortComboBox->setCurrentIndex(0);
+    ui.connectionTabUsbPortComboBox->setCurrentIndex(0);
+}
+
+// The PROFIBUS settings are plain spin boxes: nothing to scan.
 void Zol_Terminal_QT::InitProfibus() {}
 
-void Zol_Terminal_QT::InitGPIB() {}
+// Lists every listener on board 0 with its primary and secondary address and takes the
+// first one's addresses into the address fields.
+void Zol_Terminal_QT::InitGPIB()
+{
+    GpibLibrary::setFileName(LinkPlatformSettings::gpibLibraryFile());
+    GpibLibrary::sendIfc(gpibBoard);
+    if (GpibLibrary::status() & gpibErrorBit) {
+        GpibLibrary::ibonl(gpibBoard, 0);
+        return;
+    }
+    ui.dbgEdit->append(tr("Finding all instruments on the bus..."));
+    unsigned short addresses[gpibResultRoom];
+    for (int i = 0; i < gpibResultRoom - 1; ++i)
+        addresses[i] = static_cast<unsigned short>(i + 1);
+    addresses[gpibResultRoom - 1] = gpibNoAddress;
+    unsigned short results[gpibResultRoom] = {};
+    GpibLibrary::findLstn(gpibBoard, addresses, results, gpibResultRoom);
+    if (GpibLibrary::status() & gpibErrorBit) {
+        ui.dbgEdit->append(tr("Unable to issue FindLstn call"));
+        GpibLibrary::ibonl(gpibBoard, 0);
+        return;
+    }
+    // The library's count is the number of listeners it wrote into results.
+    const int found = int(std::clamp<long>(GpibLibrary::count(), 0, gpibResultRoom));
+    ui.dbgEdit->append(tr("Number of instruments found = %1").arg(found));
+    ui.ConnectBarGpibPadComboBox->clear();
+    ui.connectionTabGpibPadComboBox->clear();
+    for (int i = 0; i < found; ++i) {
+        const int pad = results[i] & 0xFF;
+        const int sad = results[i] >> 8;
+        ui.dbgEdit->append(sad ? tr("The instrument at Result[%1]: PAD = %2 SAD = %3")
+                                     .arg(i)
+                                     .arg(pad)
+                                     .arg(sad)
+                               : tr("The instrument at Result[%1]: PAD = %2 SAD = NONE")
+                                     .arg(i)
+                                     .arg(pad));
+        const QString entry = QStringLiteral("GPIB0::%1::%2::INSTR").arg(pad).arg(sad);
+        appendRow(gpibModel, entry);
+        ui.dbgEdit->append(tr("<font color='Blue'>GPIB port found:  %1  </font>").arg(entry));
+    }
+    GpibLibrary::ibonl(gpibBoard, 0);
+    if (found == 0)
+        return;
+    ui.ConnectBarGpibPadComboBox->setCurrentIndex(0);
+    ui.connectionTabGpibPadComboBox->setCurrentIndex(0);
+    const QString first = gpibModel->index(0).data().toString();
+    const int pad = gpibField(first, 1);
+    const int sad = gpibField(first, 2);
+    for (QSpinBox *box : {ui.ConnectBarPADSpinBox, ui.connectionTabPADSpinBox})
+        box->setValue(pad);
+    for (QSpinBox *box : {ui.ConnectBarSADSpinBox, ui.connectionTabSADSpinBox}) {
+        box->setValue(sad);
+        box->setEnabled(sad != 0);
+    }
+    ui.ConnectBarEnabSAD_Button->setChecked(sad != 0);
+    ui.connectionTabEnabSAD_Button->setChecked(sad != 0);
+    ui.ConnectBarNoSAD_Button->setChecked(sad == 0);
+    ui.connectionTabNoSAD_Button->setChecked(sad == 0);
+    ui.ConnectBarAllSAD_Button->setChecked(false);
+    ui.connectionTabAllSAD_Button->setChecked(false);
+}
 
-void Zol_Terminal_QT::setConnectWidgetInterface(const QString &) {}
+void Zol_Terminal_QT::setConnectWidgetInterface(const QString &interfaceName)
+{
+    const int page = interfacePages.indexOf(interfaceName);
+    if (page < 0) {
+        printErrorMessage(QStringLiteral("Cannot set Interface: ") + interfaceName);
+        return;
+    }
+    QRadioButton *const radios[] = {ui.connectionTabRS232RadioButton,
+                                    ui.connectionTabUSBRadioButton,
+                                    ui.connectionTabLanRadioButton,
+                                    ui.connectionTabKirnetRadioButton,
+                                    ui.connectionTabIEEE488RadioButton};
+    radios[page]->setChecked(true);
+    ui.connectionTabStackedWidget->setCurrentIndex(page);
+    ui.ConnectBarConnectStackedWidget->setCurrentIndex(page);
+    ui.ConnectBarInterfacesComboBox->setCurrentText(interfaceName);
+    currentInterfaceName = interfaceName;
+}
 
-void Zol_Terminal_QT::setConnectWidgetInterface() {}
+void Zol_Terminal_QT::setConnectWidgetInterface()
+{
+    setCurrentInterfaceText();
+    setConnectWidgetInterface(currentInterfaceName);
+}
 
-void Zol_Terminal_QT::setCurrentInterfaceText() {}
+void Zol_Terminal_QT::setCurrentInterfaceText()
+{
+    const QRadioButton *const radios[] = {ui.connectionTabRS232RadioButton,
+                                          ui.connectionTabUSBRadioButton,
+                                          ui.connectionTabLanRadioButton,
+                                          ui.connectionTabKirnetRadioButton,
+                                          ui.connectionTabIEEE488RadioButton};
+    currentInterfaceName.clear();
+    for (int page = 0; page < interfacePages.size(); ++page) {
+        if (radios[page]->isChecked()) {
+            currentInterfaceName = interfacePages[page];
+            return;
+        }
+    }
+}
+
+// The device kind fixes the terminator (standard LF, product line CR+LF) or leaves it to the
+// receive path's detection ("Auto").
+void Zol_Terminal_QT::SaveDevice(int index)
+{
+    switch (index) {
+    case 1:
+        ui.terminatorComboBox->setCurrentIndex(2);
+        ui.terminatorComboBox->setEnabled(true);
+        deviceTerminatorFixed = true;
+        break;
+    case 2:
+        ui.terminatorComboBox->setCurrentIndex(0);
+        deviceTerminatorFixed = true;
+        break;
+    default:
+        ui.terminatorComboBox->setCurrentIndex(0);
+        ui.terminatorComboBox->setEnabled(false);
+        deviceTerminatorFixed = false;
+        terminatorDetected = false;
+        break;
+    }
+}
+
+void Zol_Terminal_QT::SaveFontTxRxList(const QFont &font)
+{
+    ui.listViewTransmit->setFont(font);
+    ui.listViewReceive->setFont(font);
+}
+
+// Any cell sends its text, the counter and time columns too.
+void Zol_Terminal_QT::DoubleClickTransmitList(const QModelIndex &index)
+{
+    TransmitMsg(index.data(Qt::DisplayRole).toString());
+}
+
+// Bits counted since the last update; called once a second, so a rate per second.
+void Zol_Terminal_QT::printDatarate()
+{
+    double value = dataRateByteCount * 8;
+    QString unit = QStringLiteral("bps");
+    if (value > 1024) {
+        value /= 1024;
+        unit = QStringLiteral("kbps");
+    }
+    if (dataRateLabel)
+        dataRateLabel->setText(QStringLiteral("<font color='green'>Datarate: %1 %2</font>")
+                                   .arg(QString::number(value, 'f', 0), unit));
+    dataRateByteCount = 0;
+}

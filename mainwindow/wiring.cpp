@@ -7,6 +7,7 @@
 void Zol_Terminal_QT::ConnectSignalsSlots()
 {
     connectConnectionBar();
+    connectProgramSettings();
     connectActions();
     connectLists();
     connectIndicators();
@@ -39,6 +40,33 @@ void Zol_Terminal_QT::connectConnectionBar()
     connectChecked(ui.ConnectBarRefreshButton, SIGNAL(clicked()), this,
                    SLOT(RefreshInterfaces()));
     connectChecked(ui.ConnectBarDisconnectButton, SIGNAL(clicked()), this, SLOT(Disconnect()));
+    connectChecked(ui.connectionTabConnectButton, SIGNAL(clicked()), this, SLOT(Connect()));
+    connectChecked(ui.connectionTabRefreshButton, SIGNAL(clicked()), this,
+                   SLOT(RefreshInterfaces()));
+    connectChecked(ui.connectionTabDisconnectButton, SIGNAL(clicked()), this,
+                   SLOT(Disconnect()));
+    for (QRadioButton *radio :
+         {ui.connectionTabRS232RadioButton, ui.connectionTabUSBRadioButton,
+          ui.connectionTabLanRadioButton, ui.connectionTabKirnetRadioButton,
+          ui.connectionTabIEEE488RadioButton})
+        connectChecked(radio, SIGNAL(clicked()), this, SLOT(setConnectWidgetInterface()));
+    connectChecked(ui.connectionBarEnabled, SIGNAL(toggled(bool)), this,
+                   SLOT(enableConnectionBar(bool)));
+}
+
+// The device choices and the list font of the program settings page.
+void Zol_Terminal_QT::connectProgramSettings()
+{
+    connectChecked(ui.terminatorComboBox, SIGNAL(currentIndexChanged(int)), this,
+                   SLOT(SaveTerminator(int)));
+    connectChecked(ui.deviceComboBox, SIGNAL(currentIndexChanged(int)), this,
+                   SLOT(SaveDevice(int)));
+    connectChecked(ui.fontComboBox, SIGNAL(currentFontChanged(QFont)), this,
+                   SLOT(SaveFontTxRxList(QFont)));
+    connectChecked(ui.checkSumComboBox, SIGNAL(currentIndexChanged(int)), this,
+                   SLOT(CheckSumChanged(int)));
+    connectChecked(ui.connectionTabPBEnabLogCheckBox, SIGNAL(toggled(bool)), this,
+                   SLOT(PBWriteLogFile(bool)));
 }
 
 void Zol_Terminal_QT::connectActions()
@@ -83,6 +111,8 @@ void Zol_Terminal_QT::connectActions()
 
 void Zol_Terminal_QT::connectLists()
 {
+    connectChecked(ui.listViewTransmit, SIGNAL(doubleClicked(QModelIndex)), this,
+                   SLOT(DoubleClickTransmitList(QModelIndex)));
     connectChecked(ui.listViewTransmit, SIGNAL(customContextMenuRequested(QPoint)), this,
                    SLOT(showContextMenuForWidgetTX(QPoint)));
     connectChecked(ui.listViewReceive, SIGNAL(customContextMenuRequested(QPoint)), this,

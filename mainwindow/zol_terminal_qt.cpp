@@ -70,17 +70,25 @@ void Zol_Terminal_QT::setUpModels()
     rxRowCounter = 0;
     macroInterval = 100;
 
-    for (QComboBox *box : {ui.transmitComboBox, ui.ConnectBarLocalIPComboBox,
-                           ui.ConnectBarComPortComboBox, ui.ConnectBarGpibPadComboBox}) {
+    for (QComboBox *box :
+         {ui.transmitComboBox, ui.connectionTabLocalIPComboBox, ui.ConnectBarLocalIPComboBox,
+          ui.connectionTabUsbPortComboBox, ui.connectionTabComPortComboBox,
+          ui.ConnectBarComPortComboBox, ui.connectionTabGpibPadComboBox,
+          ui.ConnectBarGpibPadComboBox}) {
         box->setDuplicatesEnabled(false);
         box->setInsertPolicy(QComboBox::InsertAtTop);
     }
     ui.listViewReceive->setModel(rxModel);
     ui.listViewTransmit->setModel(txModel);
     ui.transmitComboBox->setModel(historyModel);
+    // Bar and tab offer the same ports: each pair shares one model.
+    ui.connectionTabLocalIPComboBox->setModel(localIpModel);
     ui.ConnectBarLocalIPComboBox->setModel(localIpModel);
+    ui.connectionTabUsbPortComboBox->setModel(usbPortModel);
     ui.ConnectBarUsbPortComboBox->setModel(usbPortModel);
+    ui.connectionTabComPortComboBox->setModel(comPortModel);
     ui.ConnectBarComPortComboBox->setModel(comPortModel);
+    ui.connectionTabGpibPadComboBox->setModel(gpibModel);
     ui.ConnectBarGpibPadComboBox->setModel(gpibModel);
     // Both options are read when a row or a log entry is written; the customer edition, whose
     // form replaces these boxes, sets them itself.
@@ -130,21 +138,30 @@ void Zol_Terminal_QT::setUpPages()
 {
     ui.TabWidget->setMinimumHeight(220);
     ui.TabWidget->setCurrentIndex(0);
+    ui.connectionTabStackedWidget->setCurrentIndex(2);
 }
 
-// Port lists filled afresh by the interface scans; connect possible, disconnect not.
+// Port lists filled afresh by the interface scans; connect possible, disconnect not; the
+// checksum modes in the order of their numbers.
 void Zol_Terminal_QT::setUpInterfaceWidgets()
 {
-    for (QComboBox *box : {ui.ConnectBarLocalIPComboBox, ui.ConnectBarUsbPortComboBox,
-                           ui.ConnectBarComPortComboBox, ui.ConnectBarGpibPadComboBox})
+    for (QComboBox *box :
+         {ui.ConnectBarLocalIPComboBox, ui.connectionTabLocalIPComboBox,
+          ui.ConnectBarUsbPortComboBox, ui.connectionTabUsbPortComboBox,
+          ui.ConnectBarComPortComboBox, ui.connectionTabComPortComboBox,
+          ui.ConnectBarGpibPadComboBox, ui.connectionTabGpibPadComboBox})
         box->clear();
     Zol_Terminal_QT::InitLAN();
     Zol_Terminal_QT::InitRS232();
     Zol_Terminal_QT::InitUSB();
     Zol_Terminal_QT::InitGPIB();
     Zol_Terminal_QT::InitProfibus();
-    ui.ConnectBarConnectButton->setEnabled(true);
-    ui.ConnectBarDisconnectButton->setEnabled(false);
+    for (QPushButton *button : {ui.ConnectBarConnectButton, ui.connectionTabConnectButton})
+        button->setEnabled(true);
+    for (QPushButton *button : {ui.ConnectBarDisconnectButton, ui.connectionTabDisconnectButton})
+        button->setEnabled(false);
+    ui.checkSumComboBox->addItems({QStringLiteral("NONE"), QStringLiteral("2-BYTE"),
+                                   QStringLiteral("XOR")});
 }
 
 int Zol_Terminal_QT::mainTabIndex(int tabWithoutBar) const
@@ -156,7 +173,8 @@ bool Zol_Terminal_QT::event(QEvent *event)
 {
     if (event->type() == platform::WindowMessageEvent::eventType()) {
         const auto *message = static_cast<platform::WindowMessageEvent *>(event);
-        handleWindowMessage(message->message, message->wParam, message->lParam);
+        if (!deferLinkMessage(message->message, message->wParam, message->lParam))
+            handleWindowMessage(message->message, message->wParam, message->lParam);
         return true;
     }
     return QMainWindow::event(event);

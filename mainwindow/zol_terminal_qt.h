@@ -13,6 +13,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFont>
+#include <QModelIndex>
 #include <QList>
 #include <QPair>
 #include <QMainWindow>
@@ -30,6 +32,7 @@
 
 class QAbstractItemView;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -216,6 +219,24 @@ public slots:
     std::uint32_t frmw_calculateCrc32Checksum(const void *data, std::size_t length,
                                               std::uint32_t seed);
 
+public slots:
+    // Connecting and interface discovery: the connection bar, the Connection tab and the
+    // program settings that belong to the link.
+    virtual void enableConnectionBar(bool enable);
+    void SaveDevice(int index);
+    void SaveFontTxRxList(const QFont &font);
+    void DoubleClickTransmitList(const QModelIndex &index);
+    void printDatarate();
+    void SelectNextInterface();
+    void SelectPrevInterface();
+
+public:
+    // The GPIB error report of the last library call in the output pane; the board is taken
+    // offline unless descriptor is -1.
+    void GpibError(int descriptor, const QString &functionName);
+    // True while a connect runs on the worker: no sender may enter the link then.
+    bool isConnecting() const { return connectInProgress; }
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -256,6 +277,7 @@ private:
     void ConnectSignalsSlots();
     // The wiring, one function per feature; each connect is checked.
     void connectConnectionBar();
+    void connectProgramSettings();
     void connectActions();
     void connectLists();
     void connectIndicators();
@@ -435,6 +457,41 @@ private:
     int stressCancelLeft = 0;
     QByteArray binaryFileData;
     BinaryBlockSender binarySender;
+
+protected:
+    // --- Connecting and interface discovery ---
+    // A connect step: the driver call with the values read from the widgets beforehand.
+    using ConnectStep = std::function<bool()>;
+    // The step of the interface named as in currentInterfaceName; empty for any other name.
+    ConnectStep connectStep(const QString &interfaceName);
+    ConnectStep rs232Step();
+    ConnectStep usbStep();
+    ConnectStep lanStep();
+    ConnectStep profibusStep();
+    ConnectStep gpibStep();
+    // Runs the step on a pool worker while a modal progress dialog with label shows; returns
+    // when the step has finished, with the step's result. Senders are blocked meanwhile and
+    // the link's notifications held back until the end.
+    bool runOnConnectWorker(const QString &label, const ConnectStep &step);
+    // Holds back a link notification that arrives while a connect runs; true when it did.
+    bool deferLinkMessage(unsigned message, quintptr wParam, qintptr lParam);
+    void replayDeferredLinkMessages();
+    void setConnectionWidgetsEnabled(bool enabled);
+    void setDeviceTabsEnabled(bool enabled);
+    void showDebugPane();
+
+    QTimer dataRateTimer;
+    // The connection bar's interface choice; gone once an edition has replaced the full form.
+    QPointer<QComboBox> interfaceChoice;
+    bool connectInProgress = false;
+    struct LinkMessage
+    {
+        unsigned message;
+        quintptr wParam;
+        qintptr lParam;
+    };
+    QList<LinkMessage> deferredLinkMessages;
+    // --- end connecting and interface discovery ---
 
 private:
     QList<QPair<QObject *, std::function<void()>>> returnKeyActions;

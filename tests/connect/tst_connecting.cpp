@@ -1,0 +1,390 @@
+// Connecting and disconnecting through the window's widgets, against the simulated supply
+// on a pseudo-terminal and on loopback TCP, the PROFIBUS board simulation and a GPIB
+// driver library that is not there.
+#include "connectwindow.h"
+
+#include "linksim/simprofibusmaster.h"
+#include "platform/gpiblibrary.h"
+#include "support/simulateddevice.h"
+#include "support/simulatorpty.h"
+#include "support/simulatortcpserver.h"
+
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString lanHost = QStringLiteral("127.0.0.1");
+
+// A loopback port on which nobody listens.
+quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
+
+// Chooses the interface the way a user does: a radio button on the Connection tab, or the
+// interface list of the connection bar.
+void chooseInterface(ConnectWindow &window, const QString &name)
+{
+    if (window.connectionBarActive) {
+        window.ui.ConnectBarInterfacesComboBox->setCurrentText(name);
+        return;
+    }
+    const QHash<QString, QRadioButton *> radios{
+        {"RS232", window.ui.connectionTabRS232RadioButton},
+        {"Ethernet", window.ui.connectionTabLanRadioButton},
+        {"Profibus", window.ui.connectionTabKirnetRadioButton},
+        {"IEEE 488", window.ui.connectionTabIEEE488RadioButton},
+    };
+    radios.value(name)->click();
+}
+
+// Port of the serial page, or "host:port" of the LAN page, in the widget set in use.
+void chooseTarget(ConnectWindow &window, const QString &name, const QString &target)
+{
+    const bool bar = window.connectionBarActive;
+    auto &ui = window.ui;
+    if (name == "RS232") {
+        QComboBox *ports = bar ? ui.ConnectBarComPortComboBox : ui.connectionTabComPortComboBox;
+        if (ports->findText(target) < 0)
+            window.comPortModel->setStringList(window.comPortModel->stringList() << target);
+        ports->setCurrentText(target);
+        return;
+    }
+    (bar ? ui.ConnectBarHostIPEdit : ui.connectionTabHostIPEdit)->setText(target.section(':', 0, 0));
+    (bar ? ui.ConnectBarHostPortEdit : ui.connectionTabHostPortEdit)->setText(target.section(':', 1));
+    QComboBox *local = bar ? ui.ConnectBarLocalIPComboBox : ui.connectionTabLocalIPComboBox;
+    if (local->isEditable())
+        local->setEditText(lanHost);
+    else
+        local->setCurrentText(lanHost);
+    (bar ? ui.ConnectBarLocalPortEdit : ui.connectionTabLocalPortEdit)->setText("0");
+}
+
+// The lines the device has received once it has count of them, or after five seconds.
+QList<QByteArray> linesReceived(SimulatedDevice &device, int count)
+{
+    QList<QByteArray> lines;
+    (void)QTest::qWaitFor([&] { return (lines += device.takeReceivedLines()).size() >= count; });
+    return lines;
+}
+
+QPushButton *connectButton(ConnectWindow &window)
+{
+    return window.connectionBarActive ? window.ui.ConnectBarConnectButton
+                                      : window.ui.connectionTabConnectButton;
+}
+
+QPushButton *disconnectButton(ConnectWindow &window)
+{
+    return window.connectionBarActive ? window.ui.ConnectBarDisconnectButton
+                                      : window.ui.connectionTabDisconnectButton;
+}
+
+} // namespace
+
+class TestConnecting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void noInterfaceChosenOnlyHints();
+    void rs232ConnectsToSimulator_data();
+    void rs232ConnectsToSimulator();
+    void lanConnectsToSimulator_data();
+    void lanConnectsToSimulator();
+    void secondConnectReopensLink();
+    void disconnectResetsWindow();
+    void failedConnectLeavesWindowUsable_data();
+    void failedConnectLeavesWindowUsable();
+    void gpibWithoutLibraryReportsError();
+    void profibusDisablesTerminalAndCalibration_data();
+    void profibusDisablesTerminalAndCalibration();
+
+private:
+    SimulatedDevice device;
+    std::unique_ptr<SimulatorPty> pty;
+    std::unique_ptr<SimulatorTcpServer> server;
+    std::unique_ptr<ConnectWindow> window;
+};
+
+void TestConnecting::initTestCase()
+{
+    useTestSettings("tst_connecting");
+    ScriptedDialogs::install();
+}
+
+void TestConnecting::init()
+{
+    pty = std::make_unique<SimulatorPty>(device);
+    QVERIFY2(pty->start(), qPrintable(pty->errorString()));
+    server = std::make_unique<SimulatorTcpServer>(device);
+    QVERIFY2(server->start(), qPrintable(server->errorString()));
+    QSettings().setValue("SerialPortPaths", QStringList{pty->slavePath()});
+    QSettings().setValue("GpibLibrary", "libzol-no-such-gpib.so.0");
+    window = std::make_unique<ConnectWindow>();
+    // The window's start terminator.
+    device.setTerminatorMode(2);
+    device.takeReceivedLines();
+}
+
+void TestConnecting::cleanup()
+{
+    window.reset();
+    server.reset();
+    pty.reset();
+}
+
+void TestConnecting::noInterfaceChosenOnlyHints()
+{
+    window->currentInterfaceName.clear();
+    QSignalSpy connected(window.get(), &Zol_Terminal_QT::interfaceConnected);
+    window->ui.connectionTabConnectButton->click();
+    QVERIFY(window->output().endsWith("Please select a connection interface."));
+    QCOMPARE(connected.count(), 0);
+    QVERIFY(window->findChildren<QProgressDialog *>().isEmpty());
+}
+
+void TestConnecting::rs232ConnectsToSimulator_data()
+{
+    QTest::addColumn<bool>("bar");
+    QTest::addColumn<QString>("baud");
+    QTest::newRow("connection tab") << false << "230400";
+    QTest::newRow("connection bar") << true << "9600";
+}
+
+// The port chosen on the widget set in use is the one opened, and the status names it.
+void TestConnecting::rs232ConnectsToSimulator()
+{
+    QFETCH(bool, bar);
+    QFETCH(QString, baud);
+    window->ui.connectionBarEnabled->setChecked(bar);
+    chooseInterface(*window, "RS232");
+    chooseTarget(*window, "RS232", pty->slavePath());
+    (bar ? window->ui.ConnectBarComBaudrateComboBox : window->ui.connectionTabComBaudrateComboBox)
+        ->setCurrentText(baud);
+    QSignalSpy connected(window.get(), &Zol_Terminal_QT::interfaceConnected);
+
+    connectButton(*window)->click();
+
+    QVERIFY(window->driver.IsConnected());
+    QCOMPARE(connected.count(), 1);
+    QCOMPARE(window->connectionStatusLabel->text(),
+             QString("  <font color='Green'>  connected:  %1 %2-8-1-NONE  </font>")
+                 .arg(pty->slavePath(), baud));
+    QCOMPARE(window->connectionIconLabel->text(),
+             QString("<img src=':/images/images/icon_connect16.png'>"));
+    QVERIFY(window->output().contains("Connected.\nConnected to: (RS232)."));
+    QVERIFY(!connectButton(*window)->isEnabled());
+    QVERIFY(disconnectButton(*window)->isEnabled());
+    QVERIFY(!window->ui.ConnectBarInterfacesComboBox->isEnabled());
+    QVERIFY(!window->ui.connectionTabStackedWidget->isEnabled());
+    QVERIFY(window->findChildren<QProgressDialog *>().isEmpty());
+
+    window->TransmitMsg(QStringLiteral(">S0?"));
+    QCOMPARE(linesReceived(device, 1), QList<QByteArray>{">S0?"});
+}
+
+void TestConnecting::lanConnectsToSimulator_data()
+{
+    QTest::addColumn<bool>("bar");
+    QTest::newRow("connection tab") << false;
+    QTest::newRow("connection bar") << true;
+}
+
+void TestConnecting::lanConnectsToSimulator()
+{
+    QFETCH(bool, bar);
+    window->ui.connectionBarEnabled->setChecked(bar);
+    chooseInterface(*window, "Ethernet");
+    const QString port = QString::number(server->port());
+    chooseTarget(*window, "Ethernet", lanHost + ':' + port);
+
+    connectButton(*window)->click();
+
+    QVERIFY(window->driver.IsConnected());
+    QTRY_COMPARE(server->connectionCount(), 1);
+    QCOMPARE(window->connectionStatusLabel->text(),
+             QString("  <font color='Green'>  Connected to:  127.0.0.1 (port %1)  </font>").arg(port));
+    QVERIFY(window->output().contains(QString("Connecting to LAN...\nHost IP: 127.0.0.1\n"
+                                              "Local IP: 127.0.0.1\nHost PORT: %1\nLocal PORT: 0")
+                                          .arg(port)));
+    QVERIFY(window->output().contains("Connected to (Ethernet)."));
+    window->TransmitMsg(QStringLiteral(">DON?"));
+    QCOMPARE(linesReceived(device, 1), QList<QByteArray>{">DON?"});
+}
+
+// Connecting again while connected closes the link quietly and opens it anew.
+void TestConnecting::secondConnectReopensLink()
+{
+    chooseInterface(*window, "RS232");
+    chooseTarget(*window, "RS232", pty->slavePath());
+    window->ui.connectionTabConnectButton->click();
+    QVERIFY(window->driver.IsConnected());
+    QSignalSpy connected(window.get(), &Zol_Terminal_QT::interfaceConnected);
+    QSignalSpy disconnected(window.get(), &Zol_Terminal_QT::interfaceDisconnected);
+
+    window->Connect();
+
+    QVERIFY(window->driver.IsConnected());
+    QCOMPARE(connected.count(), 1);
+    QCOMPARE(disconnected.count(), 0);
+    window->TransmitMsg(QStringLiteral(">S1?"));
+    QCOMPARE(linesReceived(device, 1), QList<QByteArray>{">S1?"});
+}
+
+void TestConnecting::disconnectResetsWindow()
+{
+    chooseInterface(*window, "Ethernet");
+    chooseTarget(*window, "Ethernet", lanHost + ':' + QString::number(server->port()));
+    window->ui.connectionTabConnectButton->click();
+    QVERIFY(window->driver.IsConnected());
+    QSignalSpy disconnected(window.get(), &Zol_Terminal_QT::interfaceDisconnected);
+
+    window->ui.connectionTabDisconnectButton->click();
+
+    QVERIFY(!window->driver.IsConnected());
+    QCOMPARE(disconnected.count(), 1);
+    QTRY_COMPARE(server->connectionCount(), 0);
+    QCOMPARE(window->connectionStatusLabel->text(),
+             QString("  <font color='Red'>Disconnected.</font>  "));
+    QCOMPARE(window->connectionIconLabel->text(),
+             QString("<img src=':/images/images/icon_disconnect16.png'>"));
+    QVERIFY(window->dataRateLabel->isHidden());
+    QVERIFY(window->output().endsWith("Disconnected."));
+    for (QWidget *enabled : std::initializer_list<QWidget *>{
+             window->ui.connectionTabConnectButton, window->ui.ConnectBarConnectButton,
+             window->ui.connectionTabRefreshButton, window->ui.connectionTabLanRadioButton,
+             window->ui.connectionTabStackedWidget, window->ui.ConnectBarInterfacesComboBox})
+        QVERIFY2(enabled->isEnabled(), qPrintable(enabled->objectName()));
+    QVERIFY(!window->ui.connectionTabDisconnectButton->isEnabled());
+    QVERIFY(!window->ui.ConnectBarDisconnectButton->isEnabled());
+}
+
+void TestConnecting::failedConnectLeavesWindowUsable_data()
+{
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("errorName");
+    QTest::newRow("missing serial port") << "RS232" << "/tmp/connect_no_such_tty" << "RS232";
+    QTest::newRow("nobody listening")
+        << "Ethernet" << lanHost + ':' + QString::number(closedPort()) << "Ethernet";
+    // A host that is no address becomes empty before the connect.
+    QTest::newRow("host name") << "Ethernet" << "localhost:1" << "Ethernet";
+}
+
+// One interfaceConnected for the failed attempt, the error in the status bar and the output
+// pane, the connect buttons still enabled; the next attempt with good values connects.
+void TestConnecting::failedConnectLeavesWindowUsable()
+{
+    QFETCH(QString, interface);
+    QFETCH(QString, target);
+    QFETCH(QString, errorName);
+    chooseInterface(*window, interface);
+    chooseTarget(*window, interface, target);
+    QSignalSpy connected(window.get(), &Zol_Terminal_QT::interfaceConnected);
+
+    window->ui.connectionTabConnectButton->click();
+
+    QVERIFY(!window->driver.IsConnected());
+    QCOMPARE(connected.count(), 1);
+    const int error = window->driver.GetLastError();
+    QVERIFY(error != 0);
+    QCOMPARE(window->statusBar()->currentMessage(),
+             QString("  Connection error (%1):  %2  ").arg(errorName).arg(error));
+    QVERIFY(window->output().contains("\n" + QString::number(error) + ": "));
+    QVERIFY(window->ui.connectionTabConnectButton->isEnabled());
+    QVERIFY(window->ui.ConnectBarConnectButton->isEnabled());
+    QVERIFY(!window->ui.connectionTabDisconnectButton->isEnabled());
+    QVERIFY(window->ui.connectionTabRS232RadioButton->isEnabled());
+    if (interface == "Ethernet")
+        QVERIFY(!window->ui.connectionTabHostIPEdit->text().contains("localhost"));
+
+    chooseTarget(*window, interface,
+                 interface == "RS232" ? pty->slavePath()
+                                      : lanHost + ':' + QString::number(server->port()));
+    window->ui.connectionTabConnectButton->click();
+    QVERIFY(window->driver.IsConnected());
+    QCOMPARE(connected.count(), 2);
+}
+
+// Without the driver library the open fails with the error bit and the system error, and
+// the window gives the library's error report.
+void TestConnecting::gpibWithoutLibraryReportsError()
+{
+    chooseInterface(*window, "IEEE 488");
+    QSignalSpy connected(window.get(), &Zol_Terminal_QT::interfaceConnected);
+
+    window->ui.connectionTabConnectButton->click();
+
+    QVERIFY(!window->driver.IsConnected());
+    QCOMPARE(connected.count(), 1);
+    const QString output = window->output();
+    const int report = output.indexOf("Error : ConnectToIEEE488 ibsta = 32768 iberr = 0 (EDVR: System error)");
+    QVERIFY2(report >= 0, qPrintable(output));
+    QVERIFY(output.indexOf("Cleanup: Taking board offline") > report);
+    QCOMPARE(window->statusBar()->currentMessage(), QString("  Connection error (IEEE488):  32768  "));
+    QVERIFY(window->ui.connectionTabConnectButton->isEnabled());
+}
+
+void TestConnecting::profibusDisablesTerminalAndCalibration_data()
+{
+    QTest::addColumn<bool>("bar");
+    QTest::newRow("connection tab") << false;
+    QTest::newRow("connection bar") << true;
+}
+
+// The terminal and calibration pages stay shut while PROFIBUS carries the link; the entry
+// "45450" starts the board at 45.45 kBaud.
+void TestConnecting::profibusDisablesTerminalAndCalibration()
+{
+    QFETCH(bool, bar);
+    QTemporaryDir logDir;
+    const QString previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(logDir.path()));
+    SimProfibusMaster board(0);
+    platform::setProfibusMaster(&board);
+    window->ui.connectionBarEnabled->setChecked(bar);
+    chooseInterface(*window, "Profibus");
+    window->ui.connectionTabPBEnabLogCheckBox->setChecked(true);
+    (bar ? window->ui.ConnectBarPBMasterBaudrateComboBox
+         : window->ui.connectionTabPBMasterBaudrateComboBox)
+        ->setCurrentText("45450");
+    const int terminal = window->mainTabIndex(1);
+    const int calibration = window->mainTabIndex(2);
+
+    connectButton(*window)->click();
+
+    QVERIFY(window->driver.IsConnected());
+    QVERIFY(!window->ui.TabWidget->isTabEnabled(terminal));
+    QVERIFY(!window->ui.TabWidget->isTabEnabled(calibration));
+    QVERIFY(!window->ui.ConnectBarPBMasterAddrSpinBox->isEnabled());
+    QVERIFY(window->output().contains("Connected to Profibus."));
+    QFile log(QStringLiteral("ProfibusMFC.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("BAUDRATE: 45.45 kBaud"));
+
+    disconnectButton(*window)->click();
+
+    QVERIFY(window->ui.TabWidget->isTabEnabled(terminal));
+    QVERIFY(window->ui.TabWidget->isTabEnabled(calibration));
+    QVERIFY(window->ui.ConnectBarPBMasterAddrSpinBox->isEnabled());
+    window.reset();
+    platform::setProfibusMaster(nullptr);
+    QDir::setCurrent(previousDir);
+}
+
+QTEST_MAIN(TestConnecting)
+#include "tst_connecting.moc"
