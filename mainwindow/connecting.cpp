@@ -20,7 +20,6 @@ constexpr unsigned usbMessage = 0x8018;
 constexpr unsigned gpibMessage = 0x801A;
 constexpr unsigned profibusInputMessage = 0x801C;
 constexpr int statusMessageMs = 5000;
-constexpr int errorLabelMs = 5000;
 constexpr int terminalTab = 1;
 constexpr int calibrationTab = 2;
 
@@ -248,6 +247,9 @@ void Zol_Terminal_QT::Disconnect()
             QStringLiteral("<img src=':/images/images/icon_disconnect16.png'>"));
     if (dataRateLabel)
         dataRateLabel->hide();
+    // An edition with a form of its own has no full-form widgets left to reset.
+    if (!fullForm)
+        return;
     ui.dbgEdit->append(tr("<font color='red'>Disconnected.</font>"));
     // A close that failed leaves the link open: keep the way to try again.
     if (!driver.IsConnected())
@@ -269,14 +271,15 @@ void Zol_Terminal_QT::setErrorStatus()
     periodTimer.stop();
     stressTestTimer.stop();
     const QString text = getWindowsErrorText(QString(), driver.GetLastError());
-    ui.dbgEdit->append(text);
+    if (fullForm)
+        ui.dbgEdit->append(text);
     const QString paragraph
         = tr("<p style='color:white;background-color:red;font-size:12px'><b>  %1</b></p>")
               .arg(text);
     // The same error again neither changes the label nor restarts its time.
     if (statusLabel2 && !statusLabel2->text().contains(paragraph)) {
         statusLabel2->setText(paragraph);
-        QTimer::singleShot(errorLabelMs, this, &Zol_Terminal_QT::ClearStatusLabel2);
+        QTimer::singleShot(statusLabelClearMs, this, &Zol_Terminal_QT::ClearStatusLabel2);
     }
     Disconnect();
 }

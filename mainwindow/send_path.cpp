@@ -20,7 +20,7 @@ int msecsNow()
 
 void Zol_Terminal_QT::TransmitMsg(const QByteArray &bytes)
 {
-    if (bytes.isEmpty() || !windowConstructed)
+    if (bytes.isEmpty() || !windowConstructed || connectInProgress)
         return;
     if (!driver.IsConnected()) {
         printErrorMessage(tr("No active connection found."));
@@ -41,7 +41,7 @@ void Zol_Terminal_QT::TransmitMsg(const QByteArray &bytes)
 
 void Zol_Terminal_QT::TransmitMsg(const QString &text)
 {
-    if (text.isEmpty() || !windowConstructed)
+    if (text.isEmpty() || !windowConstructed || connectInProgress)
         return;
     if (!driver.IsConnected()) {
         printErrorMessage(tr("No active connection found."));
@@ -72,7 +72,7 @@ void Zol_Terminal_QT::TransmitMsg(const QString &text, bool checkSyntax)
 // Raw bytes go out without terminator and checksum; no wait for the end of construction.
 void Zol_Terminal_QT::transmitData(const QByteArray &bytes)
 {
-    if (bytes.isEmpty())
+    if (bytes.isEmpty() || connectInProgress)
         return;
     if (!driver.IsConnected()) {
         printErrorMessage(tr("No active connection found."));
@@ -91,7 +91,7 @@ void Zol_Terminal_QT::transmitData(const QByteArray &bytes)
 // The PROFIBUS link sends its output image cyclically; publishing a new image is the send.
 void Zol_Terminal_QT::TransmitMsgProfibus()
 {
-    if (!windowConstructed)
+    if (!windowConstructed || connectInProgress)
         return;
     if (!driver.IsConnected()) {
         printErrorMessage(tr("No active connection found."));
