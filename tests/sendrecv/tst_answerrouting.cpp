@@ -84,6 +84,8 @@ private slots:
         QFETCH(QString, error);
 
         SendRecvWindow window;
+        // Only what the parse writes: the port scans of the construction report first.
+        window.ui.dbgEdit->clear();
         int gotAddress = 0;
         QString gotRegister, gotText;
         double gotValue = -1;

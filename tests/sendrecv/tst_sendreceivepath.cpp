@@ -418,7 +418,8 @@ private slots:
         QCOMPARE(bench.window.rxModel->columnCount(), 3);
     }
 
-    // A write on a link whose far end is gone: one error reaction, the row is still listed.
+    // A write on a link whose far end is gone: one error reaction, which closes the link;
+    // the row is still listed.
     void linkErrorIsReportedOnceAndRowKept()
     {
         Bench bench;
@@ -430,9 +431,14 @@ private slots:
                      QLatin1String("Error: are you still connected? Check connecting cable please!")),
                  1);
         QCOMPARE(lastColumn(bench.window.txModel), QStringList{">S0?"});
-        bench.window.transmitData(QByteArrayLiteral("raw"));
-        QCOMPARE(bench.window.errorStatusCalls, 2);
-        QVERIFY(bench.window.output().contains(QLatin1String("Error while sending. Check connection.")));
+        QVERIFY(!bench.window.driver.IsConnected());
+
+        Bench raw;
+        QVERIFY(raw.start());
+        raw.pty.stop();
+        raw.window.transmitData(QByteArrayLiteral("raw"));
+        QCOMPARE(raw.window.errorStatusCalls, 1);
+        QVERIFY(raw.window.output().contains(QLatin1String("Error while sending. Check connection.")));
     }
 };
 
