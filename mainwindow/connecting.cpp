@@ -268,8 +268,10 @@ void Zol_Terminal_QT::Disconnect()
 void Zol_Terminal_QT::setErrorStatus()
 {
     textFileTimer.stop();
-    periodTimer.stop();
-    stressTestTimer.stop();
+    if (periodTimer.isActive())
+        ToggleTimer();
+    if (stressTestTimer.isActive())
+        StartStressTestClicked();
     const QString text = getWindowsErrorText(QString(), driver.GetLastError());
     if (fullForm)
         ui.dbgEdit->append(text);
