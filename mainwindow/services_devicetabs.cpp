@@ -15,12 +15,6 @@ void Zol_Terminal_QT::trivoDataReceived(const QString &) {}
 
 void Zol_Terminal_QT::htParseReceivedData(const QString &) {}
 
-void Zol_Terminal_QT::ParseProfibusInputString()
-{
-    loadProfibusSetValues();
-    profibusOutputFrame = QByteArray(16, '\0');
-}
-
 bool Zol_Terminal_QT::hexTesterRequestsActive() const
 {
     return false;

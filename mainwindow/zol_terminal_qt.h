@@ -4,6 +4,7 @@
 // replaces the virtual operations below that it needs to do differently.
 #include "forms/zolterminalform.h"
 #include "link/czolterminaldriver.h"
+#include "link/profibussetvalues.h"
 #include "mainwindow/answerrouter.h"
 #include "widgets/linelistmodel.h"
 #include "mainwindow/binaryblocksender.h"
@@ -492,6 +493,13 @@ protected:
     };
     QList<LinkMessage> deferredLinkMessages;
     // --- end connecting and interface discovery ---
+
+    // --- PROFIBUS output image ---
+protected:
+    // The record from which ParseProfibusInputString builds profibusOutputFrame and
+    // profibusOutputText; the edition's virtual loadProfibusSetValues fills it first.
+    ProfibusSetValues profibusSetValues;
+    // --- end PROFIBUS output image ---
 
 private:
     QList<QPair<QObject *, std::function<void()>>> returnKeyActions;
