@@ -70,6 +70,8 @@ public:
     using Zol_Terminal_QT::loggingActive;
     using Zol_Terminal_QT::ParseReceivedData;
     using Zol_Terminal_QT::periodTimer;
+    using Zol_Terminal_QT::profibusOutputText;
+    using Zol_Terminal_QT::txLabel;
     using Zol_Terminal_QT::receiveBuffer;
     using Zol_Terminal_QT::rxModel;
     using Zol_Terminal_QT::rxRowCounter;

@@ -6,12 +6,14 @@
 #include "support/scripteddialogs.h"
 #include "support/simulateddevice.h"
 #include "support/simulatorpty.h"
+#include "platform/gpiblibrary.h"
 
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QStringListModel>
 #include <QtTest>
+#include <dlfcn.h>
 
 namespace {
 const QString overflowLine = QStringLiteral("Received too much data without ending symbol.");
@@ -341,6 +343,46 @@ private slots:
         QCOMPARE(window.output().count(QLatin1String("No active connection found.")), 3);
         QCOMPARE(window.txModel->rowCount(), 0);
         QCOMPARE(window.txRowCounter, quint64(0));
+    }
+
+    // A GPIB write notifies the window synchronously, so the answer is read, listed and routed
+    // before the write returns, and its row comes before the command's row.
+    void gpibAnswerArrivesWithinTheWrite()
+    {
+        platform::GpibLibrary::setFileName(QStringLiteral(GPIB_FAKE_LIBRARY));
+        void *fake = dlopen(GPIB_FAKE_LIBRARY, RTLD_NOW);
+        QVERIFY(fake);
+        reinterpret_cast<void (*)(int)>(dlsym(fake, "zolgpibfake_reset"))(5);
+        SendRecvWindow window;
+        window.SaveTerminator(2); // the supply on the bus ends its lines with LF
+        window.deviceTerminatorFixed = true;
+        window.driver.SetWindowHandle(&window);
+        QVERIFY(window.driver.ConnectIEEE488(0, 5, 0));
+        QSignalSpy rowsListed(window.rxModel, &QAbstractItemModel::rowsInserted);
+        QSignalSpy commandListed(window.txModel, &QAbstractItemModel::rowsInserted);
+        connect(window.rxModel, &QAbstractItemModel::rowsInserted, this,
+                [&] { QCOMPARE(commandListed.count(), 0); });
+        window.TransmitMsg(QStringLiteral(">S0?"));
+        QCOMPARE(rowsListed.count(), 1);
+        QCOMPARE(lastColumn(window.rxModel), QStringList{"S0:12.500"});
+        QCOMPARE(window.routed(AnswerRouter::CalManAnswer), QStringList{"S0:12.500\n"});
+        QCOMPARE(lastColumn(window.txModel), QStringList{">S0?"});
+        window.close();
+        dlclose(fake);
+    }
+
+    // The PROFIBUS output image travels cyclically; the button publishes it and lists its text.
+    void profibusImageIsPublishedAndListed()
+    {
+        Bench bench;
+        bench.window.TransmitMsgProfibus();
+        QVERIFY(bench.window.output().contains(QLatin1String("No active connection found.")));
+        QCOMPARE(bench.window.txModel->rowCount(), 0);
+        QVERIFY(bench.start());
+        bench.window.profibusOutputText = QStringLiteral("00 0A 1F");
+        bench.window.TransmitMsgProfibus();
+        QCOMPARE(lastColumn(bench.window.txModel), QStringList{"00 0A 1F"});
+        QCOMPARE(bench.window.txLabel->text(), QStringLiteral("<font color='green'>TX"));
     }
 
     void syntaxCheckRefusesMalformedCommands_data()
