@@ -203,38 +203,26 @@ void Zol_Terminal_QT::InitTransmitFields()
     stressTestTimer.stop();
 }
 
-// The two lists scroll together. The links between their bars are taken down while one
-// value is set, so the bars cannot feed the value back and forth.
+// The two lists scroll together. Their bars are linked both ways, so a value set here comes
+// back through the links; the guard ends that round. Taking the links down instead would
+// also drop the calls still pending in the signal that is being delivered, and the shared
+// bar would move only one of the lists.
 void Zol_Terminal_QT::setTransmitScrollbarValue(int value)
 {
-    QScrollBar *own = ui.listViewTransmit->verticalScrollBar();
-    QScrollBar *other = ui.listViewReceive->verticalScrollBar();
-    QScrollBar *shared = ui.transmitReceiveScrollbar;
-    disconnect(own, &QScrollBar::valueChanged, other, &QScrollBar::setValue);
-    disconnect(ui.transmitScrollbar, &QScrollBar::valueChanged, shared, &QScrollBar::setValue);
-    disconnect(shared, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
-    disconnect(shared, &QScrollBar::valueChanged, other, &QScrollBar::setValue);
-    own->setValue(value);
-    shared->setValue(value);
-    connect(own, &QScrollBar::valueChanged, other, &QScrollBar::setValue);
-    connect(ui.transmitScrollbar, &QScrollBar::valueChanged, shared, &QScrollBar::setValue);
-    connect(shared, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
-    connect(shared, &QScrollBar::valueChanged, other, &QScrollBar::setValue);
+    syncListScrollBars(ui.listViewTransmit->verticalScrollBar(), value);
 }
 
 void Zol_Terminal_QT::setReceiveScrollbarValue(int value)
 {
-    QScrollBar *own = ui.listViewReceive->verticalScrollBar();
-    QScrollBar *other = ui.listViewTransmit->verticalScrollBar();
-    QScrollBar *shared = ui.transmitReceiveScrollbar;
-    disconnect(own, &QScrollBar::valueChanged, other, &QScrollBar::setValue);
-    disconnect(ui.receiveScrollbar, &QScrollBar::valueChanged, shared, &QScrollBar::setValue);
-    disconnect(shared, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
-    disconnect(shared, &QScrollBar::valueChanged, other, &QScrollBar::setValue);
-    own->setValue(value);
-    shared->setValue(value);
-    connect(own, &QScrollBar::valueChanged, other, &QScrollBar::setValue);
-    connect(ui.receiveScrollbar, &QScrollBar::valueChanged, shared, &QScrollBar::setValue);
-    connect(shared, &QScrollBar::valueChanged, own, &QScrollBar::setValue);
-    connect(shared, &QScrollBar::valueChanged, other, &QScrollBar::setValue);
+    syncListScrollBars(ui.listViewReceive->verticalScrollBar(), value);
+}
+
+void Zol_Terminal_QT::syncListScrollBars(QScrollBar *listBar, int value)
+{
+    if (syncingScrollBars)
+        return;
+    syncingScrollBars = true;
+    listBar->setValue(value);
+    ui.transmitReceiveScrollbar->setValue(value);
+    syncingScrollBars = false;
 }

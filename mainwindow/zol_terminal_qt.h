@@ -37,6 +37,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QScrollBar;
 class QStringListModel;
 class QwtSlider;
 class ZolVersionStringValidator;
@@ -438,6 +439,8 @@ private:
     LineListModel *newListModel();
     void listTransmitted(const QString &text);
     void scrollListToBottom(QAbstractItemView *view);
+    void syncListScrollBars(QScrollBar *listBar, int value);
+    bool syncingScrollBars = false;
     void reportWriteError(const QString &message);
     void announceReceivedChunk(const char *data, int size);
     void cutReceivedLines();

@@ -9,6 +9,7 @@
 #include "platform/gpiblibrary.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QStringListModel>
@@ -440,6 +441,37 @@ private slots:
         bench.window.TransmitMsg(QStringLiteral(">E"));
         QCOMPARE(columnTexts(bench.window.txModel, 0), QStringList{"0"});
         QCOMPARE(bench.window.txModel->rowCap(), 3);
+    }
+
+    // Each bar beside the lists moves both lists and the shared bar, without feeding back.
+    void listsScrollTogether()
+    {
+        SendRecvWindow window;
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int i = 0; i < 300; ++i) {
+            window.txModel->addRow(QStringLiteral(">S0?"), 0);
+            window.rxModel->addRow(QStringLiteral("S0:1"), 0);
+        }
+        window.txModel->commitRows();
+        window.rxModel->commitRows();
+        QScrollBar *tx = window.ui.listViewTransmit->verticalScrollBar();
+        QScrollBar *rx = window.ui.listViewReceive->verticalScrollBar();
+        QTRY_VERIFY(tx->maximum() > 100 && rx->maximum() > 100);
+        QVERIFY(window.ui.transmitReceiveScrollbar->maximum() >= tx->maximum());
+
+        window.ui.transmitScrollbar->setValue(40);
+        QCOMPARE(tx->value(), 40);
+        QCOMPARE(rx->value(), 40);
+        QCOMPARE(window.ui.transmitReceiveScrollbar->value(), 40);
+        window.ui.receiveScrollbar->setValue(70);
+        QCOMPARE(tx->value(), 70);
+        QCOMPARE(rx->value(), 70);
+        QCOMPARE(window.ui.transmitReceiveScrollbar->value(), 70);
+        window.ui.transmitReceiveScrollbar->setValue(10);
+        QCOMPARE(tx->value(), 10);
+        QCOMPARE(rx->value(), 10);
     }
 
     void timeColumnCanBeLeftOut()
