@@ -350,11 +350,12 @@ private slots:
     // before the write returns, and its row comes before the command's row.
     void gpibAnswerArrivesWithinTheWrite()
     {
+        SendRecvWindow window;
+        // After the window: its bus scan at start chooses the library from the settings.
         platform::GpibLibrary::setFileName(QStringLiteral(GPIB_FAKE_LIBRARY));
         void *fake = dlopen(GPIB_FAKE_LIBRARY, RTLD_NOW);
         QVERIFY(fake);
         reinterpret_cast<void (*)(int)>(dlsym(fake, "zolgpibfake_reset"))(5);
-        SendRecvWindow window;
         window.SaveTerminator(2); // the supply on the bus ends its lines with LF
         window.deviceTerminatorFixed = true;
         window.driver.SetWindowHandle(&window);
@@ -497,10 +498,16 @@ private slots:
     void linkErrorIsReportedOnceAndRowKept()
     {
         Bench bench;
+        bench.window.statusLabelClearMs = 100;
+        QSignalSpy disconnected(&bench.window, &Zol_Terminal_QT::interfaceDisconnected);
         QVERIFY(bench.start());
         bench.pty.stop();
         bench.window.TransmitMsg(QStringLiteral(">S0?"));
         QCOMPARE(bench.window.errorStatusCalls, 1);
+        QCOMPARE(disconnected.count(), 1);
+        QVERIFY(bench.window.statusLabel2->text().contains(
+            QLatin1String("background-color:red")));
+        QTRY_COMPARE(bench.window.statusLabel2->text().trimmed(), QString());
         QCOMPARE(bench.window.output().count(
                      QLatin1String("Error: are you still connected? Check connecting cable please!")),
                  1);
