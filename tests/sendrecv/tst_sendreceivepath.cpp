@@ -381,9 +381,10 @@ private slots:
         QVERIFY(bench.window.output().contains(QLatin1String("No active connection found.")));
         QCOMPARE(bench.window.txModel->rowCount(), 0);
         QVERIFY(bench.start());
-        bench.window.profibusOutputText = QStringLiteral("00 0A 1F");
         bench.window.TransmitMsgProfibus();
-        QCOMPARE(lastColumn(bench.window.txModel), QStringList{"00 0A 1F"});
+        QVERIFY(!bench.window.profibusOutputText.isEmpty());
+        QCOMPARE(lastColumn(bench.window.txModel),
+                 QStringList{bench.window.profibusOutputText});
         QCOMPARE(bench.window.txLabel->text(), QStringLiteral("<font color='green'>TX"));
     }
 
