@@ -24,6 +24,7 @@ public:
     using Zol_Terminal_QT::gpibModel;
     using Zol_Terminal_QT::localIpModel;
     using Zol_Terminal_QT::mainTabIndex;
+    using Zol_Terminal_QT::rxModel;
     using Zol_Terminal_QT::statusLabel2;
     using Zol_Terminal_QT::terminatorDetected;
     using Zol_Terminal_QT::ui;

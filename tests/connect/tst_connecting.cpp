@@ -3,20 +3,27 @@
 // driver library that is not there.
 #include "connectwindow.h"
 
+#include "linksim/fakeftdi.h"
 #include "linksim/simprofibusmaster.h"
 #include "platform/gpiblibrary.h"
+#include "platform/windowmessage.h"
 #include "support/simulateddevice.h"
 #include "support/simulatorpty.h"
 #include "support/simulatortcpserver.h"
 
 #include <QLabel>
 #include <QProgressDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QSemaphore>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -89,6 +96,32 @@ QPushButton *disconnectButton(ConnectWindow &window)
                                       : window.ui.connectionTabDisconnectButton;
 }
 
+// A converter whose set-up waits until the test lets it go on: a connect that takes as long
+// as the test wants, with the converter already open.
+class GatedFtdi : public FakeFtdi
+{
+public:
+    QSemaphore gate;
+    platform::FtStatus setBaudRate(platform::FtHandle handle, quint32 rate) override
+    {
+        gate.acquire();
+        return FakeFtdi::setBaudRate(handle, rate);
+    }
+};
+
+// Notes every read of the receive handler and whether a connect was running then.
+class ReadRecordingWindow : public ConnectWindow
+{
+public:
+    int readsWhileConnecting = 0;
+    void showReceivedData(char *buffer) override
+    {
+        if (isConnecting())
+            ++readsWhileConnecting;
+        ConnectWindow::showReceivedData(buffer);
+    }
+};
+
 } // namespace
 
 class TestConnecting : public QObject
@@ -112,6 +145,9 @@ private slots:
     void gpibWithoutLibraryReportsError();
     void profibusDisablesTerminalAndCalibration_data();
     void profibusDisablesTerminalAndCalibration();
+    void connectHoldsLinkForItself();
+    void writeErrorStopsSendingAndCloses();
+    void keyboardConnectsAndDisconnects();
 
 private:
     SimulatedDevice device;
@@ -384,6 +420,101 @@ void TestConnecting::profibusDisablesTerminalAndCalibration()
     window.reset();
     platform::setProfibusMaster(nullptr);
     QDir::setCurrent(previousDir);
+}
+
+// While the worker opens the link no sender reaches it (a tab timer that fires meanwhile sends
+// nothing), and a notification the link raises is answered at once, so its sender goes on,
+// and read once the connect has ended.
+void TestConnecting::connectHoldsLinkForItself()
+{
+    GatedFtdi usb;
+    usb.addConverter("Supply", "FT1");
+    platform::setFtdiApi(&usb);
+    window.reset();
+    auto *recording = new ReadRecordingWindow;
+    window.reset(recording);
+    window->ui.connectionTabUSBRadioButton->click();
+    window->ui.connectionTabUsbPortComboBox->setCurrentText("Supply (FT1)");
+
+    std::atomic_int notified{-1}; // -1 not yet, 0 not handled, 1 handled
+    std::thread notifier;
+    int ticks = 0;
+    QTimer tabTimer;
+    connect(&tabTimer, &QTimer::timeout, [&] {
+        window->TransmitMsg(QStringLiteral(">S0?"));
+        if (++ticks == 1) {
+            usb.arrive("FT1", "S0:1.000\n");
+            notifier = std::thread([&] {
+                notified = platform::sendWindowMessage(window.get(), 0x8018, 1, 0, nullptr, 2000);
+            });
+        }
+        if (notified >= 0 && ticks >= 3)
+            usb.gate.release();
+    });
+    tabTimer.start(10);
+
+    window->ui.connectionTabConnectButton->click();
+    tabTimer.stop();
+    notifier.join();
+
+    QVERIFY(window->driver.IsConnected());
+    QVERIFY(ticks >= 3);
+    QCOMPARE(notified.load(), 1);
+    QCOMPARE(usb.converter("FT1").written, QByteArray());
+    QVERIFY(!window->output().contains("No active connection found."));
+    QCOMPARE(recording->readsWhileConnecting, 0);
+    QTRY_COMPARE(window->rxModel->rowCount(), 1);
+    QCOMPARE(window->rxModel->cellText(0, window->rxModel->columnCount() - 1), QString("S0:1.000"));
+
+    window->TransmitMsg(QStringLiteral(">S0?"));
+    QCOMPARE(usb.converter("FT1").written, QByteArray(">S0?\n"));
+    window.reset();
+    platform::setFtdiApi(nullptr);
+}
+
+// A write on a link whose far end is gone: periodic sending stops, the error shows once in
+// red, and the link is closed.
+void TestConnecting::writeErrorStopsSendingAndCloses()
+{
+    chooseInterface(*window, "RS232");
+    chooseTarget(*window, "RS232", pty->slavePath());
+    window->ui.connectionTabConnectButton->click();
+    QVERIFY(window->driver.IsConnected());
+    window->ui.periodEdit->setText("60000");
+    window->ui.startPeriodButton->click();
+    QCOMPARE(window->ui.startPeriodButton->text(), QString("Stop"));
+    QSignalSpy disconnected(window.get(), &Zol_Terminal_QT::interfaceDisconnected);
+    pty->stop();
+
+    window->TransmitMsg(QStringLiteral(">S0?"));
+
+    QCOMPARE(window->ui.startPeriodButton->text(), QString("Start"));
+    QCOMPARE(disconnected.count(), 1);
+    QVERIFY(!window->driver.IsConnected());
+    QVERIFY(window->ui.connectionTabConnectButton->isEnabled());
+    const QString label = window->statusLabel2->text();
+    QVERIFY2(label.startsWith("<p style='color:white;background-color:red;font-size:12px'><b>  1117: "),
+             qPrintable(label));
+    QCOMPARE(label.count("<p "), 1);
+}
+
+// Ctrl+W connects, Ctrl+Q disconnects, through the window's own operations.
+void TestConnecting::keyboardConnectsAndDisconnects()
+{
+    chooseInterface(*window, "RS232");
+    chooseTarget(*window, "RS232", pty->slavePath());
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+    QTest::keyClick(window.get(), Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(window->driver.IsConnected());
+    // The wait box had the focus; the window has it back.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!window->driver.IsConnected());
+    QVERIFY(window->output().endsWith("Disconnected."));
 }
 
 QTEST_MAIN(TestConnecting)

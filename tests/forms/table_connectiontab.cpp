@@ -235,14 +235,19 @@ static std::vector<State> connectionStates()
         {"connectionTabPBEnabLogCheckBox", "checked", false},
         {"label_268", "minimumWidth", 110},
         {"label_268", "maximumWidth", 110},
+        // Fixed widths: the address labels 100, the address boxes 50.
+        {"label_282", "minimumWidth", 100},
         {"label_282", "maximumWidth", 100},
         {"label_287", "minimumWidth", 100},
+        {"label_287", "maximumWidth", 100},
         {"connectionTabPADSpinBox", "minimum", 0},
         {"connectionTabPADSpinBox", "maximum", 30},
+        {"connectionTabPADSpinBox", "minimumWidth", 50},
         {"connectionTabPADSpinBox", "maximumWidth", 50},
         {"connectionTabSADSpinBox", "minimum", 96},
         {"connectionTabSADSpinBox", "maximum", 126},
         {"connectionTabSADSpinBox", "minimumWidth", 50},
+        {"connectionTabSADSpinBox", "maximumWidth", 50},
     };
 }
 
