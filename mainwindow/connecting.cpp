@@ -214,6 +214,9 @@ void Zol_Terminal_QT::SetConnectInfo(bool connected)
     } else {
         printErrorMessage(QStringLiteral("Error SetConnectInfo"));
     }
+    // The link starts from the output image the PROFIBUS set values give.
+    if (connected && currentInterfaceName == profibusName)
+        TransmitMsgProfibus();
     if (!line.isEmpty()) {
         if (connected) {
             if (connectionStatusLabel)

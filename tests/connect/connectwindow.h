@@ -25,6 +25,7 @@ public:
     using Zol_Terminal_QT::localIpModel;
     using Zol_Terminal_QT::mainTabIndex;
     using Zol_Terminal_QT::rxModel;
+    using Zol_Terminal_QT::txModel;
     using Zol_Terminal_QT::statusLabel2;
     using Zol_Terminal_QT::terminatorDetected;
     using Zol_Terminal_QT::ui;

@@ -408,6 +408,8 @@ void TestConnecting::profibusDisablesTerminalAndCalibration()
     QVERIFY(!window->ui.TabWidget->isTabEnabled(calibration));
     QVERIFY(!window->ui.ConnectBarPBMasterAddrSpinBox->isEnabled());
     QVERIFY(window->output().contains("Connected to Profibus."));
+    // The output image is published at once and listed as sent.
+    QCOMPARE(window->txModel->rowCount(), 1);
     QFile log(QStringLiteral("ProfibusMFC.log"));
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().contains("BAUDRATE: 45.45 kBaud"));
