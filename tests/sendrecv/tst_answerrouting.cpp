@@ -3,7 +3,11 @@
 // calibration and login buttons, which follow the device's answers.
 #include "sendrecvwindow.h"
 
+#include "mainwindow/logintokens.h"
 #include "support/scripteddialogs.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <QtTest>
 
@@ -12,9 +16,25 @@ using Targets = QList<AnswerRouter::Target>;
 class TestAnswerRouting : public QObject
 {
     Q_OBJECT
+    QTemporaryDir settingsDir;
 
 private slots:
-    void initTestCase() { ScriptedDialogs::install(); }
+    void initTestCase()
+    {
+        ScriptedDialogs::install();
+        QVERIFY(settingsDir.isValid());
+        QCoreApplication::setOrganizationName(QStringLiteral("sendrecv"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    }
+
+    // The token comes from the settings; without an entry it is the device's default.
+    void serviceLoginTokenIsASetting()
+    {
+        QCOMPARE(LoginTokens::service(), QStringLiteral("QEV_DRINKAL"));
+        QSettings().setValue(QStringLiteral("LoginTokens/service"), QStringLiteral("QEV_OTHER"));
+        QCOMPARE(LoginTokens::service(), QStringLiteral("QEV_OTHER"));
+        QSettings().remove(QStringLiteral("LoginTokens/service"));
+    }
 
     void windowRoutesByItsCurrentTab()
     {
