@@ -1,5 +1,5 @@
 // Program entry: no command-line options of its own; the arguments go to Qt.
-#include "mainwindow/zol_terminal_qt.h"
+#include "customer/zol_kundenterminal_qt.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     QLocale::setDefault(QLocale(QLocale::English));
     flushDenormalsToZero();
 
-    auto *window = new Zol_Terminal_QT(nullptr);
+    auto *window = new Zol_Kundenterminal_QT(nullptr);
     window->show();
     const int result = app->exec();
     delete window;

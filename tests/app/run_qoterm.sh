@@ -2,9 +2,10 @@
 # Starts the program (the binary the README's run command builds and starts), waits until
 # its main window is on the X display, closes that window as a window manager would, and
 # expects the program to end by itself with exit code 0. Run under tests/support/with_xvfb.sh.
+# The window's title is "qoterm v" and the program version (the second argument).
 set -u
 program=$1
-title="Zol Terminal QT GUI"
+title="qoterm v$2"
 here=$(dirname "$0")
 
 "$program" &

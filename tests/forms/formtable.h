@@ -7,8 +7,9 @@
 #include <functional>
 #include <vector>
 
-// Expected facts about the main window form, one table file per page (table_<page>.cpp).
-// tst_mainform builds the form once and checks every registered page against it.
+// Expected facts about a window form, one table file per page (table_<page>.cpp).
+// The form test (tst_mainform, tst_customerform) builds its form once and checks every
+// page registered in its executable against it.
 namespace FormTable {
 
 // An object of the form, its exact class and a widget or object it lies in (nullptr: anywhere).

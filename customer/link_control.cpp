@@ -1,0 +1,343 @@
+// The connection page's behaviour: the chosen link opened on a pool thread behind a modal
+// dialog, the outcome in the status bar and message pane, closing, the command set with its
+// terminator, the checksum switch, the default connection settings and the baud-rate lists.
+#include "customer/zol_kundenterminal_qt.h"
+
+#include "link/cieee488.h"
+#include "platform/winutils.h"
+#include "widgets/dialogs.h"
+#include "widgets/modalrunner.h"
+
+#include <QFutureWatcher>
+#include <QHostAddress>
+#include <QLabel>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QtConcurrent>
+
+namespace {
+
+enum Link { Rs232, Usb, Lan, Profibus, Ieee488, NoLink };
+
+const char *const linkNames[] = {"RS232", "USB", "Ethernet", "Profibus", "IEEE488"};
+const char *const disconnectIcon = "<img src=':/images/images/icon_disconnect16.png'>";
+const int connectErrorMessageMs = 5000;
+
+} // namespace
+
+QList<QRadioButton *> Zol_Kundenterminal_QT::interfaceButtons() const
+{
+    return {ui.rs232Button, ui.usbButton, ui.lanButton, ui.profibusButton, ui.ieee488Button};
+}
+
+int Zol_Kundenterminal_QT::chosenLink() const
+{
+    const QList<QRadioButton *> buttons = interfaceButtons();
+    for (int link = 0; link < buttons.size(); ++link)
+        if (buttons[link]->isChecked())
+            return link;
+    return NoLink;
+}
+
+void Zol_Kundenterminal_QT::setConnectWidgetInterface()
+{
+    const struct
+    {
+        QRadioButton *button;
+        int page;
+        const char *name;
+    } rows[] = {{ui.usbButton, 1, "USB"},
+                {ui.lanButton, 2, "Ethernet"},
+                {ui.profibusButton, 3, "Profibus"},
+                {ui.ieee488Button, 4, "IEEE 488"}};
+    for (const auto &row : rows) {
+        if (row.button->isChecked()) {
+            ui.connectStackedWidget->setCurrentIndex(row.page);
+            currentInterfaceName = QLatin1String(row.name);
+            return;
+        }
+    }
+    ui.connectStackedWidget->setCurrentIndex(0);
+    currentInterfaceName = QStringLiteral("RS232");
+}
+
+// Every widget is read here, on the GUI thread; the connect step on the pool thread only
+// sees these values.
+bool Zol_Kundenterminal_QT::takeConnectArguments(int link)
+{
+    ConnectArguments &a = connectArguments;
+    a = ConnectArguments();
+    switch (link) {
+    case Rs232:
+        a.port = ui.ComPortComboBox->currentText();
+        a.baudRate = ui.ComBaudrateComboBox->currentText().toInt();
+        a.dataBits = ui.ComDataBitsComboBox->currentText().toInt();
+        a.stopBitsIndex = ui.ComStopBitsComboBox->currentIndex();
+        a.parityIndex = ui.ComParityComboBox->currentIndex();
+        a.handshakeIndex = ui.ComFlowCtrlComboBox->currentIndex();
+        return true;
+    case Usb:
+        a.port = ui.UsbPortComboBox->currentText();
+        a.baudRate = ui.UsbBaudrateComboBox->currentText().toInt();
+        return true;
+    case Lan: {
+        QHostAddress host;
+        host.setAddress(ui.hostIPEdit->text());
+        ui.hostIPEdit->setText(host.toString());
+        a.port = ui.hostIPEdit->text();
+        a.localAddress = ui.localIPComboBox->currentText();
+        a.hostPort = ui.hostPortEdit->text().toInt();
+        ui.dbgEdit->append(tr("Connecting to LAN..."));
+        ui.dbgEdit->append(tr("Host IP: ") + a.port);
+        ui.dbgEdit->append(tr("Local IP: ") + a.localAddress);
+        ui.dbgEdit->append(tr("Host PORT: ") + QString::number(a.hostPort));
+        return true;
+    }
+    case Profibus:
+        a.board = ui.PBBoardNmbSpinBox->value();
+        a.master = ui.PBMasterAddrSpinBox->value();
+        a.slave = ui.PBSlaveAddrSpinBox->value();
+        a.baudIndex = ui.PBMasterBaudrateComboBox->currentIndex();
+        return true;
+    case Ieee488:
+        a.primaryAddress = ui.padSpinBox->value();
+        a.secondaryAddress = ui.allSAD_Button->isChecked()  ? -1
+                             : ui.noSAD_Button->isChecked() ? 0
+                                                            : ui.sadSpinBox->value();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Zol_Kundenterminal_QT::ConnectToRS232()
+{
+    const ConnectArguments &a = connectArguments;
+    driver.SetWindowHandle(this);
+    return driver.ConnectRS232(a.port, a.baudRate, a.dataBits, a.stopBitsIndex, a.parityIndex,
+                               a.handshakeIndex);
+}
+
+bool Zol_Kundenterminal_QT::ConnectToUSB()
+{
+    driver.SetWindowHandle(this);
+    return driver.ConnectUSB(connectArguments.port, connectArguments.baudRate);
+}
+
+bool Zol_Kundenterminal_QT::ConnectToLAN()
+{
+    const ConnectArguments &a = connectArguments;
+    driver.SetWindowHandle(this);
+    return driver.ConnectLAN(a.port, a.localAddress, a.hostPort, 0);
+}
+
+bool Zol_Kundenterminal_QT::ConnectToProfibus()
+{
+    const ConnectArguments &a = connectArguments;
+    driver.SetWindowHandle(this);
+    return driver.ConnectProfibus(a.board, a.master, a.slave, a.baudIndex);
+}
+
+// A GPIB error counts as failure whatever the driver returned; its report is kept for the
+// GUI thread to show.
+bool Zol_Kundenterminal_QT::ConnectToIEEE488()
+{
+    ConnectArguments &a = connectArguments;
+    driver.SetWindowHandle(this);
+    const bool connected = driver.ConnectIEEE488(0, a.primaryAddress, a.secondaryAddress);
+    if (driver.GetLastError() == 0)
+        return connected;
+    a.gpibReport = CIEEE488::ErrorReport(0, QStringLiteral("ConnectToIEEE488"));
+    return false;
+}
+
+void Zol_Kundenterminal_QT::Connect()
+{
+    // A connect while polling (Ctrl+W on an open link) must not leave the poll running
+    // against the link being replaced.
+    commandTimer.stop();
+    driver.Disconnect();
+
+    const int link = chosenLink();
+    if (link == NoLink) {
+        ui.dbgEdit->append(tr("<font color='red'>No Interface selected.</font>"));
+        return;
+    }
+    takeConnectArguments(link);
+    bool (Zol_Kundenterminal_QT::*const steps[])() = {
+        &Zol_Kundenterminal_QT::ConnectToRS232, &Zol_Kundenterminal_QT::ConnectToUSB,
+        &Zol_Kundenterminal_QT::ConnectToLAN, &Zol_Kundenterminal_QT::ConnectToProfibus,
+        &Zol_Kundenterminal_QT::ConnectToIEEE488};
+    const auto step = steps[link];
+    runConnectStep([this, step] { return (this->*step)(); });
+
+    for (const QString &line : qAsConst(connectArguments.gpibReport))
+        ui.dbgEdit->append(line.startsWith(QLatin1String("<font"))
+                               ? line
+                               : QStringLiteral("<font color='red'>%1</font>").arg(line));
+    const bool connected = driver.IsConnected();
+    setConnectionPageState(connected);
+    ui.dbgEdit->append(connected ? QStringLiteral("<font color='green'>Connected")
+                                 : QStringLiteral("<font color='red'>"));
+    SetConnectInfo(driver.IsConnected());
+}
+
+// The dialog shows while the step runs. Its Cancel and Escape cannot stop a driver call, so
+// a dialog closed early opens again until the step has ended; only then is the outcome read.
+void Zol_Kundenterminal_QT::runConnectStep(std::function<bool()> step)
+{
+    QProgressDialog dialog(this);
+    dialog.setFixedSize(210, 100);
+    dialog.setLabelText(tr("Connecting...\nPlease wait."));
+    dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowCloseButtonHint);
+    auto *bar = new QProgressBar(&dialog);
+    bar->setTextVisible(false);
+    dialog.setBar(bar);
+    dialog.setMinimumDuration(0);
+
+    QFutureWatcher<bool> watcher;
+    connect(&watcher, &QFutureWatcher<bool>::finished, &dialog, &QProgressDialog::reset);
+    connect(&dialog, &QProgressDialog::canceled, &watcher, &QFutureWatcher<bool>::cancel);
+    connect(&watcher, &QFutureWatcher<bool>::progressRangeChanged, &dialog,
+            &QProgressDialog::setRange);
+    connect(&watcher, &QFutureWatcher<bool>::progressValueChanged, &dialog,
+            &QProgressDialog::setValue);
+    QFuture<bool> future = QtConcurrent::run(std::move(step));
+    watcher.setFuture(future);
+    while (!future.isFinished())
+        ModalRunner::exec(dialog);
+}
+
+void Zol_Kundenterminal_QT::setConnectionPageState(bool connected)
+{
+    ui.connectButton->setEnabled(!connected);
+    ui.disconnectButton->setEnabled(connected);
+    ui.refreshButton->setEnabled(!connected);
+    ui.connectStackedWidget->setEnabled(!connected);
+    for (QRadioButton *button : interfaceButtons())
+        button->setEnabled(!connected);
+}
+
+void Zol_Kundenterminal_QT::SetConnectInfo(bool connected)
+{
+    const int link = chosenLink();
+    if (link == NoLink)
+        return;
+    if (connected) {
+        QString status;
+        switch (link) {
+        case Rs232:
+            status = tr("  <font color='Green'>  connected:  %1 %2-%3-%4-%5  </font>")
+                         .arg(ui.ComPortComboBox->currentText(), ui.ComBaudrateComboBox->currentText(),
+                              ui.ComDataBitsComboBox->currentText(),
+                              ui.ComStopBitsComboBox->currentText(),
+                              ui.ComParityComboBox->currentText());
+            break;
+        case Usb:
+            status = tr("  <font color='Green'>  Connected to:  %1 %2 baud  </font>")
+                         .arg(ui.UsbPortComboBox->currentText(), ui.UsbBaudrateComboBox->currentText());
+            break;
+        case Lan:
+            status = tr("  <font color='Green'>  Connected to:  %1 (port %2)  </font>")
+                         .arg(ui.hostIPEdit->text(), ui.hostPortEdit->text());
+            break;
+        case Profibus:
+            status = tr("  <font color='Green'>  Connected to Profibus Board = %1 (Master = %2, "
+                        "Slave = %3 )  </font>")
+                         .arg(ui.PBBoardNmbSpinBox->value())
+                         .arg(ui.PBMasterAddrSpinBox->value())
+                         .arg(ui.PBSlaveAddrSpinBox->value());
+            TransmitMsgProfibus();
+            break;
+        default:
+            status = tr("  <font color='Green'>  Connected to:  GPIB0::%1::%2::INSTR </font>")
+                         .arg(ui.padSpinBox->value())
+                         .arg(ui.sadSpinBox->value());
+            break;
+        }
+        if (connectionStatusLabel)
+            connectionStatusLabel->setText(status);
+        if (connectionIconLabel)
+            connectionIconLabel->setText(QStringLiteral("<img src=':/images/images/icon_connect16.png'>"));
+        ui.dbgEdit->append(link == Rs232 ? tr("Connected to: (RS232).")
+                                         : tr("Connected to (%1).").arg(QLatin1String(linkNames[link])));
+    } else {
+        const int error = driver.GetLastError();
+        ui.statusBar->showMessage(tr("  Connection error (%1):  %2  ")
+                                      .arg(QLatin1String(linkNames[link]))
+                                      .arg(error),
+                                  connectErrorMessageMs);
+        ui.dbgEdit->append(getWindowsErrorText(QString(), error).toHtmlEscaped());
+    }
+    toggleTabVisibility(driver.IsConnected() && currentInterfaceName == QLatin1String("Profibus"));
+}
+
+void Zol_Kundenterminal_QT::Disconnect()
+{
+    closeLink();
+}
+
+// What the Disconnect button and closing the window share.
+void Zol_Kundenterminal_QT::closeLink()
+{
+    commandTimer.stop();
+    driver.Disconnect();
+    if (connectionStatusLabel)
+        connectionStatusLabel->setText(tr("  <font color='Red'>Disconnected</font>  "));
+    if (connectionIconLabel)
+        connectionIconLabel->setText(QLatin1String(disconnectIcon));
+    ui.dbgEdit->append(tr("<font color='red'>Disconnected</font>"));
+    setConnectionPageState(false);
+    toggleTabVisibility(false);
+}
+
+void Zol_Kundenterminal_QT::saveTerminator(const QString &commandSet)
+{
+    if (commandSet == QLatin1String("Ostravel")) {
+        SaveTerminator(0);
+        classicCommandSet = false;
+    } else if (commandSet == QLatin1String("Classic")) {
+        SaveTerminator(2);
+        classicCommandSet = true;
+    }
+}
+
+// The argument is not used: the settings page's box says which checksum the receive
+// handler checks.
+void Zol_Kundenterminal_QT::CheckSumChanged(int)
+{
+    checksumEnabled = ui.settings_checksumModeCHKBox->isChecked();
+    checksumType = checksumEnabled ? 1 : 0;
+}
+
+void Zol_Kundenterminal_QT::resetConnectionSettings()
+{
+    if (driver.IsConnected()) {
+        showInformation(this, QString(), tr("Please disconnect before restoring connection settings."));
+        return;
+    }
+    ui.ComDataBitsComboBox->setCurrentIndex(3);
+    ui.ComParityComboBox->setCurrentIndex(0);
+    ui.ComStopBitsComboBox->setCurrentIndex(0);
+    ui.ComFlowCtrlComboBox->setCurrentIndex(0);
+    ui.ComBaudrateComboBox->setCurrentIndex(5);
+    ui.UsbBaudrateComboBox->setCurrentIndex(5);
+    ui.hostPortEdit->setText(QStringLiteral("2101"));
+    const QString done = tr("Connection settings have been restored to their default values.");
+    showInformation(this, QString(), done);
+    ui.dbgEdit->append(QStringLiteral("<font color='black'>%1</font>").arg(done));
+}
+
+void Zol_Kundenterminal_QT::setBaudRateItems()
+{
+    const QStringList rates{QStringLiteral("2400"),   QStringLiteral("4800"),
+                            QStringLiteral("9600"),   QStringLiteral("19200"),
+                            QStringLiteral("38400"),  QStringLiteral("115200"),
+                            QStringLiteral("230400"), QStringLiteral("460800"),
+                            QStringLiteral("625000")};
+    for (QComboBox *box : {ui.ComBaudrateComboBox, ui.UsbBaudrateComboBox}) {
+        box->clear();
+        box->addItems(rates);
+        box->setCurrentIndex(5);
+    }
+}

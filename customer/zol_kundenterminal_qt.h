@@ -1,0 +1,136 @@
+#pragma once
+// The customer edition's window: the full window is built first, then the customer form
+// replaces its central widget, menu bar and status bar, and this class answers the window's
+// virtual operations with its own. Each feature's methods live in their own source file
+// (customer/<feature>.cpp); members and declarations are grouped by feature below.
+#include "forms/kundenterminalform.h"
+#include "mainwindow/zol_terminal_qt.h"
+
+#include <QList>
+#include <QRegExp>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+class QRadioButton;
+
+class Zol_Kundenterminal_QT : public Zol_Terminal_QT
+{
+    Q_OBJECT
+
+public:
+    // programFolder holds "config.ini" and the manual; empty means the program's own folder.
+    explicit Zol_Kundenterminal_QT(QWidget *parent = nullptr, const QString &programFolder = {});
+    ~Zol_Kundenterminal_QT() override;
+
+    // Window frame, status bar, title, about, help, close (zol_kundenterminal_qt.cpp,
+    // window_frame.cpp).
+public:
+    void SetWindowTitle(const QString &suffix) override;
+    void InitStatusBar() override;
+
+public slots:
+    void OnActionAbout() override;
+    void OnActionHelp() override;
+    void ShowCalManTab() override;
+    void initInternExternModifications() override;
+    // true while a PROFIBUS link is open: the Profibus page instead of Control and Timed.
+    void toggleTabVisibility(bool profibusOpen);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void initGui();
+    void makeDefaultLayout();
+    void addCommandSets();
+    void connectDeviceControls();
+    void connectWindowFrame();
+    // A file of the program's folder (or of the folder the constructor was given).
+    QString programFile(const QString &name) const;
+
+    // Connection page and link control (link_control.cpp), port lists (port_lists.cpp).
+public slots:
+    void Connect() override;
+    void Disconnect() override;
+    void SetConnectInfo(bool connected) override;
+    void setConnectWidgetInterface() override;
+    void CheckSumChanged(int index) override;
+    bool ConnectToRS232() override;
+    bool ConnectToUSB() override;
+    bool ConnectToLAN() override;
+    bool ConnectToProfibus() override;
+    bool ConnectToIEEE488() override;
+    void RefreshInterfaces() override;
+    void InitUSB() override;
+    void InitLAN() override;
+    void InitRS232() override;
+    void InitProfibus() override;
+    void InitGPIB() override;
+    // "Classic" (LF) or "Ostravel" (CR LF); any other text changes nothing.
+    void saveTerminator(const QString &commandSet);
+    void resetConnectionSettings();
+
+public:
+    void setBaudRateItems();
+
+private:
+    // What a connect step needs of the page, taken on the GUI thread before it runs.
+    struct ConnectArguments
+    {
+        QString port; // serial port, USB entry or device address
+        QString localAddress;
+        int baudRate = 0;
+        int dataBits = 0;
+        int stopBitsIndex = 0;
+        int parityIndex = 0;
+        int handshakeIndex = 0;
+        int hostPort = 0;
+        int board = 0;
+        int master = 0;
+        int slave = 0;
+        int baudIndex = 0;
+        int primaryAddress = 0;
+        int secondaryAddress = 0;
+        QStringList gpibReport; // a failed GPIB connect's report, shown on the GUI thread
+    };
+    QList<QRadioButton *> interfaceButtons() const;
+    // Index of the first checked interface button in page order; 5 when none is.
+    int chosenLink() const;
+    bool takeConnectArguments(int link);
+    void runConnectStep(std::function<bool()> step);
+    void setConnectionPageState(bool connected);
+    void closeLink();
+    void connectConnectionPage();
+
+    ConnectArguments connectArguments;
+
+    // Settings page and "config.ini" (settings_page.cpp, config_ini.cpp).
+public slots:
+    void ReadSettings() override;
+    void WriteSettings() override;
+    void toggleChecksumMode();
+    void toggleAdvancedSettings();
+
+private:
+    void enableAdvancedSettings(bool enabled);
+    void connectSettingsPage();
+
+    bool settingsWriteFailed = false;
+
+protected:
+    Ui_Zol_Kundenterminal_QTClass ui;
+    bool addressMode = false;
+    int deviceAddress = 0;
+    bool classicCommandSet = true;
+    double nominalVoltage = 0.0;
+    double nominalCurrent = 0.0;
+    QTimer commandTimer;
+    int commandStep = 0;
+    QRegExp responseRegExp;
+
+private:
+    QString programFolder;
+};

@@ -1,0 +1,139 @@
+#include "forms/formtabletest.h"
+#include "forms/kundenterminalform.h"
+#include "resources/registerresources.h"
+
+#include <QAbstractScrollArea>
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QTableView>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtTest>
+
+// Checks the built customer window form against the tables of its pages (table_*.cpp here).
+class tst_CustomerForm : public FormTableTest {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void membersAreTheNamedObjects();
+    void tableViewHeaders();
+    void windowHasTheFormSize();
+    void messagePaneStartsWithOneEmptyParagraph();
+    void fixedTabTitlesSurviveRetranslation();
+    void namedWindowKeepsItsName();
+    void tabOrderRunsFromCommandLineToMessagePane();
+
+private:
+    QSize sizeBeforeLayout;
+    Ui_Zol_Kundenterminal_QTClass ui;
+};
+
+void tst_CustomerForm::initTestCase()
+{
+    registerResources();
+    window = new QMainWindow;
+    ui.setupUi(window);
+    sizeBeforeLayout = window->size();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+}
+
+void tst_CustomerForm::cleanupTestCase()
+{
+    delete window;
+}
+
+void tst_CustomerForm::membersAreTheNamedObjects()
+{
+    QCOMPARE(ui.centralWidget, window->centralWidget());
+    QCOMPARE(ui.menuBar, window->menuBar());
+    QCOMPARE(ui.statusBar, window->statusBar());
+    QCOMPARE(ui.tabWidget, widget("tabWidget"));
+    QCOMPARE(ui.dbgEdit, widget("dbgEdit"));
+    QCOMPARE(ui.contactWidget, widget("contactWidget"));
+    QVERIFY(ui.contactWidget->children().isEmpty());
+    QVERIFY(!ui.contactWidget->layout());
+    QVERIFY(!ui.settingsWidget->layout());
+}
+
+void tst_CustomerForm::tableViewHeaders()
+{
+    for (QTableView *view : {ui.listViewTransmit, ui.listViewReceive}) {
+        QVERIFY(view->horizontalHeader()->isHidden());
+        QVERIFY(view->verticalHeader()->isHidden());
+        QVERIFY(view->horizontalHeader()->cascadingSectionResizes());
+        QCOMPARE(view->horizontalHeader()->minimumSectionSize(), 30);
+        QVERIFY(view->horizontalHeader()->stretchLastSection());
+        QCOMPARE(view->verticalHeader()->minimumSectionSize(), 24);
+        QCOMPARE(view->verticalHeader()->defaultSectionSize(), 24);
+        QVERIFY(!view->verticalHeader()->stretchLastSection());
+        QVERIFY(!view->model());
+    }
+    QVERIFY(!ui.listViewReceive->horizontalHeader()->highlightSections());
+    QVERIFY(ui.listViewReceive->verticalHeader()->highlightSections());
+}
+
+void tst_CustomerForm::windowHasTheFormSize()
+{
+    QCOMPARE(sizeBeforeLayout, QSize(1152, 768));
+}
+
+void tst_CustomerForm::messagePaneStartsWithOneEmptyParagraph()
+{
+    QTextDocument *doc = ui.dbgEdit->document();
+    QCOMPARE(doc->blockCount(), 1);
+    const QTextCharFormat format = doc->firstBlock().charFormat();
+    QCOMPARE(format.fontFamily(), QString("MS Shell Dlg 2"));
+    QCOMPARE(format.fontPointSize(), 7.8);
+    QVERIFY(doc->firstBlock().text().isEmpty());
+}
+
+// "Connection" and "Settings" are set once by the set-up; the text operation leaves them.
+void tst_CustomerForm::fixedTabTitlesSurviveRetranslation()
+{
+    for (int i = 0; i < ui.tabWidget->count(); ++i)
+        ui.tabWidget->setTabText(i, "changed");
+    ui.sendButton->setText("changed");
+    ui.retranslateUi(window);
+    QCOMPARE(ui.tabWidget->tabText(0), QString("changed"));
+    QCOMPARE(ui.tabWidget->tabText(7), QString("changed"));
+    QCOMPARE(ui.tabWidget->tabText(1), QString("Control"));
+    QCOMPARE(ui.tabWidget->tabText(8), QString("Contact"));
+    QCOMPARE(ui.sendButton->text(), QString("Send"));
+    ui.tabWidget->setTabText(0, "Connection");
+    ui.tabWidget->setTabText(7, "Settings");
+}
+
+// Built over a window that already has a name (the full window's), the form keeps that name.
+void tst_CustomerForm::namedWindowKeepsItsName()
+{
+    QMainWindow named;
+    named.setObjectName("Zol_Terminal_QTClass");
+    Ui_Zol_Kundenterminal_QTClass other;
+    other.setupUi(&named);
+    QCOMPARE(named.objectName(), QString("Zol_Terminal_QTClass"));
+}
+
+// Tab leads from the command line (through its own line edit) to the send button and on to
+// the message pane (whose viewport stands for it).
+void tst_CustomerForm::tabOrderRunsFromCommandLineToMessagePane()
+{
+    QList<QWidget *> order;
+    QWidget *w = ui.transmitComboBox;
+    while (order.size() < 3) {
+        QWidget *owner = w;
+        while (qobject_cast<QAbstractScrollArea *>(owner->parentWidget()))
+            owner = owner->parentWidget();
+        const bool takesTab = owner->focusPolicy() & Qt::TabFocus;
+        if (takesTab && (order.isEmpty() || (owner != order.last() && !order.last()->isAncestorOf(owner))))
+            order << owner;
+        w = w->nextInFocusChain();
+    }
+    QCOMPARE(order, (QList<QWidget *>{ui.transmitComboBox, ui.sendButton, ui.dbgEdit}));
+}
+
+QTEST_MAIN(tst_CustomerForm)
+#include "tst_customerform.moc"

@@ -1,0 +1,284 @@
+// The customer window: first start, page set, status bar, settings page, help, close and
+// "config.ini" round trips, each window built over a temporary program folder.
+#include "customer/zol_kundenterminal_qt.h"
+
+#include "platform/winutils.h"
+#include "support/scripteddialogs.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QSettings>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+class Window : public Zol_Kundenterminal_QT
+{
+public:
+    explicit Window(const QString &folder) : Zol_Kundenterminal_QT(nullptr, folder) {}
+
+    using Zol_Kundenterminal_QT::checksumEnabled;
+    using Zol_Kundenterminal_QT::checksumType;
+    using Zol_Kundenterminal_QT::classicCommandSet;
+    using Zol_Kundenterminal_QT::comPortModel;
+    using Zol_Kundenterminal_QT::connectionStatusLabel;
+    using Zol_Kundenterminal_QT::currentInterfaceName;
+    using Zol_Kundenterminal_QT::deviceAddress;
+    using Zol_Kundenterminal_QT::deviceLabel;
+    using Zol_Kundenterminal_QT::settingsTimer;
+    using Zol_Kundenterminal_QT::terminatorText;
+    using Zol_Kundenterminal_QT::ui;
+};
+
+QString paneText(const Window &w)
+{
+    return w.ui.dbgEdit->toPlainText();
+}
+
+} // namespace
+
+class tst_Zol_Kundenterminal_QT : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void firstStartWithoutConfigIni();
+    void pagesFollowTheProfibusLink_data();
+    void pagesFollowTheProfibusLink();
+    void pageHeightFollowsThePage_data();
+    void pageHeightFollowsThePage();
+    void hideDebugOutputHidesTheMessagePane();
+    void missingManualIsReported();
+    void aboutBoxNamesTheVersion();
+    void closeDisconnectsAndWritesTheSettings();
+    void configIniRoundTrip();
+    void configIniIgnoresUnknownValues_data();
+    void configIniIgnoresUnknownValues();
+    void configIniThatCannotBeWrittenIsReported();
+    void settingsTimerWritesConfigIni();
+
+private:
+    std::unique_ptr<QTemporaryDir> folder;
+    ScriptedDialogs *dialogs = nullptr;
+};
+
+void tst_Zol_Kundenterminal_QT::init()
+{
+    folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/custwin_XXXXXX");
+    QVERIFY(folder->isValid());
+    dialogs = ScriptedDialogs::install();
+}
+
+void tst_Zol_Kundenterminal_QT::firstStartWithoutConfigIni()
+{
+    Window w(folder->path());
+    QCOMPARE(w.windowTitle(), "qoterm v" + getApplicationVersion());
+    QCOMPARE(w.ui.tabWidget->currentIndex(), 0);
+    QVERIFY(w.ui.usbButton->isChecked());
+    QCOMPARE(w.ui.connectStackedWidget->currentIndex(), 1);
+    QCOMPARE(w.currentInterfaceName, QString("USB"));
+    QCOMPARE(w.connectionStatusLabel->text(), QString("  <font color='Red'> disconnected</font>  "));
+    QCOMPARE(w.deviceLabel->text(), QString("Classic"));
+    QCOMPARE(w.ui.connect_terminatorComboBox->currentText(), QString("Classic"));
+    QVERIFY(w.classicCommandSet);
+    QCOMPARE(w.terminatorText, QString("\n"));
+    QCOMPARE(w.ui.statusBar, w.statusBar());
+    QVERIFY(w.ui.statusBar->isAncestorOf(w.connectionStatusLabel));
+    for (int page : {4, 5, 6}) {
+        QVERIFY(!w.ui.tabWidget->isTabVisible(page));
+        QVERIFY(!w.ui.tabWidget->isTabEnabled(page));
+    }
+    for (int page : {0, 1, 2, 3, 7, 8})
+        QVERIFY(w.ui.tabWidget->isTabVisible(page));
+    QVERIFY(!w.ui.binWidget->isEnabled());
+    QVERIFY(w.ui.settings_BinaryModeCheckBox->isHidden());
+    QCOMPARE(w.minimumSize(), QSize(1152, 768));
+    QCOMPARE(w.maximumSize(), QSize(1152, 768));
+    QCOMPARE(w.ui.ComBaudrateComboBox->currentText(), QString("9600"));
+    QCOMPARE(w.ui.UsbBaudrateComboBox->currentText(), QString("115200"));
+    QCOMPARE(w.ui.hostPortEdit->text(), QString("2101"));
+    QVERIFY(w.ui.hostIPEdit->text().isEmpty());
+    QCOMPARE(w.ui.ComDataBitsComboBox->currentText(), QString("8"));
+    QCOMPARE(w.ui.ComParityComboBox->currentText(), QString("NONE"));
+    QVERIFY(!w.ui.advancedSettingscheckBox->isChecked());
+    QVERIFY(!w.ui.ComBaudrateComboBox->isEnabled());
+    QVERIFY(!w.ui.gpibAddressFrame->isEnabled());
+    QVERIFY(!w.checksumEnabled);
+    QVERIFY(w.ui.connectButton->isEnabled());
+    QVERIFY(!w.ui.disconnectButton->isEnabled());
+    QCOMPARE(w.objectName(), QString("Zol_Terminal_QTClass"));
+    QVERIFY(dialogs->shown.isEmpty() || dialogs->shown.first().title == "USB driver");
+}
+
+void tst_Zol_Kundenterminal_QT::pagesFollowTheProfibusLink_data()
+{
+    QTest::addColumn<bool>("profibusOpen");
+    QTest::newRow("PROFIBUS open") << true;
+    QTest::newRow("other link") << false;
+}
+
+void tst_Zol_Kundenterminal_QT::pagesFollowTheProfibusLink()
+{
+    QFETCH(bool, profibusOpen);
+    Window w(folder->path());
+    w.toggleTabVisibility(profibusOpen);
+    QCOMPARE(w.ui.tabWidget->isTabVisible(4), profibusOpen);
+    QCOMPARE(w.ui.tabWidget->isTabEnabled(4), profibusOpen);
+    for (int page : {1, 2}) {
+        QCOMPARE(w.ui.tabWidget->isTabVisible(page), !profibusOpen);
+        QCOMPARE(w.ui.tabWidget->isTabEnabled(page), !profibusOpen);
+    }
+    QVERIFY(!w.ui.tabWidget->isTabVisible(5));
+    QVERIFY(!w.ui.tabWidget->isTabVisible(6));
+}
+
+void tst_Zol_Kundenterminal_QT::pageHeightFollowsThePage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("height");
+    QTest::newRow("Connection") << 0 << 300;
+    QTest::newRow("Control") << 1 << 520;
+    QTest::newRow("Log") << 3 << 300;
+    QTest::newRow("Profibus") << 4 << 400;
+    QTest::newRow("Settings") << 7 << 300;
+    QTest::newRow("Contact") << 8 << 550;
+}
+
+void tst_Zol_Kundenterminal_QT::pageHeightFollowsThePage()
+{
+    QFETCH(int, page);
+    QFETCH(int, height);
+    Window w(folder->path());
+    QCOMPARE(w.ui.tabWidget->minimumHeight(), 300);
+    w.toggleTabVisibility(page == 4);
+    w.ui.tabWidget->setCurrentIndex(page);
+    QCOMPARE(w.ui.tabWidget->minimumHeight(), height);
+}
+
+void tst_Zol_Kundenterminal_QT::hideDebugOutputHidesTheMessagePane()
+{
+    Window w(folder->path());
+    QVERIFY(!w.ui.dbgEditFrame->isHidden());
+    w.ui.settingsDbgCheckBox->setChecked(true);
+    QVERIFY(w.ui.dbgEditFrame->isHidden());
+    w.ui.settingsDbgCheckBox->setChecked(false);
+    QVERIFY(!w.ui.dbgEditFrame->isHidden());
+}
+
+void tst_Zol_Kundenterminal_QT::missingManualIsReported()
+{
+    Window w(folder->path());
+    w.ui.actionHelp->trigger();
+    QVERIFY2(paneText(w).contains("qoterm_manual.pdf was not found"), qPrintable(paneText(w)));
+}
+
+void tst_Zol_Kundenterminal_QT::aboutBoxNamesTheVersion()
+{
+    Window w(folder->path());
+    dialogs->shown.clear();
+    w.ui.actionAbout->trigger();
+    QCOMPARE(dialogs->shown.size(), 1);
+    QVERIFY2(dialogs->shown[0].text.contains("Version: " + getApplicationVersion() + " <br>Release version"),
+             qPrintable(dialogs->shown[0].text));
+}
+
+void tst_Zol_Kundenterminal_QT::closeDisconnectsAndWritesTheSettings()
+{
+    Window w(folder->path());
+    QCloseEvent event;
+    QApplication::sendEvent(&w, &event);
+    QVERIFY(event.isAccepted());
+    QCOMPARE(w.connectionStatusLabel->text(), QString("  <font color='Red'>Disconnected</font>  "));
+    QCOMPARE(paneText(w).split('\n').last(), QString("Disconnected"));
+    QVERIFY(w.ui.connectButton->isEnabled());
+    QVERIFY(!w.ui.disconnectButton->isEnabled());
+    QSettings ini(folder->filePath("config.ini"), QSettings::IniFormat);
+    QCOMPARE(ini.allKeys().size(), 22);
+    QCOMPARE(ini.value("ext_USBIsConnected").toString(), QString("true"));
+    QCOMPARE(ini.value("ext_Terminator").toString(), QString("Classic"));
+    QCOMPARE(ini.value("ext_HostPort").toString(), QString("2101"));
+}
+
+// LAN, "Ostravel" and checksums come back; the checksum box asks the user to switch the
+// supply's checksum on before the window shows.
+void tst_Zol_Kundenterminal_QT::configIniRoundTrip()
+{
+    {
+        Window w(folder->path());
+        w.ui.lanButton->click();
+        w.ui.hostIPEdit->setText("127.0.0.1");
+        w.ui.connect_terminatorComboBox->setCurrentText("Ostravel");
+        w.ui.settings_checksumModeCHKBox->setChecked(true);
+        w.ui.advancedSettingscheckBox->setChecked(true);
+        w.WriteSettings();
+    }
+    dialogs->shown.clear();
+    Window w(folder->path());
+    QVERIFY(w.ui.lanButton->isChecked());
+    QCOMPARE(w.ui.connectStackedWidget->currentIndex(), 2);
+    QCOMPARE(w.currentInterfaceName, QString("Ethernet"));
+    QCOMPARE(w.ui.hostIPEdit->text(), QString("127.0.0.1"));
+    QCOMPARE(w.ui.connect_terminatorComboBox->currentText(), QString("Ostravel"));
+    QVERIFY(!w.classicCommandSet);
+    QCOMPARE(w.terminatorText, QString("\r\n"));
+    QCOMPARE(w.deviceLabel->text(), QString("Ostravel"));
+    QVERIFY(w.checksumEnabled);
+    QCOMPARE(w.checksumType, 1);
+    QVERIFY(w.ui.ComBaudrateComboBox->isEnabled());
+    QCOMPARE(dialogs->shown.last().icon, QMessageBox::Information);
+    QVERIFY(paneText(w).contains("Checksum mode enabled."));
+}
+
+void tst_Zol_Kundenterminal_QT::configIniIgnoresUnknownValues_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("command set in other letter case") << "ext_Terminator" << "ostravel";
+    QTest::newRow("serial port not present") << "ext_COMPort" << "ttyNOTHERE7";
+    QTest::newRow("rate outside the list") << "ext_COMBaud" << "14400";
+    QTest::newRow("unknown data bits") << "ext_COMDatabits" << "9";
+}
+
+void tst_Zol_Kundenterminal_QT::configIniIgnoresUnknownValues()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    {
+        QSettings ini(folder->filePath("config.ini"), QSettings::IniFormat);
+        ini.setValue(key, value);
+    }
+    Window w(folder->path());
+    QCOMPARE(w.ui.connect_terminatorComboBox->currentText(), QString("Classic"));
+    QVERIFY(w.classicCommandSet);
+    QVERIFY(w.ui.ComPortComboBox->currentText() != value);
+    // A missing rate reads as "9600", which the list has; an unknown one keeps "115200".
+    QCOMPARE(w.ui.ComBaudrateComboBox->currentText(), QString(key == "ext_COMBaud" ? "115200" : "9600"));
+    QCOMPARE(w.ui.ComDataBitsComboBox->currentText(), QString("8"));
+}
+
+void tst_Zol_Kundenterminal_QT::configIniThatCannotBeWrittenIsReported()
+{
+    QDir(folder->path()).mkdir("config.ini"); // a folder where the file should be
+    Window w(folder->path());
+    w.WriteSettings();
+    QVERIFY2(paneText(w).contains("The settings could not be written"), qPrintable(paneText(w)));
+    const int reports = paneText(w).count("could not be written");
+    w.WriteSettings();
+    QCOMPARE(paneText(w).count("could not be written"), reports);
+}
+
+void tst_Zol_Kundenterminal_QT::settingsTimerWritesConfigIni()
+{
+    Window w(folder->path());
+    QCOMPARE(w.settingsTimer.interval(), 600000);
+    QVERIFY(w.settingsTimer.isActive());
+    QVERIFY(!QFile::exists(folder->filePath("config.ini")));
+    emit w.settingsTimer.timeout({});
+    QVERIFY(QFile::exists(folder->filePath("config.ini")));
+}
+
+QTEST_MAIN(tst_Zol_Kundenterminal_QT)
+#include "tst_zol_kundenterminal_qt.moc"
