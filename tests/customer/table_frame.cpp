@@ -81,7 +81,7 @@ static std::vector<Text> frameTexts()
         {"menuHelp", "title", "Help"},
         {"sendButton", "text", "Send"},
         {"zolLogo", "text", ""},
-        {"zolLogo", "toolTip", "<html><head/><body><p>Visit https://www.brimwell.example</p></body></html>"},
+        {"zolLogo", "toolTip", "<html><head/><body><p>Visit https://www.example.com/</p></body></html>"},
         {"advancedSettingscheckBox", "text", "Advanced connection settings"},
         {"settingsDbgCheckBox", "text", "Hide debug output"},
         {"settings_checksumModeCHKBox", "text", "Checksum mode (2-BYTE)"},
