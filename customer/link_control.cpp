@@ -6,14 +6,9 @@
 #include "link/cieee488.h"
 #include "platform/winutils.h"
 #include "widgets/dialogs.h"
-#include "widgets/modalrunner.h"
 
-#include <QFutureWatcher>
 #include <QHostAddress>
 #include <QLabel>
-#include <QProgressBar>
-#include <QProgressDialog>
-#include <QtConcurrent>
 
 namespace {
 
@@ -153,6 +148,9 @@ bool Zol_Kundenterminal_QT::ConnectToIEEE488()
 
 void Zol_Kundenterminal_QT::Connect()
 {
+    // A second request (a shortcut) while one runs waits for nothing.
+    if (connectInProgress)
+        return;
     // A connect while polling (Ctrl+W on an open link) must not leave the poll running
     // against the link being replaced.
     commandTimer.stop();
@@ -169,7 +167,7 @@ void Zol_Kundenterminal_QT::Connect()
         &Zol_Kundenterminal_QT::ConnectToLAN, &Zol_Kundenterminal_QT::ConnectToProfibus,
         &Zol_Kundenterminal_QT::ConnectToIEEE488};
     const auto step = steps[link];
-    runConnectStep([this, step] { return (this->*step)(); });
+    runOnConnectWorker(tr("Connecting...\nPlease wait."), [this, step] { return (this->*step)(); });
 
     for (const QString &line : qAsConst(connectArguments.gpibReport))
         ui.dbgEdit->append(line.startsWith(QLatin1String("<font"))
@@ -180,32 +178,6 @@ void Zol_Kundenterminal_QT::Connect()
     ui.dbgEdit->append(connected ? QStringLiteral("<font color='green'>Connected")
                                  : QStringLiteral("<font color='red'>"));
     SetConnectInfo(driver.IsConnected());
-}
-
-// The dialog shows while the step runs. Its Cancel and Escape cannot stop a driver call, so
-// a dialog closed early opens again until the step has ended; only then is the outcome read.
-void Zol_Kundenterminal_QT::runConnectStep(std::function<bool()> step)
-{
-    QProgressDialog dialog(this);
-    dialog.setFixedSize(210, 100);
-    dialog.setLabelText(tr("Connecting...\nPlease wait."));
-    dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowCloseButtonHint);
-    auto *bar = new QProgressBar(&dialog);
-    bar->setTextVisible(false);
-    dialog.setBar(bar);
-    dialog.setMinimumDuration(0);
-
-    QFutureWatcher<bool> watcher;
-    connect(&watcher, &QFutureWatcher<bool>::finished, &dialog, &QProgressDialog::reset);
-    connect(&dialog, &QProgressDialog::canceled, &watcher, &QFutureWatcher<bool>::cancel);
-    connect(&watcher, &QFutureWatcher<bool>::progressRangeChanged, &dialog,
-            &QProgressDialog::setRange);
-    connect(&watcher, &QFutureWatcher<bool>::progressValueChanged, &dialog,
-            &QProgressDialog::setValue);
-    QFuture<bool> future = QtConcurrent::run(std::move(step));
-    watcher.setFuture(future);
-    while (!future.isFinished())
-        ModalRunner::exec(dialog);
 }
 
 void Zol_Kundenterminal_QT::setConnectionPageState(bool connected)
@@ -274,6 +246,9 @@ void Zol_Kundenterminal_QT::SetConnectInfo(bool connected)
 
 void Zol_Kundenterminal_QT::Disconnect()
 {
+    // The worker owns the link until its connect has finished.
+    if (connectInProgress)
+        return;
     closeLink();
 }
 

@@ -11,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-#include <functional>
 
 class QRadioButton;
 
@@ -100,7 +99,6 @@ private:
     // Index of the first checked interface button in page order; 5 when none is.
     int chosenLink() const;
     bool takeConnectArguments(int link);
-    void runConnectStep(std::function<bool()> step);
     void setConnectionPageState(bool connected);
     void closeLink();
     void connectConnectionPage();
