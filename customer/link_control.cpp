@@ -239,7 +239,7 @@ void Zol_Kundenterminal_QT::SetConnectInfo(bool connected)
                                       .arg(QLatin1String(linkNames[link]))
                                       .arg(error),
                                   connectErrorMessageMs);
-        ui.dbgEdit->append(getWindowsErrorText(QString(), error).toHtmlEscaped());
+        ui.dbgEdit->append(getWindowsErrorText(QString(), error).trimmed().toHtmlEscaped());
     }
     toggleTabVisibility(driver.IsConnected() && currentInterfaceName == QLatin1String("Profibus"));
 }

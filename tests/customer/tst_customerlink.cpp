@@ -124,7 +124,7 @@ void tst_CustomerLink::failedConnectShowsItsError()
     QCOMPARE(w.connectionStatusLabel->text(), QString("  <font color='Red'> disconnected</font>  "));
     // An empty red line, then the system's text of the code.
     const QStringList lines = w.ui.dbgEdit->toPlainText().split('\n');
-    QVERIFY2(lines.last().startsWith("10061: "), qPrintable(lines.last()));
+    QVERIFY2(lines.last().startsWith("10061: "), qPrintable(lines.join("|")));
     QVERIFY(lines.value(lines.size() - 2).isEmpty());
     QVERIFY(w.ui.connectButton->isEnabled());
     QVERIFY(!w.ui.disconnectButton->isEnabled());
