@@ -175,6 +175,7 @@ void Zol_Kundenterminal_QT::Connect()
                                : QStringLiteral("<font color='red'>%1</font>").arg(line));
     const bool connected = driver.IsConnected();
     setConnectionPageState(connected);
+    controlPageConnected();
     ui.dbgEdit->append(connected ? QStringLiteral("<font color='green'>Connected")
                                  : QStringLiteral("<font color='red'>"));
     SetConnectInfo(driver.IsConnected());
@@ -255,7 +256,7 @@ void Zol_Kundenterminal_QT::Disconnect()
 // What the Disconnect button and closing the window share.
 void Zol_Kundenterminal_QT::closeLink()
 {
-    commandTimer.stop();
+    controlPageDisconnected();
     driver.Disconnect();
     if (connectionStatusLabel)
         connectionStatusLabel->setText(tr("  <font color='Red'>Disconnected</font>  "));
@@ -270,9 +271,11 @@ void Zol_Kundenterminal_QT::saveTerminator(const QString &commandSet)
 {
     if (commandSet == QLatin1String("Ostravel")) {
         SaveTerminator(0);
+        showStatusRow(false);
         classicCommandSet = false;
     } else if (commandSet == QLatin1String("Classic")) {
         SaveTerminator(2);
+        showStatusRow(true);
         classicCommandSet = true;
     }
 }

@@ -5,6 +5,8 @@
 
 void Zol_Kundenterminal_QT::connectDeviceControls()
 {
+    initControlPage();
+    connectControlPage();
     connectSettingsPage();
     connectConnectionPage();
     connect(ui.sendButton, &QPushButton::clicked, this, &Zol_Kundenterminal_QT::sendButtonClicked);

@@ -4,6 +4,7 @@
 // virtual operations with its own. Each feature's methods live in their own source file
 // (customer/<feature>.cpp); members and declarations are grouped by feature below.
 #include "forms/kundenterminalform.h"
+#include "link/receivelinecutter.h"
 #include "mainwindow/zol_terminal_qt.h"
 
 #include <QList>
@@ -128,6 +129,95 @@ protected:
     QTimer commandTimer;
     int commandStep = 0;
     QRegExp responseRegExp;
+
+    // --- Control page, send path and receive handler (control_panel.cpp, answer_display.cpp,
+    // send_path.cpp, receive_handler.cpp) ---
+public:
+    using Zol_Terminal_QT::TransmitMsg;
+    void TransmitMsg(const QString &text) override;
+    // TransmitMsg with "#<address> " in front while address mode is on.
+    virtual void TransmitMsgAddressed(const QString &text);
+    void showReceivedData(char *buffer) override;
+    void printErrorMessage(const QString &text) override;
+    // Shows the link's last error in the message pane and the status bar, then disconnects.
+    void setErrorStatus() override;
+    // Put a set value into a column's slider, percentage and edit without sending anything.
+    void updateVoltageControls(double value, double percent);
+    void updateCurrentControls(double value, double percent);
+
+public slots:
+    void sendButtonClicked() override;
+    void voltageSliderPercentageChanged(double percent);
+    void voltageSliderValueChanged(double value);
+    void currentSliderPercentageChanged(double percent);
+    void currentSliderValueChanged(double value);
+    void enableVSetControl(bool enabled);
+    void enableISetControl(bool enabled);
+
+private slots:
+    void onStartDeviceCommunication();
+    void onStopDeviceCommunication();
+    void onCommandTimerTimeout();
+    void onVoltageSetButton100Clicked();
+    void onVoltageSetButton50Clicked();
+    void onVoltageSetButton20Clicked();
+    void onVoltageSetButton10Clicked();
+    void onVoltageSetButton0Clicked();
+    void onCurrentSetButton100Clicked();
+    void onCurrentSetButton50Clicked();
+    void onCurrentSetButton20Clicked();
+    void onCurrentSetButton10Clicked();
+    void onCurrentSetButton0Clicked();
+    void onVoltageSliderChanged(double value);
+    void onCurrentSliderChanged(double value);
+    void onVoltageSpinBoxChanged(int percent);
+    void onCurrentSpinBoxChanged(int percent);
+    void setVoltageFromLineEdit();
+    void setCurrentFromLineEdit();
+    void onVoltageRampRateEditFinished();
+    void onCurrentRampRateEditFinished();
+    void onVoltageRampBehaviorChanged(int index);
+    void onCurrentRampBehaviorChanged(int index);
+
+protected:
+    static constexpr int ReceiveBufferSize = 4096;
+    // One received chunk: log, lines, list rows, checksum check and answer reading.
+    void receiveChunk(const char *data, int size);
+    void parseDeviceResponse(const QString &line);
+    void decodeRegisterValue(int address, const QString &registerName, const QString &valueText,
+                             double value);
+    void processErrorCode(const QString &line);
+
+private:
+    // The widgets and the nominal value of the voltage (0) or current (1) column.
+    struct SetColumn
+    {
+        ZolSlider *slider;
+        QSpinBox *percentSpinBox;
+        QLineEdit *setEdit;
+        double nominal;
+    };
+    SetColumn setColumn(int channel) const;
+    // The control page's state after construction, after a connect and after a disconnect.
+    void initControlPage();
+    void controlPageConnected();
+    void controlPageDisconnected();
+    void showStatusRow(bool classic);
+    void connectControlPage();
+    void updateSetControls(int channel, double value, double percent);
+    void sendSetValue(int channel, double value);
+    void presetClicked(int channel, int percent);
+    void sliderReleased(int channel, double value);
+    void percentChosen(int channel, int percent);
+    void setValueEntered(int channel);
+    void rampRateEntered(int channel, const QLineEdit *edit);
+    void takeNominalValue(int channel, double value);
+    void listTransmittedLines(const QString &command);
+    void writeReceivedToLog(const char *data, int size);
+    void reportCorruptChecksum(const QByteArray &line);
+
+    ReceiveLineCutter receiveCutter;
+    // --- end control page, send path and receive handler ---
 
 private:
     QString programFolder;

@@ -1,10 +1,37 @@
-// What the answer and receive paths hand to the Morvel tab. Stand-in bodies until the tab is
-// built; its code replaces this file.
+// What the answer and receive paths hand to the Morvel tab (stand-in bodies until the tab is
+// built), and the set-value helpers its channels share with the customer control page.
 #include "mainwindow/zol_terminal_qt.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <qwt_slider.h>
 
 void Zol_Terminal_QT::delegateMorvelCommandToUI(int, const QString &, const QString &, double) {}
 
 bool Zol_Terminal_QT::frmw_checkControllerResponse()
 {
     return false;
+}
+
+// Set-value helpers of the set-value panels (the Morvel channels, the customer control page).
+
+bool Zol_Terminal_QT::checkValueInRange(double limit, double value, QLineEdit *edit)
+{
+    if (!edit)
+        return false;
+    const bool inRange = qAbs(value) <= qAbs(limit);
+    edit->setStyleSheet(inRange ? QStringLiteral("QLineEdit { background: rgb(255, 255, 255); }")
+                                : QStringLiteral("QLineEdit { background: rgb(255, 0, 0); }"));
+    return inRange;
+}
+
+void Zol_Terminal_QT::setupSliderScale(QwtSlider *slider, double minimum, double maximum)
+{
+    if (qAbs(minimum) == qAbs(maximum))
+        return;
+    const QSignalBlocker blocker(slider);
+    slider->setScaleStepSize(qAbs(qAbs(maximum) - qAbs(minimum)) * 0.1);
+    slider->setScale(minimum, maximum);
+    slider->setTotalSteps(100);
+    slider->setStepAlignment(true);
 }

@@ -69,6 +69,13 @@ public:
     // Double click beside a vertical slider's handle sets the value of that height.
     bool SliderEventFilter(QwtSlider *slider, QEvent *event);
 
+    // --- Set-value helpers shared by the set-value panels ---
+    // True when |value| <= |limit|; the edit (if any) turns white, else red.
+    bool checkValueInRange(double limit, double value, QLineEdit *edit);
+    // Scale minimum..maximum with 100 aligned steps; nothing when both have one magnitude.
+    void setupSliderScale(QwtSlider *slider, double minimum, double maximum);
+    // --- end set-value helpers ---
+
 signals:
     void interfaceDisconnected();
     void interfaceConnected();

@@ -1,0 +1,91 @@
+// The control page's receiving side: every received line is read as an answer, the reply of
+// a supply without ramps, an acknowledgement or an error reply, and answers move into the
+// type values, displays and lamps.
+#include "customer/zol_kundenterminal_qt.h"
+
+#include "customer/controlcommands.h"
+#include "customer/deviceresponseparser.h"
+
+void Zol_Kundenterminal_QT::parseDeviceResponse(const QString &line)
+{
+    const DeviceResponseParser::Response response = DeviceResponseParser::parse(line, addressMode);
+    switch (response.kind) {
+    case DeviceResponseParser::Kind::Answer:
+        decodeRegisterValue(response.address, response.registerName, response.valueText,
+                            response.value);
+        break;
+    case DeviceResponseParser::Kind::RampsUnsupported:
+        ui.controlVRampGroupBox->setEnabled(false);
+        ui.controlIRampGroupBox->setEnabled(false);
+        ui.controlVRampSupportLabel->show();
+        ui.controlIRampSupportLabel->show();
+        break;
+    case DeviceResponseParser::Kind::Acknowledged:
+        break;
+    case DeviceResponseParser::Kind::Error:
+        processErrorCode(line);
+        break;
+    }
+}
+
+void Zol_Kundenterminal_QT::processErrorCode(const QString &line)
+{
+    const QString message = DeviceResponseParser::errorMessage(line, addressMode);
+    if (!message.isEmpty())
+        ui.dbgEdit->append(message);
+}
+
+// The type values are the base of every preset and percentage; they also open the column.
+void Zol_Kundenterminal_QT::takeNominalValue(int channel, double value)
+{
+    const bool voltage = channel == ControlCommands::Voltage;
+    (voltage ? ui.controlVTypeValueEdit : ui.controlITypeValueEdit)
+        ->setText(ControlCommands::valueText(value));
+    (voltage ? nominalVoltage : nominalCurrent) = value;
+    setupSliderScale(voltage ? ui.controlVSlider : ui.controlISlider, 0, value);
+    (voltage ? ui.controlVGroupBox : ui.controlIGroupBox)->setEnabled(true);
+}
+
+void Zol_Kundenterminal_QT::decodeRegisterValue(int address, const QString &registerName,
+                                                const QString & /*valueText*/, double value)
+{
+    if (!DeviceResponseParser::accepts(address, addressMode, deviceAddress))
+        return;
+    if (registerName == QLatin1String("CS0T"))
+        return takeNominalValue(ControlCommands::Voltage, value);
+    if (registerName == QLatin1String("CS1T"))
+        return takeNominalValue(ControlCommands::Current, value);
+
+    const std::pair<const char *, QLCDNumber *> displays[] = {
+        {"S0", ui.controlVSetLcdNumber},       {"S1", ui.controlISetLcdNumber},
+        {"S0A", ui.controlVRampSetLcdNumber},  {"S1A", ui.controlIRampSetLcdNumber},
+        {"M0", ui.controlVMonitorLcdNumber},   {"M1", ui.controlIMonitorLcdNumber}};
+    for (const auto &[name, display] : displays) {
+        if (registerName == QLatin1String(name))
+            return display->display(value);
+    }
+
+    if (registerName == QLatin1String("DX")) {
+        const bool on = value > 0;
+        ui.controlStatusXStatCheckBox->setChecked(on);
+        ui.controlStatusXStatCheckBox->setText(on ? tr("X-Stat (-)") : tr("X-Stat (+)"));
+        return;
+    }
+    // The remote lamp is lit for every value but 1 (local).
+    if (registerName == QLatin1String("DLOC"))
+        return ui.controlStatusOstravelRemoteCheckBox->setChecked(value != 1);
+
+    const std::pair<const char *, QCheckBox *> lamps[] = {
+        {"DVR", ui.controlStatusVRegCheckBox},
+        {"DIR", ui.controlStatusIRegCheckBox},
+        {"DON", ui.controlStatusOnStatusCheckBox},
+        {"DSD", ui.controlStatusSelDCheckBox},
+        {"DSA", ui.controlStatusSelACheckBox},
+        {"DCAL", ui.controlStatusCajCheckBox},
+        {"DMAINS", ui.controlStatusOstravelMainsCheckBox},
+        {"DHWR", ui.controlStatusOstravelOutputOnCheckBox}};
+    for (const auto &[name, lamp] : lamps) {
+        if (registerName == QLatin1String(name))
+            return lamp->setChecked(value > 0);
+    }
+}

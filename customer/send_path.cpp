@@ -1,0 +1,74 @@
+// The customer window's send path and error display: commands to the link, the transmit
+// list, the command history, red messages and the link-error banner.
+#include "customer/zol_kundenterminal_qt.h"
+
+#include "customer/controlcommands.h"
+#include "platform/winutils.h"
+
+#include <QStringListModel>
+
+void Zol_Kundenterminal_QT::TransmitMsg(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    if (!driver.IsConnected()) {
+        ui.dbgEdit->append(tr("<font color='red'>Not connected.</font>"));
+        return;
+    }
+    QString command = text;
+    if (ui.settings_checksumModeCHKBox->isChecked())
+        AddCheckSum(1, command);
+    driver.Write(command);
+    if (driver.GetLastError() != 0) {
+        setErrorStatus();
+        ui.dbgEdit->append(tr("<font color='red'>Connection Lost. Check cable please.</font>"));
+    }
+    listTransmittedLines(command);
+}
+
+void Zol_Kundenterminal_QT::TransmitMsgAddressed(const QString &text)
+{
+    TransmitMsg(ControlCommands::addressed(text, addressMode, deviceAddress));
+}
+
+void Zol_Kundenterminal_QT::sendButtonClicked()
+{
+    const QString text = ui.transmitComboBox->currentText();
+    QStringList history = historyModel->stringList();
+    history.prepend(text);
+    history.removeDuplicates();
+    historyModel->setStringList(history);
+    TransmitMsg(text);
+    // Replacing the history resets the command line; it keeps showing what was sent.
+    ui.transmitComboBox->setCurrentText(text);
+}
+
+void Zol_Kundenterminal_QT::printErrorMessage(const QString &text)
+{
+    ui.dbgEdit->append(QStringLiteral("<font color='red'>%1</font>").arg(text));
+}
+
+void Zol_Kundenterminal_QT::setErrorStatus()
+{
+    const QString error = getWindowsErrorText(QString(), driver.GetLastError());
+    ui.dbgEdit->append(error.toHtmlEscaped());
+    if (statusLabel2)
+        statusLabel2->setText(
+            tr("<p style='color:white;background-color:red;font-size:12px'><b>  %1</b></p>")
+                .arg(error.toHtmlEscaped()));
+    QTimer::singleShot(statusLabelClearMs, this, &Zol_Terminal_QT::ClearStatusLabel2);
+    Disconnect();
+}
+
+// One row per LF-separated line; a trailing LF ends the last line and adds no empty row.
+// The customer lists show no time, so rows carry none.
+void Zol_Kundenterminal_QT::listTransmittedLines(const QString &command)
+{
+    QStringList lines = command.split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    for (const QString &line : qAsConst(lines))
+        txModel->addRow(line, 0);
+    txModel->commitRows();
+    ui.listViewTransmit->scrollToBottom();
+}
