@@ -26,7 +26,7 @@ QVariant LineListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     if (role == Qt::DisplayRole)
         return cellText(index.row(), index.column());
-    if (role == Qt::ForegroundRole && newestRed && index.column() == 0 && index.row() == count - 1)
+    if (role == Qt::ForegroundRole && index.column() == 0 && rowAt(index.row()).red)
         return QBrush(QColor(Qt::red));
     return QVariant();
 }
@@ -54,9 +54,10 @@ void LineListModel::setTimeColumnShown(bool shown)
 
 void LineListModel::setNewestRowRed(bool red)
 {
-    newestRed = red;
-    if (count > 0)
-        emit dataChanged(index(count - 1, 0), index(count - 1, 0), {Qt::ForegroundRole});
+    if (count == 0)
+        return;
+    ring[(head + size_t(count - 1)) % size_t(cap)].red = red;
+    emit dataChanged(index(count - 1, 0), index(count - 1, 0), {Qt::ForegroundRole});
 }
 
 void LineListModel::addRow(const QByteArray &latin1Text, int msecsSinceMidnight)
@@ -130,6 +131,7 @@ const LineListModel::Row &LineListModel::rowAt(int row) const
 void LineListModel::store(Row &slot, const QByteArray &text, int msecs)
 {
     slot.counter = nextCounter++;
+    slot.red = false;
     slot.msecs = quint32(msecs);
     slot.size = quint32(text.size());
     if (text.size() <= InlineSize) {

@@ -26,7 +26,8 @@ public:
     // Without the time column a row has two cells: counter and text.
     void setTimeColumnShown(bool shown);
     bool timeColumnShown() const { return showTime; }
-    // Shows the first cell of the newest row in red (the stress test marks its last answer).
+    // Shows the first cell of the newest row in red, for as long as the row is kept (the
+    // stress test marks an answer it did not expect).
     void setNewestRowRed(bool red);
 
     // Rows are collected and handed to the views in one insert by commitRows(), so a chunk
@@ -55,6 +56,7 @@ private:
         quint32 size = 0;
         char inlineText[InlineSize];
         QByteArray longText; // only for texts longer than InlineSize
+        bool red = false;
     };
 
     const Row &rowAt(int row) const;
@@ -71,5 +73,4 @@ private:
     int cap;
     quint64 nextCounter = 0;
     bool showTime = true;
-    bool newestRed = false;
 };

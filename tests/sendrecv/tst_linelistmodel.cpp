@@ -153,9 +153,18 @@ void TestLineListModel::newestRowRed()
              QColor(Qt::red));
     QVERIFY(!model.data(model.index(0, 0), Qt::ForegroundRole).isValid());
     QVERIFY(!model.data(model.index(1, 2), Qt::ForegroundRole).isValid());
+    // The mark stays with its row: later rows are not red, and a row that takes over a
+    // slot of the full ring starts without it.
     model.appendRow("c", 0);
-    QVERIFY(model.data(model.index(2, 0), Qt::ForegroundRole).isValid());
-    QVERIFY(!model.data(model.index(1, 0), Qt::ForegroundRole).isValid());
+    QVERIFY(!model.data(model.index(2, 0), Qt::ForegroundRole).isValid());
+    QVERIFY(model.data(model.index(1, 0), Qt::ForegroundRole).isValid());
+    LineListModel full(nullptr, 2);
+    full.appendRow("a", 0);
+    full.setNewestRowRed(true);
+    full.appendRow("b", 0);
+    full.appendRow("c", 0);
+    QVERIFY(!full.data(full.index(0, 0), Qt::ForegroundRole).isValid());
+    QVERIFY(!full.data(full.index(1, 0), Qt::ForegroundRole).isValid());
 }
 
 QTEST_MAIN(TestLineListModel)
