@@ -123,7 +123,8 @@ void Zol_Terminal_QT::binary_logFilePathButtonClicked()
         return;
     }
     rawReceiveLogFile.setFileName(path);
-    if (!rawReceiveLogFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered: what came back is on disk as it arrives, ready to compare.
+    if (!rawReceiveLogFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         rawReceiveLogActive = false;
         ui.dbgEdit->append(tr("<font color='red'>Could not open file.</font>"));
         return;

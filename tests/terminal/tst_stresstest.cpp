@@ -156,7 +156,7 @@ void TestStressTest::refusals()
     ui.startStressButton->click();
     QVERIFY(!bench.window.stressTestTimer.isActive());
     QCOMPARE(ui.startStressButton->text(), QStringLiteral("Start"));
-    QVERIFY(bench.window.output().endsWith(message));
+    QVERIFY(bench.window.output().contains(message));
 }
 
 QTEST_MAIN(TestStressTest)

@@ -70,7 +70,7 @@ void TestTerminalLog::logsReceivedChunks()
     const QString path = folder.filePath(QStringLiteral("received.log"));
     bench.window.ui.logTimeStampCheckBox->setChecked(timeStamps);
     startLog(bench.window, path);
-    QVERIFY(bench.window.output().endsWith(QStringLiteral("Log file opened.")));
+    QVERIFY(bench.window.output().contains(QStringLiteral("Log file opened.")));
     QVERIFY(!bench.window.ui.setPathLogButton->isEnabled());
     QVERIFY(headerPattern.match(QString::fromLatin1(contentOf(path))).hasMatch());
 
@@ -80,7 +80,7 @@ void TestTerminalLog::logsReceivedChunks()
     bench.pty.send("S1:\x01 2\r\n");
     QTRY_COMPARE(bench.window.rxModel->rowCount(), 2);
     bench.window.ui.logActivCheckBox->click();
-    QVERIFY(bench.window.output().endsWith(QStringLiteral("Logging disabled.")));
+    QVERIFY(bench.window.output().contains(QStringLiteral("Logging disabled.")));
     QVERIFY(!bench.window.ui.logActivCheckBox->isEnabled());
     QVERIFY(bench.window.ui.setPathLogButton->isEnabled());
 

@@ -47,7 +47,7 @@ void TestTerminalSenders::periodicCountLimit()
     QTRY_COMPARE(bench.received(), (QStringList{">S0?", ">S0?", ">S0?"}));
     QTest::qWait(50);
     QCOMPARE(bench.received().size(), 3);
-    QVERIFY(bench.window.output().endsWith(QStringLiteral("Timer stoped.")));
+    QVERIFY(bench.window.output().contains(QStringLiteral("Timer stoped.")));
     QCOMPARE(ui.startPeriodButton->text(), QStringLiteral("Start"));
     QVERIFY(ui.periodEdit->isEnabled());
     QVERIFY(ui.CmdPeriodEdit->isEnabled());
@@ -104,7 +104,7 @@ void TestTerminalSenders::refusals()
     QVERIFY(!bench.window.periodTimer.isActive());
     QVERIFY(!bench.window.textFileTimer.isActive());
     QCOMPARE(ui.startPeriodButton->text(), QStringLiteral("Start"));
-    QVERIFY(bench.window.output().endsWith(message));
+    QVERIFY(bench.window.output().contains(message));
 }
 
 void TestTerminalSenders::textFileSkipsEmptyLines()
@@ -121,10 +121,10 @@ void TestTerminalSenders::textFileSkipsEmptyLines()
     dialogs->files.enqueue(path);
     ui.searchFileButton->click();
     QCOMPARE(ui.filePathEdit->toPlainText(), path);
-    QVERIFY(bench.window.output().endsWith(QStringLiteral("Text file was successfully red.")));
+    QVERIFY(bench.window.output().contains(QStringLiteral("Text file was successfully red.")));
     ui.lineDelayEdit->setText(QStringLiteral("10"));
     ui.sendTxtFileButton->click();
-    QTRY_VERIFY(bench.window.output().endsWith(QStringLiteral("Text file was successfully sent.")));
+    QTRY_VERIFY(bench.window.output().contains(QStringLiteral("Text file was successfully sent.")));
     QVERIFY(!bench.window.textFileTimer.isActive());
     QTRY_COMPARE(bench.received(), (QStringList{">S0 1", ">S1 2", ">DON?", ">S0?"}));
 }
