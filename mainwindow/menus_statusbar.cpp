@@ -201,7 +201,12 @@ void Zol_Terminal_QT::checkForChangeToCalmanTab(int index)
         StartCalManCommunication();
 }
 
-void Zol_Terminal_QT::changedTabWidgetTab() {}
+// The script tester's file list is read afresh whenever its page is shown.
+void Zol_Terminal_QT::changedTabWidgetTab()
+{
+    if (ui.terminalTabWidget->currentWidget() == ui.py_cmd_tester)
+        py_cmd_test_load_test_file_list();
+}
 
 // Gives each main tab its share of the height: device pages hide the lists, the terminal
 // and settings pages show them.

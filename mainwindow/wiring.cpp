@@ -12,6 +12,7 @@ void Zol_Terminal_QT::ConnectSignalsSlots()
     connectLists();
     connectIndicators();
     connectTerminalPage();
+    connectCustomFeatures();
 }
 
 // A failed connection leaves a control dead without any sign; name it in the log.
@@ -181,4 +182,41 @@ void Zol_Terminal_QT::connectTerminalPage()
     };
     for (const auto &row : rows)
         connectChecked(row.sender, row.signal, this, row.slot);
+}
+
+// Data folder, device notes, custom command buttons and script tester.
+void Zol_Terminal_QT::connectCustomFeatures()
+{
+    const struct
+    {
+        QObject *sender;
+        const char *signal;
+        const char *slot;
+    } rows[] = {
+        {ui.openTerminalDataFolderPushButton, SIGNAL(clicked()), SLOT(openTerminalDataFolder())},
+        {ui.deviceCustomNotesEditButton, SIGNAL(clicked()), SLOT(openDeviceCustomNotesFile())},
+        {ui.ccw_CreateButton, SIGNAL(clicked()), SLOT(createCustomButtons())},
+        {&macroTimer, SIGNAL(timeout()), SLOT(timedTransmitMacroToInterface())},
+        {ui.ccw_openButton, SIGNAL(clicked()), SLOT(createCCBWidgetFromJsonData())},
+        {ui.py_cmd_test_start_button, SIGNAL(clicked()), SLOT(py_cmd_test_start_button_clicked())},
+        {ui.py_cmd_test_clear_button, SIGNAL(clicked()), SLOT(py_cmd_test_clear_button_clicked())},
+        {ui.py_cmd_test_open_xls_button, SIGNAL(clicked()), SLOT(py_cmd_test_open_xls_output())},
+        {ui.py_cmd_test_open_pdf_button, SIGNAL(clicked()), SLOT(py_cmd_test_open_pdf_output())},
+        {ui.py_cmd_test_refresh_files_button, SIGNAL(clicked()),
+         SLOT(py_cmd_test_load_test_file_list())},
+        {ui.py_cmd_test_open_xls_input_button, SIGNAL(clicked()),
+         SLOT(py_cmd_test_open_xls_test_file())},
+        {ui.terminalTabWidget, SIGNAL(currentChanged(int)), SLOT(changedTabWidgetTab())},
+        // The process signals are connected once, so each run ends exactly once.
+        {&pyTestProcess, SIGNAL(outputAvailable()), SLOT(py_cmd_test_append_sript_output())},
+        {&pyTestProcess, SIGNAL(finished()), SLOT(py_cmd_test_script_finished())},
+        {&pyTestProcess, SIGNAL(failedToStart(QString)), SLOT(py_cmd_test_script_failed(QString))},
+    };
+    for (const auto &row : rows)
+        connectChecked(row.sender, row.signal, this, row.slot);
+    connectChecked(&pyTestBusyTimer, SIGNAL(timeout()), this,
+                   SLOT(py_cmd_tester_test_running_gui_update()), Qt::UniqueConnection);
+    // Macro lines go out through the running edition's own send operation.
+    connect(&macroEngine, &MacroEngine::commandReady, this,
+            [this](const QString &command) { TransmitMsg(command); });
 }

@@ -46,6 +46,7 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
     InitTransmitFields();
     rawReceiveLogActive = false;
     morvelFlashSteps = {0, 6, 1, 3, 4, 2, 8, 7, 5, 10};
+    loadDeviceCustomNotesFile();
     Zol_Terminal_QT::initInternExternModifications();
     settingsTimer.start(600000);
     ui.dbgSplitter->setSizes({620, 100});
@@ -53,7 +54,11 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
     windowConstructed = true;
 }
 
-Zol_Terminal_QT::~Zol_Terminal_QT() = default;
+// The receive window has no parent, so it is not deleted with this window.
+Zol_Terminal_QT::~Zol_Terminal_QT()
+{
+    delete receiveWindow.data();
+}
 
 // The item models behind the lists and the port and history combo boxes.
 void Zol_Terminal_QT::setUpModels()
@@ -68,7 +73,6 @@ void Zol_Terminal_QT::setUpModels()
     gpibModel = new QStringListModel(this);
     txRowCounter = 0;
     rxRowCounter = 0;
-    macroInterval = 100;
 
     for (QComboBox *box :
          {ui.transmitComboBox, ui.connectionTabLocalIPComboBox, ui.ConnectBarLocalIPComboBox,

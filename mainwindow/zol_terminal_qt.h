@@ -3,6 +3,9 @@
 // in its own source file (mainwindow/<feature>.cpp); the customer edition derives from it and
 // replaces the virtual operations below that it needs to do differently.
 #include "forms/zolterminalform.h"
+#include "mainwindow/custom/devicenotetable.h"
+#include "mainwindow/custom/macroengine.h"
+#include "mainwindow/custom/scripttesterprocess.h"
 #include "link/czolterminaldriver.h"
 #include "link/profibussetvalues.h"
 #include "mainwindow/answerrouter.h"
@@ -31,9 +34,11 @@
 #include <functional>
 #include <memory>
 
+class CustomCommandButtonWindow;
 class QAbstractItemView;
 class QCheckBox;
 class QComboBox;
+class QJsonObject;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -227,6 +232,50 @@ public slots:
     // The firmware checksum (FirmwareCrc32) of length bytes at data, chained through seed.
     std::uint32_t frmw_calculateCrc32Checksum(const void *data, std::size_t length,
                                               std::uint32_t seed);
+    // Custom command-button windows and their macros.
+    void createCustomButtons();
+    void createCCBWidgetFromJsonData(const QString &fileName);
+    void createCCBWidgetFromJsonData();
+    void openCCBWAutoloadConfigFiles();
+    void saveCCButtonList(const QString &listName, const QStringList &buttonData);
+    void saveCCButtonListToJsonFile(const QString &name, const QStringList &buttonData);
+    void writeJsonCCBWContentButton(const QString &listName, const QStringList &buttonData,
+                                    QJsonObject &json);
+    void transmitMacroToInterface(const QString &msg);
+    void stopTransmitMacroToInterface();
+    void timedTransmitMacroToInterface();
+
+    // Per-user data folder: each path operation makes its folder or file when missing and
+    // returns the empty text when it cannot.
+    QString getTerminalDataPath();
+    QString getConfCalmanPath();
+    QString getTesterPath();
+    QString getTesterResultsPath();
+    QString getTesterScriptsPath();
+    QString getDeviceCustomNotesFilePath();
+    QString getTerminalSettingsFilePath();
+    bool createFile(const QString &path);
+    void openTerminalDataFolder();
+
+    // Device notes.
+    void parseDeviceCustomNotesContent(const QString &content);
+    void loadDeviceCustomNotesFile();
+    QString returnMatchingDeviceString(const QString &deviceText);
+    void openDeviceCustomNotesFile();
+
+    // Script tester.
+    void py_cmd_test_load_test_file_list();
+    void py_cmd_test_start_button_clicked();
+    void py_cmd_test_append_sript_output();
+    void py_cmd_test_script_finished();
+    void py_cmd_test_script_failed(const QString &reason);
+    void py_cmd_test_find_test_result_in_test_output();
+    void py_cmd_tester_test_running_gui_update();
+    void py_cmd_tester_test_running_gui_update_stop();
+    void py_cmd_test_clear_button_clicked();
+    void py_cmd_test_open_xls_output();
+    void py_cmd_test_open_pdf_output();
+    void py_cmd_test_open_xls_test_file();
 
 public slots:
     // Connecting and interface discovery: the connection bar, the Connection tab and the
@@ -296,6 +345,7 @@ private:
     void sendKButton(int number);
     bool positiveIntervalOf(const QLineEdit *edit, const QString &refusal);
     void stopBinarySending();
+    void connectCustomFeatures();
     bool connectChecked(const QObject *sender, const char *signal, const QObject *receiver,
                         const char *method, Qt::ConnectionType type = Qt::AutoConnection);
 
@@ -306,6 +356,16 @@ private:
     void setUpPages();
     void setUpInterfaceWidgets();
     void warnWhenUsbDriverMissing();
+
+    // Custom command buttons, data folder and script tester.
+    CustomCommandButtonWindow *openCustomCommandWindow(const QString &fileName);
+    void wireCustomCommandWindow(CustomCommandButtonWindow *window);
+    void openAllCustomCommandFiles();
+    QString dataSubFolderPath(const QString &name);
+    QString dataFilePath(const QString &name);
+    void openWithDesktop(const QString &path);
+    void setScriptTesterRunning(bool running);
+    void endScriptTesterRun();
 
 
 protected:
@@ -368,7 +428,6 @@ protected:
     QTimer rxTxLabelTimer;
     QPointer<ReceiveDataWidget> receiveWindow;
     QTimer macroTimer;
-    int macroInterval = 100;
     QTimer binaryTimer;
     bool rawReceiveLogActive = false;
     QList<int> morvelFlashSteps;
@@ -439,9 +498,6 @@ protected:
     int calibrationSubPage() const;
     bool hexTesterRequestsActive() const;
 
-public slots:
-    void transmitMacroToInterface(const QString &msg);
-
 private:
     LineListModel *newListModel();
     void listTransmitted(const QString &text);
@@ -503,6 +559,10 @@ protected:
     };
     QList<LinkMessage> deferredLinkMessages;
     // --- end connecting and interface discovery ---
+    // Custom command buttons, device notes and script tester.
+    MacroEngine macroEngine{&macroTimer};
+    DeviceNoteTable deviceNoteTable;
+    ScriptTesterProcess pyTestProcess;
 
     // --- PROFIBUS output image ---
 protected:
