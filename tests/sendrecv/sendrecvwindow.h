@@ -18,6 +18,10 @@ public:
     QList<Delivery> deliveries;
     int errorStatusCalls = 0;
 
+    // The output pane starts empty: what construction wrote there (data folder, device
+    // notes) is not what these tests look at.
+    SendRecvWindow() { ui.dbgEdit->clear(); }
+
     // The terminator is fixed unless detection is asked for. Without notify the link tells
     // the window nothing, and the test hands it the notifications itself.
     bool open(const QString &port, int terminatorMode = 0, int checksum = 0, bool notify = true)
