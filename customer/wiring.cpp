@@ -9,6 +9,7 @@ void Zol_Kundenterminal_QT::connectDeviceControls()
     connectControlPage();
     connectSettingsPage();
     connectConnectionPage();
+    connectPages();
     connect(ui.sendButton, &QPushButton::clicked, this, &Zol_Kundenterminal_QT::sendButtonClicked);
     connect(ui.actionAbout, &QAction::triggered, this, &Zol_Kundenterminal_QT::OnActionAbout);
     connect(ui.actionHelp, &QAction::triggered, this, &Zol_Kundenterminal_QT::OnActionHelp);

@@ -47,6 +47,7 @@ Zol_Kundenterminal_QT::~Zol_Kundenterminal_QT() = default;
 
 void Zol_Kundenterminal_QT::initGui()
 {
+    initPages();
     ui.gpibPadComboBox->setDuplicatesEnabled(false);
     ui.gpibPadComboBox->setInsertPolicy(QComboBox::InsertAtTop);
     ui.gpibPadComboBox->setModel(gpibModel);

@@ -8,12 +8,15 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include <QList>
+#include <QProgressBar>
 #include <QRegExp>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QTimer>
 
 class QRadioButton;
+class QWebEngineView;
 
 class Zol_Kundenterminal_QT : public Zol_Terminal_QT
 {
@@ -218,6 +221,58 @@ private:
 
     ReceiveLineCutter receiveCutter;
     // --- end control page, send path and receive handler ---
+    // --- Timed, Log, Bin, Profibus, Update and Contact pages, list context menus
+    // (timed_page.cpp, logging_page.cpp, binary_page.cpp, profibus_page.cpp,
+    // contact_page.cpp, pages_setup.cpp) ---
+public:
+    void toggleLogTimer(bool on);
+    void ProcessProfibusInput(unsigned char *buffer) override;
+    void loadProfibusSetValues() override;
+    void updateProfibusInputText() override;
+
+public slots:
+    void TransmitMsgProfibus() override;
+    void showContextMenuForWidgetTX(const QPoint &position) override;
+    void showContextMenuForWidgetRX(const QPoint &position) override;
+    void startTimedSendCommand();
+    void stopTimedSendCommand();
+    void sendTimerCommand();
+    void searchFileToSend();
+    void sendTimerTextLines();
+    void sendTextLines();
+    void searchLogFilePath();
+    void incrementLogTime();
+    void openLogFile();
+    void stopLogging();
+    void searchBinFileToSend();
+    void sendBinFile();
+    void SendBinaryTimer();
+    void enableBinaryMode(bool on);
+    void finishedLoading(bool ok);
+    void zolLogoHyperlink();
+
+private:
+    void initPages();
+    void connectPages();
+    void initContactPage();
+    void setTimedCommandIdle(bool idle);
+    void setTextFileSenderIdle();
+    // The count of a set value or ramp rate, fitted into its 16-bit field.
+    int profibusFieldCount(double value, double nominal, const QString &name);
+
+protected:
+    QTimer timedCommandTimer;
+    QTimer textFileTimer;
+    int textLineIndex = 0;
+    QTimer logClockTimer;
+    QTime logElapsedTime = QTime(0, 0, 0);
+    QByteArray binaryFileData;
+    QWebEngineView *contactView = nullptr;
+    QProgressBar pageLoadProgressBar;
+    // Tests shorten these.
+    int logClockInterval = 1000;
+    int binaryBlockInterval = 100;
+    // --- end Timed, Log, Bin, Profibus, Update and Contact pages ---
 
 private:
     QString programFolder;

@@ -1,0 +1,65 @@
+// The Bin page: a file sent unchanged, one block of at most 4096 bytes per timer tick, while
+// binary mode takes the terminal's lists and the command senders out of use.
+#include "customer/zol_kundenterminal_qt.h"
+
+#include "customer/binaryblocksplitter.h"
+#include "widgets/dialogs.h"
+
+#include <QFile>
+
+void Zol_Kundenterminal_QT::enableBinaryMode(bool on)
+{
+    binaryChunkTimer.stop();
+    timedCommandTimer.stop();
+    textFileTimer.stop();
+    for (QWidget *widget : {static_cast<QWidget *>(ui.listViewReceive),
+                            static_cast<QWidget *>(ui.listViewTransmit),
+                            static_cast<QWidget *>(ui.transmitComboBox),
+                            static_cast<QWidget *>(ui.sendButton), ui.controlWidget,
+                            ui.timedWidget})
+        widget->setEnabled(!on);
+    ui.binWidget->setEnabled(on);
+}
+
+void Zol_Kundenterminal_QT::searchBinFileToSend()
+{
+    const QString path = Dialogs::current().openFileName(this, tr("Open file"), QString(),
+                                                         tr("All files (*.*)"));
+    ui.bin_filePathEdit->setText(path);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        ui.dbgEdit->append(tr("<font color='red'>Could not open text file.</font>"));
+        return;
+    }
+    binaryFileData = file.readAll();
+}
+
+// Nothing is checked here: the first tick reports a missing file or link.
+void Zol_Kundenterminal_QT::sendBinFile()
+{
+    binaryChunkTimer.setInterval(binaryBlockInterval);
+    binaryChunkTimer.start();
+}
+
+void Zol_Kundenterminal_QT::SendBinaryTimer()
+{
+    if (binaryFileData.isEmpty()) {
+        ui.dbgEdit->append(tr("<font color='red'>No data to send.</font>"));
+        binaryChunkTimer.stop();
+        return;
+    }
+    if (!driver.IsConnected()) {
+        // The unsent rest stays, so Send continues from there.
+        ui.dbgEdit->append(tr("<font color='red'>No active connection found.</font>"));
+        binaryChunkTimer.stop();
+        return;
+    }
+    transmitData(BinaryBlockSplitter::takeBlock(binaryFileData));
+    if (!binaryFileData.isEmpty()) {
+        ui.dbgEdit->append(tr("<font color='green'>4kb block sent.</font>"));
+        return;
+    }
+    ui.dbgEdit->append(tr("<font color='green'>Last block (less than 4kb) sent.</font>"));
+    ui.dbgEdit->append(tr("<font color='green'>Send timer stopped.</font>"));
+    binaryChunkTimer.stop();
+}

@@ -1,0 +1,76 @@
+// The Log page: every received byte goes unchanged into a ".log" file while logging runs,
+// and a clock shows how long it has run.
+#include "customer/zol_kundenterminal_qt.h"
+
+#include "widgets/dialogs.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QUrl>
+
+namespace {
+const char logOnIcon[] = "<img src=':/images/images/icon_log_on16.png'>";
+const char logOffIcon[] = "<img src=':/images/images/icon_log_off16.png'>";
+const char elapsedFormat[] = "hh:mm:ss";
+} // namespace
+
+void Zol_Kundenterminal_QT::searchLogFilePath()
+{
+    ui.log_filePathEdit->setText(Dialogs::current().saveFileName(
+        this, tr(".log file"), QString(), tr("Log file (*.log)")));
+    if (ui.log_filePathEdit->text().isEmpty())
+        return;
+    ui.log_StopButton->setEnabled(true);
+    logFile.close();
+    logFile.setFileName(ui.log_filePathEdit->text());
+    if (logFile.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        loggingActive = true;
+        toggleLogTimer(true);
+        ui.dbgEdit->append(tr("<font color='black'>Writing to .log file.</font>"));
+        if (logIconLabel)
+            logIconLabel->setText(QString::fromLatin1(logOnIcon));
+    } else {
+        ui.dbgEdit->append(tr("<font color='red'>Unable to open file.</font>"));
+    }
+    // After a failed open only Stop is usable; it enables Start again.
+    ui.log_SearchButton->setEnabled(false);
+}
+
+void Zol_Kundenterminal_QT::stopLogging()
+{
+    loggingActive = false;
+    logFile.close();
+    logClockTimer.stop();
+    ui.log_OpenFileButton->setEnabled(true);
+    ui.log_SearchButton->setEnabled(true);
+    ui.log_StopButton->setEnabled(false);
+    ui.dbgEdit->append(tr("<font color='black'>Logging stopped.</font>"));
+    if (logIconLabel)
+        logIconLabel->setText(QString::fromLatin1(logOffIcon));
+}
+
+void Zol_Kundenterminal_QT::toggleLogTimer(bool on)
+{
+    if (!on) {
+        logClockTimer.stop();
+        ui.log_OpenFileButton->setEnabled(true);
+        return;
+    }
+    logElapsedTime = QTime(0, 0, 0);
+    ui.log_elapsed->setText(logElapsedTime.toString(QLatin1String(elapsedFormat)));
+    ui.log_OpenFileButton->setEnabled(false);
+    logClockTimer.start(logClockInterval);
+}
+
+// QTime wraps after 23:59:59 to 00:00:00.
+void Zol_Kundenterminal_QT::incrementLogTime()
+{
+    logElapsedTime = logElapsedTime.addSecs(1);
+    ui.log_elapsed->setText(logElapsedTime.toString(QLatin1String(elapsedFormat)));
+}
+
+void Zol_Kundenterminal_QT::openLogFile()
+{
+    if (!ui.log_filePathEdit->text().isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(ui.log_filePathEdit->text()));
+}

@@ -1,0 +1,64 @@
+// Set-up and wiring of the Timed, Log, Bin, Profibus, Update and Contact pages, and the list
+// context menus.
+#include "customer/zol_kundenterminal_qt.h"
+
+#include <QWebEngineView>
+
+void Zol_Kundenterminal_QT::initPages()
+{
+    loggingActive = false;
+    logElapsedTime = QTime(0, 0, 0);
+    ui.log_elapsed->setText(logElapsedTime.toString(QStringLiteral("hh:mm:ss")));
+    // The update page carries no test loop: its test button goes.
+    ui.update_OtvTabLayout->removeWidget(ui.update_OtvBootTestButton);
+    delete ui.update_OtvBootTestButton;
+    ui.update_OtvBootTestButton = nullptr;
+    auto *numbers = new QDoubleValidator(this);
+    for (QLineEdit *edit : {ui.profibusSettingsTypeValue0Edit, ui.profibusSettingsTypeValue1Edit,
+                            ui.profibusSetS0Edit, ui.profibusSetS1Edit, ui.profibusRampRate0Edit,
+                            ui.profibusRampRate1Edit})
+        edit->setValidator(numbers);
+    contactView = new QWebEngineView(this);
+    initContactPage();
+}
+
+void Zol_Kundenterminal_QT::connectPages()
+{
+    using W = Zol_Kundenterminal_QT;
+    connect(ui.settings_BinaryModeCheckBox, &QCheckBox::toggled, this, &W::enableBinaryMode);
+    connect(ui.log_SearchButton, &QPushButton::clicked, this, &W::searchLogFilePath);
+    connect(ui.log_StopButton, &QPushButton::clicked, this, &W::stopLogging);
+    connect(&logClockTimer, &QTimer::timeout, this, &W::incrementLogTime);
+    connect(ui.log_OpenFileButton, &QPushButton::clicked, this, &W::openLogFile);
+    connect(ui.bin_SearchButton, &QPushButton::clicked, this, &W::searchBinFileToSend);
+    connect(ui.bin_StartButton, &QPushButton::clicked, this, &W::sendBinFile);
+    connect(&binaryChunkTimer, &QTimer::timeout, this, &W::SendBinaryTimer);
+    connect(&timedCommandTimer, &QTimer::timeout, this, &W::sendTimerCommand);
+    connect(ui.timed_startButton, &QPushButton::clicked, this, &W::startTimedSendCommand);
+    connect(ui.timed_stopButton, &QPushButton::clicked, this, &W::stopTimedSendCommand);
+    connect(&textFileTimer, &QTimer::timeout, this, &W::sendTextLines);
+    connect(ui.timed_sendButton, &QPushButton::clicked, this, &W::sendTimerTextLines);
+    connect(ui.timed_pathButton, &QPushButton::clicked, this, &W::searchFileToSend);
+    connect(ui.profibusSendButton, &QPushButton::clicked, this, &W::TransmitMsgProfibus);
+    connect(ui.update_OtvBootConfirmCheckBox, &QCheckBox::toggled, ui.update_OtvBootStartButton,
+            &QWidget::setEnabled);
+    connect(contactView, &QWebEngineView::loadFinished, this, &W::finishedLoading);
+    connect(contactView, &QWebEngineView::loadProgress, &pageLoadProgressBar,
+            &QProgressBar::setValue);
+    connect(ui.zolLogo, &QAbstractButton::clicked, this, &W::zolLogoHyperlink);
+    // Emptying the lists gives the window new models; the customer lists must show them too.
+    connect(Zol_Terminal_QT::ui.actionDeleteListItems, &QAction::triggered, this, [this] {
+        ui.listViewTransmit->setModel(txModel);
+        ui.listViewReceive->setModel(rxModel);
+    });
+}
+
+void Zol_Kundenterminal_QT::showContextMenuForWidgetTX(const QPoint &position)
+{
+    showListContextMenu(ui.listViewTransmit->mapToGlobal(position));
+}
+
+void Zol_Kundenterminal_QT::showContextMenuForWidgetRX(const QPoint &position)
+{
+    showListContextMenu(ui.listViewReceive->mapToGlobal(position));
+}

@@ -1,0 +1,117 @@
+// The Profibus page: fills the output image from its set values and switches, hands it to the
+// link, and shows the input image that the link reports every cycle.
+#include "customer/zol_kundenterminal_qt.h"
+
+#include "link/cprofibusmfc.h"
+#include "link/profibusimagecodec.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+namespace {
+
+double editValue(const QLineEdit *edit)
+{
+    return edit->text().toDouble();
+}
+
+} // namespace
+
+// A count that does not fit the 16-bit field would reach the supply cut to its low bits
+// (70000 as 4464); it goes out as the nearest count that fits, and the user is told.
+int Zol_Kundenterminal_QT::profibusFieldCount(double value, double nominal, const QString &name)
+{
+    const int count = ProfibusImageCodec::scaledCount(value, nominal);
+    const int fitted = qBound(0, count, int(ProfibusImageCodec::FullScaleCount));
+    if (fitted != count)
+        printErrorMessage(tr("%1 is outside 0 to its type value; %2 counts are sent instead of %3.")
+                              .arg(name)
+                              .arg(fitted)
+                              .arg(count));
+    return fitted;
+}
+
+void Zol_Kundenterminal_QT::loadProfibusSetValues()
+{
+    const double type0 = editValue(ui.profibusSettingsTypeValue0Edit);
+    const double type1 = editValue(ui.profibusSettingsTypeValue1Edit);
+    const double s0 = editValue(ui.profibusSetS0Edit);
+    const double s1 = editValue(ui.profibusSetS1Edit);
+    const double rate0 = editValue(ui.profibusRampRate0Edit);
+    const double rate1 = editValue(ui.profibusRampRate1Edit);
+
+    ProfibusSetValues values;
+    if (std::fabs(type0) > 0) {
+        values.s0Value = profibusFieldCount(std::fabs(s0), type0, QStringLiteral("S0"));
+        values.s0Negative = s0 < 0;
+        values.s0rRate = profibusFieldCount(rate0, type0, QStringLiteral("Ramp Rate 0"));
+        values.s0bMode = ui.profibusRampBehavior0ComboBox->currentIndex();
+    }
+    if (std::fabs(type1) > 0) {
+        values.s1Value = profibusFieldCount(std::fabs(s1), type1, QStringLiteral("S1"));
+        values.s1Negative = s1 < 0;
+        values.s1rRate = profibusFieldCount(rate1, type1, QStringLiteral("Ramp Rate 1"));
+        values.s1bMode = ui.profibusRampBehavior1ComboBox->currentIndex();
+    }
+    values.casm3 = ui.profibusSettingsTimeout500msRadioButton->isChecked();
+    values.bon = ui.profibusOutputUnitOnCheckBox->isChecked();
+    values.bx = ui.profibusOutputXCMDCheckBox->isChecked();
+    values.b0 = ui.profibusOutputX0CheckBox->isChecked();
+    values.b1 = ui.profibusOutputX1CheckBox->isChecked();
+    values.b2 = ui.profibusOutputX2CheckBox->isChecked();
+    values.syncByte = 0;
+    profibusSetValues = values;
+}
+
+void Zol_Kundenterminal_QT::updateProfibusInputText() {}
+
+void Zol_Kundenterminal_QT::TransmitMsgProfibus()
+{
+    if (!driver.IsConnected()) {
+        printErrorMessage(tr("<font color='red'>No active connection found.</font>"));
+        return;
+    }
+    ParseProfibusInputString();
+    // One indivisible hand-over: the link's output thread never sees half an image.
+    CProfibusMFC::SetOutputImage(profibusOutputFrame);
+    if (driver.GetLastError() != 0) {
+        setErrorStatus();
+        printErrorMessage(
+            tr("<font color='red'>Error: are you still connected? Check connecting cable please!</font>"));
+    }
+    if (txLabel)
+        txLabel->setText(QStringLiteral("<font color='green'>TX"));
+}
+
+void Zol_Kundenterminal_QT::ProcessProfibusInput(unsigned char *buffer)
+{
+    const double type0 = std::fabs(editValue(ui.profibusSettingsTypeValue0Edit));
+    const double type1 = std::fabs(editValue(ui.profibusSettingsTypeValue1Edit));
+    const int count = driver.Read(reinterpret_cast<char *>(buffer), 4096);
+    if (count <= 0)
+        return;
+    const ProfibusInputValues input = ProfibusImageCodec::decodeInput(
+        QByteArray(reinterpret_cast<const char *>(buffer), qMin(count, 16)));
+
+    const double m0 = ProfibusImageCodec::monitorValue(input.m0Count, type0);
+    const double m1 = ProfibusImageCodec::monitorValue(input.m1Count, type1);
+    ui.profibusOutputM0LcdNumber->display(QString::number(input.m0Negative ? -m0 : m0, 'G', 5));
+    ui.profibusOutputM1LcdNumber->display(QString::number(input.m1Negative ? -m1 : m1, 'G', 5));
+    ui.profibusOutputSerialNumberEdit->setText(QString::number(input.serialNumber));
+    ui.profibusOutputErrorEdit->setText(QString::number(input.errorNumber));
+
+    using Bit = ProfibusInputValues::StatusBit;
+    const std::pair<QCheckBox *, Bit> lamps[] = {
+        {ui.profibusOutputDigitalControlCheckBox, Bit::DigitalControl},
+        {ui.profibusOutputAnalogControlCheckBox, Bit::AnalogControl},
+        {ui.profibusOutputCalibrationModeCheckBox, Bit::CalibrationMode},
+        {ui.profibusOutputXStatCheckBox, Bit::XStat},
+        {ui.profibusOutput3RegCheckBox, Bit::ThreeReg},
+        {ui.profibusOutputOnStatCheckBox, Bit::OnStat},
+        {ui.profibusOutputVRegCheckBox, Bit::VoltageRegulation},
+        {ui.profibusOutputIRegCheckBox, Bit::CurrentRegulation},
+    };
+    for (const auto &lamp : lamps)
+        lamp.first->setChecked(input.statusBit(lamp.second));
+}

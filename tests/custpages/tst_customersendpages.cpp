@@ -1,0 +1,329 @@
+// The customer window's Timed, Bin and Log pages against the simulated device on a
+// pseudo-terminal: repeated commands, text files, binary blocks and the log file.
+#include "customer/zol_kundenterminal_qt.h"
+
+#include "support/scripteddialogs.h"
+#include "support/simulateddevice.h"
+#include "support/simulatorpty.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+class Window : public Zol_Kundenterminal_QT
+{
+public:
+    explicit Window(const QString &folder) : Zol_Kundenterminal_QT(nullptr, folder)
+    {
+        logClockInterval = 300;
+        binaryBlockInterval = 10;
+    }
+
+    QList<int> blockSizes;
+    void transmitData(const QByteArray &bytes) override
+    {
+        blockSizes << bytes.size();
+        Zol_Kundenterminal_QT::transmitData(bytes);
+    }
+
+    bool connectTo(const QString &port) { return driver.ConnectRS232(port, 115200, 8, 0, 0, 0); }
+
+    using Zol_Kundenterminal_QT::binaryChunkTimer;
+    using Zol_Kundenterminal_QT::driver;
+    using Zol_Kundenterminal_QT::enableBinaryMode;
+    using Zol_Kundenterminal_QT::incrementLogTime;
+    using Zol_Kundenterminal_QT::SendBinaryTimer;
+    using Zol_Kundenterminal_QT::binaryFileData;
+    using Zol_Kundenterminal_QT::logElapsedTime;
+    using Zol_Kundenterminal_QT::loggingActive;
+    using Zol_Kundenterminal_QT::textFileTimer;
+    using Zol_Kundenterminal_QT::timedCommandTimer;
+    using Zol_Kundenterminal_QT::ui;
+};
+
+QStringList paneLines(const Window &w)
+{
+    return w.ui.dbgEdit->toPlainText().split('\n', Qt::SkipEmptyParts);
+}
+
+QByteArray writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+    return content;
+}
+
+} // namespace
+
+class TestCustomerSendPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void timedCommandRepeatsUntilStopped();
+    void timedCommandEndsWithoutCommandOrLink_data();
+    void timedCommandEndsWithoutCommandOrLink();
+    void textFileSendsOneParagraphPerTick();
+    void textFileDoesNotStart_data();
+    void textFileDoesNotStart();
+    void binaryFileGoesOutInBlocks_data();
+    void binaryFileGoesOutInBlocks();
+    void binarySendKeepsTheRestWhenTheLinkIsGone();
+    void loggingEmptiesTheFileAndRunsTheClock();
+    void logFileThatCannotBeOpened();
+    void cancelledLogDialogOnlyEmptiesThePath();
+
+private:
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<SimulatedDevice> device;
+    std::unique_ptr<SimulatorPty> pty;
+    ScriptedDialogs *dialogs = nullptr;
+};
+
+void TestCustomerSendPages::init()
+{
+    folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/custpages_XXXXXX");
+    QVERIFY(folder->isValid());
+    dialogs = ScriptedDialogs::install();
+    device = std::make_unique<SimulatedDevice>();
+    device->setTerminatorMode(2); // LF, the "Classic" command set's
+    pty = std::make_unique<SimulatorPty>(*device);
+    QVERIFY2(pty->start(), qPrintable(pty->errorString()));
+}
+
+void TestCustomerSendPages::cleanup()
+{
+    pty->stop();
+    pty.reset();
+    device.reset();
+}
+
+void TestCustomerSendPages::timedCommandRepeatsUntilStopped()
+{
+    Window w(folder->path());
+    QVERIFY(w.connectTo(pty->slavePath()));
+    w.ui.timed_timerCommandEdit->setText(">DON?");
+    w.ui.timed_startButton->click();
+    w.ui.timed_startButton->click(); // a second start is ignored
+    QVERIFY(w.timedCommandTimer.isActive());
+    QCOMPARE(w.timedCommandTimer.interval(), 100);
+    QCOMPARE(w.timedCommandTimer.timerType(), Qt::PreciseTimer);
+
+    QList<QByteArray> received;
+    QTRY_VERIFY_WITH_TIMEOUT((received += device->takeReceivedLines()).size() >= 3, 3000);
+    QVERIFY(!w.ui.timed_sendButton->isEnabled());
+    QVERIFY(!w.ui.timed_TimerSpinbox->isEnabled());
+    QVERIFY(!w.ui.sendButton->isEnabled());
+
+    w.ui.timed_stopButton->click();
+    QVERIFY(!w.timedCommandTimer.isActive());
+    QVERIFY(w.ui.timed_startButton->isEnabled() && w.ui.timed_sendButton->isEnabled());
+    QVERIFY(w.ui.timed_TimerSpinbox->isEnabled() && w.ui.sendButton->isEnabled());
+    QCOMPARE(paneLines(w).last(), QString("Timer stopped."));
+    QTest::qWait(250);
+    received += device->takeReceivedLines();
+    for (const QByteArray &line : received)
+        QCOMPARE(line, QByteArray(">DON?"));
+
+    w.ui.timed_stopButton->click();
+    QCOMPARE(paneLines(w).last(), QString("Timer not running."));
+}
+
+void TestCustomerSendPages::timedCommandEndsWithoutCommandOrLink_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("command cleared") << "" << true << "Please enter a command to send.";
+    QTest::newRow("link closed") << ">DON?" << false << "No active connection found.";
+}
+
+void TestCustomerSendPages::timedCommandEndsWithoutCommandOrLink()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, connected);
+    Window w(folder->path());
+    QVERIFY(w.connectTo(pty->slavePath()));
+    w.ui.timed_timerCommandEdit->setText(">DON?");
+    w.ui.timed_startButton->click();
+    QTRY_VERIFY(!w.ui.timed_startButton->isEnabled());
+
+    w.ui.timed_timerCommandEdit->setText(command);
+    if (!connected)
+        w.driver.Disconnect();
+    QTRY_VERIFY(!w.timedCommandTimer.isActive());
+    QTEST(paneLines(w).last(), "message");
+    QVERIFY(w.ui.timed_startButton->isEnabled() && w.ui.timed_sendButton->isEnabled());
+    QVERIFY(w.ui.timed_TimerSpinbox->isEnabled() && w.ui.sendButton->isEnabled());
+}
+
+void TestCustomerSendPages::textFileSendsOneParagraphPerTick()
+{
+    const QString path = folder->filePath("commands.txt");
+    // The second line looks like markup: it must go out as it stands.
+    writeFile(path, ">S0 1\n<b>>S1 2</b>\n\n>DON?\n>S0 &amp; 3");
+    Window w(folder->path());
+    QVERIFY(w.connectTo(pty->slavePath()));
+    dialogs->files.enqueue(path);
+    w.ui.timed_pathButton->click();
+    QCOMPARE(w.ui.timed_filePathEdit->text(), path);
+    QCOMPARE(paneLines(w).last(), QString("File read."));
+    QCOMPARE(w.ui.timed_textEdit->document()->blockCount(), 5);
+
+    w.ui.timed_sendButton->click();
+    QCOMPARE(w.ui.timed_sendButton->text(), QString("Stop"));
+    QVERIFY(!w.ui.timed_lineDelaySpinbox->isEnabled() && !w.ui.timed_startButton->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(paneLines(w).last(), QString("Text file sent."), 3000);
+    QCOMPARE(w.ui.timed_sendButton->text(), QString("Start"));
+    QVERIFY(w.ui.timed_lineDelaySpinbox->isEnabled() && w.ui.timed_startButton->isEnabled());
+    QVERIFY(w.ui.sendButton->isEnabled());
+
+    QList<QByteArray> received;
+    QTRY_COMPARE((received += device->takeReceivedLines()).size(), 4);
+    QCOMPARE(received, (QList<QByteArray>{">S0 1", "<b>>S1 2</b>", ">DON?", ">S0 &amp; 3"}));
+}
+
+void TestCustomerSendPages::textFileDoesNotStart_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no link") << false << ">DON?" << "No active connection found.";
+    QTest::newRow("no text") << true << "" << "Nothing to send.";
+}
+
+void TestCustomerSendPages::textFileDoesNotStart()
+{
+    QFETCH(bool, connected);
+    QFETCH(QString, text);
+    Window w(folder->path());
+    if (connected)
+        QVERIFY(w.connectTo(pty->slavePath()));
+    w.ui.timed_textEdit->setPlainText(text);
+    w.ui.timed_sendButton->click();
+    QTEST(paneLines(w).last(), "message");
+    QCOMPARE(w.ui.timed_sendButton->text(), QString("Start"));
+    QVERIFY(!w.textFileTimer.isActive());
+}
+
+void TestCustomerSendPages::binaryFileGoesOutInBlocks_data()
+{
+    QTest::addColumn<int>("fileSize");
+    QTest::addColumn<QList<int>>("blocks");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("10000 bytes") << 10000 << QList<int>{4096, 4096, 1808}
+                                 << QStringList{"4kb block sent.", "4kb block sent.",
+                                                "Last block (less than 4kb) sent.",
+                                                "Send timer stopped."};
+    QTest::newRow("exactly 4096") << 4096 << QList<int>{4096}
+                                  << QStringList{"Last block (less than 4kb) sent.",
+                                                 "Send timer stopped."};
+    QTest::newRow("4097") << 4097 << QList<int>{4096, 1}
+                          << QStringList{"4kb block sent.", "Last block (less than 4kb) sent.",
+                                         "Send timer stopped."};
+    QTest::newRow("empty file") << 0 << QList<int>{} << QStringList{"No data to send."};
+}
+
+void TestCustomerSendPages::binaryFileGoesOutInBlocks()
+{
+    QFETCH(int, fileSize);
+    QFETCH(QList<int>, blocks);
+    QFETCH(QStringList, messages);
+    const QString path = folder->filePath("image.bin");
+    writeFile(path, QByteArray(fileSize, 'x'));
+    Window w(folder->path());
+    QVERIFY(w.connectTo(pty->slavePath()));
+    w.enableBinaryMode(true); // the Bin page is out of the user's reach in this edition
+    w.ui.dbgEdit->clear();
+    dialogs->files.enqueue(path);
+    w.ui.bin_SearchButton->click();
+    QCOMPARE(w.ui.bin_filePathEdit->text(), path);
+    QCOMPARE(w.binaryFileData.size(), fileSize);
+
+    w.ui.bin_StartButton->click();
+    QTRY_VERIFY(!w.binaryChunkTimer.isActive());
+    QCOMPARE(w.blockSizes, blocks);
+    QCOMPARE(paneLines(w), messages);
+    QVERIFY(w.binaryFileData.isEmpty());
+}
+
+void TestCustomerSendPages::binarySendKeepsTheRestWhenTheLinkIsGone()
+{
+    Window w(folder->path());
+    QVERIFY(w.connectTo(pty->slavePath()));
+    w.binaryFileData = QByteArray(5000, 'y');
+    w.SendBinaryTimer();
+    QCOMPARE(w.binaryFileData.size(), 5000 - 4096);
+    w.driver.Disconnect();
+    w.binaryChunkTimer.start();
+    w.SendBinaryTimer();
+    QCOMPARE(paneLines(w).last(), QString("No active connection found."));
+    QVERIFY(!w.binaryChunkTimer.isActive());
+    QCOMPARE(w.binaryFileData.size(), 5000 - 4096);
+}
+
+void TestCustomerSendPages::loggingEmptiesTheFileAndRunsTheClock()
+{
+    const QString path = folder->filePath("session.log");
+    writeFile(path, "old content");
+    Window w(folder->path());
+    QCOMPARE(w.ui.log_elapsed->text(), QString("00:00:00"));
+    dialogs->files.enqueue(path);
+    w.ui.log_SearchButton->click();
+    QVERIFY(w.loggingActive);
+    QCOMPARE(QFileInfo(path).size(), 0);
+    QCOMPARE(paneLines(w).last(), QString("Writing to .log file."));
+    QVERIFY(!w.ui.log_SearchButton->isEnabled() && !w.ui.log_OpenFileButton->isEnabled());
+    QVERIFY(w.ui.log_StopButton->isEnabled());
+    QTRY_COMPARE(w.ui.log_elapsed->text(), QString("00:00:01"));
+
+    w.ui.log_StopButton->click();
+    QVERIFY(!w.loggingActive);
+    QCOMPARE(paneLines(w).last(), QString("Logging stopped."));
+    QVERIFY(w.ui.log_SearchButton->isEnabled() && w.ui.log_OpenFileButton->isEnabled());
+    QVERIFY(!w.ui.log_StopButton->isEnabled());
+    const QString stoppedAt = w.ui.log_elapsed->text();
+    QTest::qWait(60);
+    QCOMPARE(w.ui.log_elapsed->text(), stoppedAt);
+
+    // The clock wraps after a day.
+    w.logElapsedTime = QTime(23, 59, 59);
+    w.incrementLogTime();
+    QCOMPARE(w.ui.log_elapsed->text(), QString("00:00:00"));
+}
+
+void TestCustomerSendPages::logFileThatCannotBeOpened()
+{
+    Window w(folder->path());
+    dialogs->files.enqueue(folder->filePath("missing/folder/session.log"));
+    w.ui.log_SearchButton->click();
+    QVERIFY(!w.loggingActive);
+    QCOMPARE(paneLines(w).last(), QString("Unable to open file."));
+    QVERIFY(!w.ui.log_SearchButton->isEnabled());
+    QVERIFY(w.ui.log_StopButton->isEnabled());
+    w.ui.log_StopButton->click();
+    QVERIFY(w.ui.log_SearchButton->isEnabled());
+}
+
+void TestCustomerSendPages::cancelledLogDialogOnlyEmptiesThePath()
+{
+    Window w(folder->path());
+    w.ui.log_filePathEdit->setText("earlier.log");
+    const QString pane = w.ui.dbgEdit->toPlainText();
+    w.ui.log_SearchButton->click();
+    QVERIFY(w.ui.log_filePathEdit->text().isEmpty());
+    QCOMPARE(w.ui.dbgEdit->toPlainText(), pane);
+    QVERIFY(w.ui.log_SearchButton->isEnabled() && !w.ui.log_StopButton->isEnabled());
+    QVERIFY(!w.loggingActive);
+}
+
+QTEST_MAIN(TestCustomerSendPages)
+#include "tst_customersendpages.moc"
