@@ -25,10 +25,11 @@ int Zol_Kundenterminal_QT::profibusFieldCount(double value, double nominal, cons
     const int count = ProfibusImageCodec::scaledCount(value, nominal);
     const int fitted = qBound(0, count, int(ProfibusImageCodec::FullScaleCount));
     if (fitted != count)
-        printErrorMessage(tr("%1 is outside 0 to its type value; %2 counts are sent instead of %3.")
-                              .arg(name)
-                              .arg(fitted)
-                              .arg(count));
+        ui.dbgEdit->append(
+            tr("<font color='red'>%1 does not fit its type value: %2 counts are sent instead of %3.</font>")
+                .arg(name)
+                .arg(fitted)
+                .arg(count));
     return fitted;
 }
 
