@@ -40,6 +40,9 @@ public:
     using Zol_Kundenterminal_QT::textFileTimer;
     using Zol_Kundenterminal_QT::timedCommandTimer;
     using Zol_Kundenterminal_QT::ui;
+    using Zol_Kundenterminal_QT::rxModel;
+    using Zol_Kundenterminal_QT::txModel;
+    QAction *deleteListItemsAction() const { return Zol_Terminal_QT::ui.actionDeleteListItems; }
 };
 
 QStringList paneLines(const Window &w)
@@ -77,6 +80,7 @@ private slots:
     void loggingEmptiesTheFileAndRunsTheClock();
     void logFileThatCannotBeOpened();
     void cancelledLogDialogOnlyEmptiesThePath();
+    void deleteAllItemsEmptiesBothCustomerLists();
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
@@ -323,6 +327,24 @@ void TestCustomerSendPages::cancelledLogDialogOnlyEmptiesThePath()
     QCOMPARE(w.ui.dbgEdit->toPlainText(), pane);
     QVERIFY(w.ui.log_SearchButton->isEnabled() && !w.ui.log_StopButton->isEnabled());
     QVERIFY(!w.loggingActive);
+}
+
+// The lists' context menu offers the window's "Delete all items": both customer lists show
+// the new empty lists afterwards, and new rows reach them.
+void TestCustomerSendPages::deleteAllItemsEmptiesBothCustomerLists()
+{
+    Window w(folder->path());
+    QVERIFY(w.connectTo(pty->slavePath()));
+    w.TransmitMsg(QStringLiteral(">DON?"));
+    QTRY_VERIFY(w.ui.listViewTransmit->model()->rowCount() > 0);
+
+    w.deleteListItemsAction()->trigger();
+    QCOMPARE(w.ui.listViewTransmit->model(), w.txModel);
+    QCOMPARE(w.ui.listViewReceive->model(), w.rxModel);
+    QCOMPARE(w.ui.listViewTransmit->model()->rowCount(), 0);
+    QCOMPARE(w.ui.listViewReceive->model()->rowCount(), 0);
+    w.TransmitMsg(QStringLiteral(">DON?"));
+    QCOMPARE(w.ui.listViewTransmit->model()->rowCount(), 1);
 }
 
 QTEST_MAIN(TestCustomerSendPages)
