@@ -6,10 +6,21 @@
 #include "support/simulateddevice.h"
 #include "support/simulatorpty.h"
 
+#include <QDesktopServices>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
+
+// Stands in for the desktop's default programs.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
 
 class Window : public Zol_Kundenterminal_QT
 {
@@ -81,6 +92,7 @@ private slots:
     void logFileThatCannotBeOpened();
     void cancelledLogDialogOnlyEmptiesThePath();
     void deleteAllItemsEmptiesBothCustomerLists();
+    void logFileAndLogoOpenInTheDesktop();
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
@@ -345,6 +357,24 @@ void TestCustomerSendPages::deleteAllItemsEmptiesBothCustomerLists()
     QCOMPARE(w.ui.listViewReceive->model()->rowCount(), 0);
     w.TransmitMsg(QStringLiteral(">DON?"));
     QCOMPARE(w.ui.listViewTransmit->model()->rowCount(), 1);
+}
+
+void TestCustomerSendPages::logFileAndLogoOpenInTheDesktop()
+{
+    UrlRecorder desktop;
+    for (const char *scheme : {"file", "https", "http"})
+        QDesktopServices::setUrlHandler(scheme, &desktop, "open");
+    Window w(folder->path());
+    w.ui.log_OpenFileButton->setEnabled(true);
+    w.ui.log_OpenFileButton->click(); // no path: nothing opens
+    w.ui.log_filePathEdit->setText(folder->filePath("session.log"));
+    w.ui.log_OpenFileButton->click();
+    w.ui.zolLogo->click();
+    for (const char *scheme : {"file", "https", "http"})
+        QDesktopServices::unsetUrlHandler(scheme);
+    QCOMPARE(desktop.opened.size(), 2);
+    QCOMPARE(desktop.opened.first(), QUrl::fromLocalFile(folder->filePath("session.log")));
+    QVERIFY(desktop.opened.last().scheme().startsWith("http"));
 }
 
 QTEST_MAIN(TestCustomerSendPages)
