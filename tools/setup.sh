@@ -33,6 +33,9 @@ build() { # build <dir> [cmake options...]
 
 if [ "$mode" = run ]; then
   build build -DZOL_BUILD_TESTS=OFF
+  # The contact page's web engine refuses to start as root with its sandbox on; this
+  # set-up runs as root.
+  [ "$(id -u)" = 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
   exec ./build/app/qoterm
 fi
 
