@@ -18,6 +18,9 @@ void Zol_Kundenterminal_QT::connectDeviceControls()
             &Zol_Kundenterminal_QT::showContextMenuForWidgetTX);
     connect(ui.listViewReceive, &QWidget::customContextMenuRequested, this,
             &Zol_Kundenterminal_QT::showContextMenuForWidgetRX);
+    // A double-clicked transmit row goes out again through this window's send path.
+    connect(ui.listViewTransmit, &QAbstractItemView::doubleClicked, this,
+            &Zol_Kundenterminal_QT::DoubleClickTransmitList);
 }
 
 void Zol_Kundenterminal_QT::connectSettingsPage()

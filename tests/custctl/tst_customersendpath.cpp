@@ -43,6 +43,7 @@ private slots:
     void sent();
     void closedLinkSendsNothing();
     void commandLineKeepsHistory();
+    void doubleClickedRowIsSentAgain();
     void failedWriteClosesTheLink();
 };
 
@@ -130,6 +131,21 @@ void TestCustomerSendPath::commandLineKeepsHistory()
     QCOMPARE(receivedLines(bench.device, 3), (QList<QByteArray>{">S0?", ">S1?", ">S0?"}));
     QCOMPARE(w.txModel->rowCount(), 3);
     QCOMPARE(w.output(), QString());
+}
+
+void TestCustomerSendPath::doubleClickedRowIsSentAgain()
+{
+    ControlBench bench;
+    QVERIFY(bench.start());
+    ControlWindow &w = bench.window;
+    w.ui.transmitComboBox->setCurrentText(QStringLiteral(">S1?"));
+    QTest::keyClick(w.ui.transmitComboBox, Qt::Key_Return);
+    QCOMPARE(receivedLines(bench.device, 1), (QList<QByteArray>{">S1?"}));
+
+    // The window is not shown, so the view's own double-click signal stands in for the mouse.
+    emit w.ui.listViewTransmit->doubleClicked(w.txModel->index(0, 1));
+    QCOMPARE(receivedLines(bench.device, 1), (QList<QByteArray>{">S1?"}));
+    QCOMPARE(w.txModel->rowCount(), 2);
 }
 
 // The system's error text and the red banner come first, then the link is closed and the
