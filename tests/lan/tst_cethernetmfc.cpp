@@ -359,6 +359,8 @@ private slots:
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY(!driver.IsConnected());
         QCOMPARE(driver.GetSocketMessage(), 0u);
+        // Notifications posted before the listener stopped may still wait in the queue.
+        QCoreApplication::sendPostedEvents();
         window.events.clear();
         QTest::qWait(200);
         QVERIFY(window.events.isEmpty());
