@@ -1,7 +1,7 @@
 # zol_add_test(<name> SOURCES <files>... LIBS <targets>... [GUI] [XVFB] [TIMEOUT <s>])
 # One QtTest executable registered with CTest. Tests run headless on the offscreen
 # platform; XVFB runs the test under a private Xvfb server for the parts that need a real
-# X server.
+# X server; such tests never start their servers at the same time.
 function(zol_add_test name)
   cmake_parse_arguments(ARG "GUI;XVFB" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -15,7 +15,8 @@ function(zol_add_test name)
   zol_test_home(home ${name})
   if(ARG_XVFB)
     add_test(NAME ${name} COMMAND bash "${CMAKE_SOURCE_DIR}/tests/support/with_xvfb.sh" $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QTWEBENGINE_DISABLE_SANDBOX=1;HOME=${home}")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QTWEBENGINE_DISABLE_SANDBOX=1;HOME=${home}"
+                                            RESOURCE_LOCK xserver)
   else()
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home}")
