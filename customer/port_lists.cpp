@@ -30,14 +30,7 @@ void appendTo(QStringListModel *model, const QString &entry)
 
 void Zol_Kundenterminal_QT::RefreshInterfaces()
 {
-    for (QComboBox *box : {ui.localIPComboBox, ui.UsbPortComboBox, ui.gpibPadComboBox,
-                           ui.ComPortComboBox})
-        box->clear();
-    InitLAN();
-    InitRS232();
-    InitUSB();
-    InitGPIB();
-    InitProfibus();
+    scanInterfaces({ui.localIPComboBox, ui.UsbPortComboBox, ui.gpibPadComboBox, ui.ComPortComboBox});
     // Ctrl+R also runs on an open link, which the rescan leaves open.
     ui.connectButton->setEnabled(!driver.IsConnected());
     ui.disconnectButton->setEnabled(driver.IsConnected());

@@ -33,14 +33,7 @@ void Zol_Kundenterminal_QT::TransmitMsgAddressed(const QString &text)
 
 void Zol_Kundenterminal_QT::sendButtonClicked()
 {
-    const QString text = ui.transmitComboBox->currentText();
-    QStringList history = historyModel->stringList();
-    history.prepend(text);
-    history.removeDuplicates();
-    historyModel->setStringList(history);
-    TransmitMsg(text);
-    // Replacing the history resets the command line; it keeps showing what was sent.
-    ui.transmitComboBox->setCurrentText(text);
+    sendCommandLine(ui.transmitComboBox);
 }
 
 void Zol_Kundenterminal_QT::printErrorMessage(const QString &text)

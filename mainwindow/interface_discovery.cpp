@@ -138,21 +138,26 @@ void Zol_Terminal_QT::RefreshInterfaces()
 
 void Zol_Terminal_QT::InitDialog()
 {
-    for (QComboBox *box :
-         {ui.ConnectBarLocalIPComboBox, ui.connectionTabLocalIPComboBox,
-          ui.ConnectBarUsbPortComboBox, ui.connectionTabUsbPortComboBox,
-          ui.ConnectBarComPortComboBox, ui.connectionTabComPortComboBox,
-          ui.ConnectBarGpibPadComboBox, ui.connectionTabGpibPadComboBox})
+    scanInterfaces({ui.ConnectBarLocalIPComboBox, ui.connectionTabLocalIPComboBox,
+                    ui.ConnectBarUsbPortComboBox, ui.connectionTabUsbPortComboBox,
+                    ui.ConnectBarComPortComboBox, ui.connectionTabComPortComboBox,
+                    ui.ConnectBarGpibPadComboBox, ui.connectionTabGpibPadComboBox});
+    for (QPushButton *button : {ui.ConnectBarConnectButton, ui.connectionTabConnectButton})
+        button->setEnabled(true);
+    for (QPushButton *button : {ui.ConnectBarDisconnectButton, ui.connectionTabDisconnectButton})
+        button->setEnabled(false);
+}
+
+// The port lists are emptied and each interface kind scanned afresh.
+void Zol_Terminal_QT::scanInterfaces(std::initializer_list<QComboBox *> portLists)
+{
+    for (QComboBox *box : portLists)
         box->clear();
     InitLAN();
     InitRS232();
     InitUSB();
     InitGPIB();
     InitProfibus();
-    for (QPushButton *button : {ui.ConnectBarConnectButton, ui.connectionTabConnectButton})
-        button->setEnabled(true);
-    for (QPushButton *button : {ui.ConnectBarDisconnectButton, ui.connectionTabDisconnectButton})
-        button->setEnabled(false);
 }
 
 // The machine's own IPv4 addresses, loopback last, so the first entry is one that reaches the

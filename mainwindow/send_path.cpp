@@ -20,43 +20,46 @@ int msecsNow()
 
 void Zol_Terminal_QT::TransmitMsg(const QByteArray &bytes)
 {
-    if (bytes.isEmpty() || !windowConstructed || connectInProgress)
+    if (!readyToTransmit(bytes.isEmpty()))
         return;
-    if (!driver.IsConnected()) {
-        printErrorMessage(tr("No active connection found."));
-        return;
-    }
-    if (txLabel)
-        txLabel->setText(QLatin1String(txActiveText));
     QByteArray sent = bytes;
     if (checksumEnabled)
         AddCheckSum(checksumType, sent);
     driver.Write(sent);
-    if (driver.GetLastError() != 0)
-        reportWriteError(tr("Error: are you still connected? Check connecting cable please!"));
-    else
-        dataRateByteCount += sent.size();
-    listTransmitted(QString::fromUtf8(sent));
+    finishTransmit(sent.size(), QString::fromUtf8(sent));
 }
 
+// The driver appends the terminator to a text, which counts as one more byte sent.
 void Zol_Terminal_QT::TransmitMsg(const QString &text)
 {
-    if (text.isEmpty() || !windowConstructed || connectInProgress)
+    if (!readyToTransmit(text.isEmpty()))
         return;
-    if (!driver.IsConnected()) {
-        printErrorMessage(tr("No active connection found."));
-        return;
-    }
-    if (txLabel)
-        txLabel->setText(QLatin1String(txActiveText));
     QString sent = text;
     if (checksumEnabled)
         AddCheckSum(checksumType, sent);
     driver.Write(sent);
+    finishTransmit(sent.size() + 1, sent);
+}
+
+bool Zol_Terminal_QT::readyToTransmit(bool nothingToSend)
+{
+    if (nothingToSend || !windowConstructed || connectInProgress)
+        return false;
+    if (!driver.IsConnected()) {
+        printErrorMessage(tr("No active connection found."));
+        return false;
+    }
+    if (txLabel)
+        txLabel->setText(QLatin1String(txActiveText));
+    return true;
+}
+
+void Zol_Terminal_QT::finishTransmit(int byteCount, const QString &sent)
+{
     if (driver.GetLastError() != 0)
         reportWriteError(tr("Error: are you still connected? Check connecting cable please!"));
     else
-        dataRateByteCount += sent.size() + 1;
+        dataRateByteCount += byteCount;
     listTransmitted(sent);
 }
 
@@ -111,14 +114,20 @@ void Zol_Terminal_QT::TransmitMsgProfibus()
 
 void Zol_Terminal_QT::sendButtonClicked()
 {
-    const QString text = ui.transmitComboBox->currentText();
+    sendCommandLine(ui.transmitComboBox);
+}
+
+// The text goes to the top of the history and out; the command line keeps showing it.
+void Zol_Terminal_QT::sendCommandLine(QComboBox *commandLine)
+{
+    const QString text = commandLine->currentText();
     QStringList history = historyModel->stringList();
     history.prepend(text);
     history.removeDuplicates();
     historyModel->setStringList(history);
     TransmitMsg(text);
     // Replacing the model's list would otherwise replace the text being edited.
-    ui.transmitComboBox->setCurrentText(text);
+    commandLine->setCurrentText(text);
 }
 
 void Zol_Terminal_QT::sendCommand(const QString &text)

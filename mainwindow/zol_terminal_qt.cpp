@@ -149,21 +149,7 @@ void Zol_Terminal_QT::setUpPages()
 // checksum modes in the order of their numbers.
 void Zol_Terminal_QT::setUpInterfaceWidgets()
 {
-    for (QComboBox *box :
-         {ui.ConnectBarLocalIPComboBox, ui.connectionTabLocalIPComboBox,
-          ui.ConnectBarUsbPortComboBox, ui.connectionTabUsbPortComboBox,
-          ui.ConnectBarComPortComboBox, ui.connectionTabComPortComboBox,
-          ui.ConnectBarGpibPadComboBox, ui.connectionTabGpibPadComboBox})
-        box->clear();
-    Zol_Terminal_QT::InitLAN();
-    Zol_Terminal_QT::InitRS232();
-    Zol_Terminal_QT::InitUSB();
-    Zol_Terminal_QT::InitGPIB();
-    Zol_Terminal_QT::InitProfibus();
-    for (QPushButton *button : {ui.ConnectBarConnectButton, ui.connectionTabConnectButton})
-        button->setEnabled(true);
-    for (QPushButton *button : {ui.ConnectBarDisconnectButton, ui.connectionTabDisconnectButton})
-        button->setEnabled(false);
+    Zol_Terminal_QT::InitDialog();
     ui.checkSumComboBox->addItems({QStringLiteral("NONE"), QStringLiteral("2-BYTE"),
                                    QStringLiteral("XOR")});
 }

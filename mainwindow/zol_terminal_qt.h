@@ -474,6 +474,10 @@ protected:
                                const QByteArray &bytes, bool isErrorReply);
     // Smaller caps let tests reach the cap; replaces both lists like DeleteAllListItems.
     void setListRowCap(int cap);
+    // Empties the given port lists and runs every interface scan.
+    void scanInterfaces(std::initializer_list<QComboBox *> portLists);
+    // The command line's send, shared by the windows that each have a command line of their own.
+    void sendCommandLine(QComboBox *commandLine);
     int listRowCap = LineListModel::DefaultRowCap;
 
     double dataRateByteCount = 0;
@@ -505,6 +509,9 @@ private:
     void syncListScrollBars(QScrollBar *listBar, int value);
     bool syncingScrollBars = false;
     void reportWriteError(const QString &message);
+    // The checks and the bookkeeping around one TransmitMsg write.
+    bool readyToTransmit(bool nothingToSend);
+    void finishTransmit(int byteCount, const QString &sent);
     void announceReceivedChunk(const char *data, int size);
     void cutReceivedLines();
     void handleReceivedLine(const QByteArray &line, int msecs);

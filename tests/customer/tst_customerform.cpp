@@ -16,7 +16,6 @@ class tst_CustomerForm : public FormTableTest {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
 
     void membersAreTheNamedObjects();
     void tableViewHeaders();
@@ -27,23 +26,13 @@ private slots:
     void tabOrderRunsFromCommandLineToMessagePane();
 
 private:
-    QSize sizeBeforeLayout;
     Ui_Zol_Kundenterminal_QTClass ui;
 };
 
 void tst_CustomerForm::initTestCase()
 {
-    registerResources();
-    window = new QMainWindow;
-    ui.setupUi(window);
-    sizeBeforeLayout = window->size();
-    window->show();
+    buildForm(ui);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-}
-
-void tst_CustomerForm::cleanupTestCase()
-{
-    delete window;
 }
 
 void tst_CustomerForm::membersAreTheNamedObjects()
@@ -61,19 +50,10 @@ void tst_CustomerForm::membersAreTheNamedObjects()
 
 void tst_CustomerForm::tableViewHeaders()
 {
-    for (QTableView *view : {ui.listViewTransmit, ui.listViewReceive}) {
-        QVERIFY(view->horizontalHeader()->isHidden());
-        QVERIFY(view->verticalHeader()->isHidden());
-        QVERIFY(view->horizontalHeader()->cascadingSectionResizes());
-        QCOMPARE(view->horizontalHeader()->minimumSectionSize(), 30);
-        QVERIFY(view->horizontalHeader()->stretchLastSection());
-        QCOMPARE(view->verticalHeader()->minimumSectionSize(), 24);
-        QCOMPARE(view->verticalHeader()->defaultSectionSize(), 24);
-        QVERIFY(!view->verticalHeader()->stretchLastSection());
+    checkListViewHeaders(ui.listViewTransmit, ui.listViewReceive);
+    for (QTableView *view : {ui.listViewTransmit, ui.listViewReceive})
         QVERIFY(!view->model());
-    }
-    QVERIFY(!ui.listViewReceive->horizontalHeader()->highlightSections());
-    QVERIFY(ui.listViewReceive->verticalHeader()->highlightSections());
+    QVERIFY(!ui.listViewReceive->verticalHeader()->stretchLastSection());
 }
 
 void tst_CustomerForm::windowHasTheFormSize()
@@ -110,11 +90,8 @@ void tst_CustomerForm::fixedTabTitlesSurviveRetranslation()
 // Built over a window that already has a name (the full window's), the form keeps that name.
 void tst_CustomerForm::namedWindowKeepsItsName()
 {
-    QMainWindow named;
-    named.setObjectName("Zol_Terminal_QTClass");
-    Ui_Zol_Kundenterminal_QTClass other;
-    other.setupUi(&named);
-    QCOMPARE(named.objectName(), QString("Zol_Terminal_QTClass"));
+    QCOMPARE(nameAfterSetUp<Ui_Zol_Kundenterminal_QTClass>("Zol_Terminal_QTClass"),
+             QString("Zol_Terminal_QTClass"));
 }
 
 // Tab leads from the command line (through its own line edit) to the send button and on to

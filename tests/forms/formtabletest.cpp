@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMetaProperty>
 #include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 
 using FormTable::Effect;
@@ -24,6 +26,27 @@ Q_DECLARE_METATYPE(FormTable::Effect)
 static QString rowName(const FormTable::Page &page, const QString &what)
 {
     return QString::fromLatin1(page.name) + QLatin1Char('/') + what;
+}
+
+void FormTableTest::cleanupTestCase()
+{
+    delete window;
+}
+
+void FormTableTest::checkListViewHeaders(QTableView *transmit, QTableView *receive)
+{
+    for (QTableView *view : {transmit, receive}) {
+        QVERIFY(view->horizontalHeader()->isHidden());
+        QVERIFY(view->verticalHeader()->isHidden());
+        QVERIFY(view->horizontalHeader()->cascadingSectionResizes());
+        QCOMPARE(view->horizontalHeader()->minimumSectionSize(), 30);
+        QVERIFY(view->horizontalHeader()->stretchLastSection());
+        QCOMPARE(view->verticalHeader()->minimumSectionSize(), 24);
+        QCOMPARE(view->verticalHeader()->defaultSectionSize(), 24);
+    }
+    QVERIFY(!transmit->verticalHeader()->stretchLastSection());
+    QVERIFY(!receive->horizontalHeader()->highlightSections());
+    QVERIFY(receive->verticalHeader()->highlightSections());
 }
 
 QObject *FormTableTest::object(const QString &name) const

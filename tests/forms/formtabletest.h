@@ -2,12 +2,16 @@
 
 #include "formtable.h"
 
+#include "resources/registerresources.h"
+
 #include <QIcon>
 #include <QImage>
+#include <QMainWindow>
 #include <QObject>
+#include <QSize>
 #include <QString>
 
-class QMainWindow;
+class QTableView;
 class QWidget;
 
 // The table checks every form test runs: a test derives from it, builds its form on window
@@ -16,6 +20,7 @@ class FormTableTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase();
     void objects_data();
     void objects();
     void texts_data();
@@ -36,11 +41,34 @@ private slots:
     void connections();
 
 protected:
+    // Sets the form up on a new window and shows it; sizeBeforeLayout keeps the size the form
+    // gives, before the layouts first run (and perhaps grow it).
+    template <typename Form> void buildForm(Form &form)
+    {
+        registerResources();
+        window = new QMainWindow;
+        form.setupUi(window);
+        sizeBeforeLayout = window->size();
+        window->show();
+    }
+    // The object name a window has after a form of this kind was set up on it.
+    template <typename Form> static QString nameAfterSetUp(const QString &name)
+    {
+        QMainWindow named;
+        named.setObjectName(name);
+        Form form;
+        form.setupUi(&named);
+        return named.objectName();
+    }
+    // The headers both list views of a window form share.
+    static void checkListViewHeaders(QTableView *transmit, QTableView *receive);
+
     QObject *object(const QString &name) const;
     QWidget *widget(const QString &name) const;
     static QImage iconImage(const QIcon &icon);
 
     QMainWindow *window = nullptr;
+    QSize sizeBeforeLayout;
 
 private:
     void drive(QWidget *sender, QWidget *receiver, FormTable::Effect effect, bool on);

@@ -15,7 +15,6 @@ class tst_MainForm : public FormTableTest {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
 
     void membersAreTheNamedObjects();
     void tableViewHeaders();
@@ -26,23 +25,13 @@ private slots:
     void windowRendersTheFrame();
 
 private:
-    QSize sizeBeforeLayout;
     Ui_Zol_Terminal_QTClass ui;
 };
 
 void tst_MainForm::initTestCase()
 {
-    registerResources();
-    window = new QMainWindow;
-    ui.setupUi(window);
-    sizeBeforeLayout = window->size();
-    window->show();
+    buildForm(ui);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-}
-
-void tst_MainForm::cleanupTestCase()
-{
-    delete window;
 }
 
 // The struct's members are the objects the form names, so code can reach them either way.
@@ -59,27 +48,12 @@ void tst_MainForm::membersAreTheNamedObjects()
 
 void tst_MainForm::tableViewHeaders()
 {
-    for (QTableView *view : {ui.listViewTransmit, ui.listViewReceive}) {
-        QVERIFY(view->horizontalHeader()->isHidden());
-        QVERIFY(view->verticalHeader()->isHidden());
-        QVERIFY(view->horizontalHeader()->cascadingSectionResizes());
-        QCOMPARE(view->horizontalHeader()->minimumSectionSize(), 30);
-        QVERIFY(view->horizontalHeader()->stretchLastSection());
-        QCOMPARE(view->verticalHeader()->minimumSectionSize(), 24);
-        QCOMPARE(view->verticalHeader()->defaultSectionSize(), 24);
-    }
-    QVERIFY(!ui.listViewTransmit->verticalHeader()->stretchLastSection());
-    QVERIFY(!ui.listViewReceive->horizontalHeader()->highlightSections());
-    QVERIFY(ui.listViewReceive->verticalHeader()->highlightSections());
+    checkListViewHeaders(ui.listViewTransmit, ui.listViewReceive);
 }
 
 void tst_MainForm::namedWindowKeepsItsName()
 {
-    QMainWindow named;
-    named.setObjectName("customerWindow");
-    Ui_Zol_Terminal_QTClass other;
-    other.setupUi(&named);
-    QCOMPARE(named.objectName(), QString("customerWindow"));
+    QCOMPARE(nameAfterSetUp<Ui_Zol_Terminal_QTClass>("customerWindow"), QString("customerWindow"));
 }
 
 // Before the layouts first run (and perhaps grow it), the window has the size the form gives.
