@@ -29,6 +29,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationDomain(QStringLiteral("brimwell.example"));
     QCoreApplication::setApplicationName(QStringLiteral("qoterm"));
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    // The contact page's web view renders through contexts shared with the application's;
+    // the sharing has to be asked for before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     auto app = std::make_unique<QApplication>(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English));
     flushDenormalsToZero();
