@@ -48,6 +48,10 @@ void Zol_Kundenterminal_QT::ReadSettings()
     ui.settings_checksumModeCHKBox->setChecked(s.value("ext_ChecksumMode", false).toBool());
     ui.settingsDbgCheckBox->setChecked(s.value("ext_showDbg", false).toBool());
     setConnectWidgetInterface();
+    // The control page's wiring carries both into addressMode and deviceAddress.
+    ui.controlDeviceCommunicationAddressModeCheckBox->setChecked(
+        s.value("ext_AddressMode", false).toBool());
+    ui.controlDeviceCommunicationAddressSpinBox->setValue(s.value("ext_Address", 0).toInt());
 }
 
 // A file that cannot be written is named in the message pane once, not every ten minutes.

@@ -7,8 +7,12 @@
 #include "platform/winutils.h"
 #include "widgets/dialogs.h"
 
+#include <QFutureWatcher>
 #include <QHostAddress>
 #include <QLabel>
+#include <QProgressDialog>
+#include <QRegExpValidator>
+#include <QtConcurrent>
 
 namespace {
 
@@ -17,8 +21,22 @@ enum Link { Rs232, Usb, Lan, Profibus, Ieee488, NoLink };
 const char *const linkNames[] = {"RS232", "USB", "Ethernet", "Profibus", "IEEE488"};
 const char *const disconnectIcon = "<img src=':/images/images/icon_disconnect16.png'>";
 const int connectErrorMessageMs = 5000;
+// Four numbers up to 255; the separators between them are not checked.
+const char *const addressPattern
+    = "(([0-1]?[0-9]?[0-9])|(2[0-4][0-9])|(25[0-5])).(([0-1]?[0-9]?[0-9])|(2[0-4][0-9])|(25[0-5]))."
+      "(([0-1]?[0-9]?[0-9])|(2[0-4][0-9])|(25[0-5])).(([0-1]?[0-9]?[0-9])|(2[0-4][0-9])|(25[0-5]))";
+// One to four digits.
+const char *const portPattern = "[0-9]\\d{0,3}";
 
 } // namespace
+
+void Zol_Kundenterminal_QT::initConnectionPage()
+{
+    auto *address = new QRegExpValidator(QRegExp(QLatin1String(addressPattern)), this);
+    ui.hostIPEdit->setValidator(address);
+    ui.localIPComboBox->setValidator(address);
+    ui.hostPortEdit->setValidator(new QRegExpValidator(QRegExp(QLatin1String(portPattern)), this));
+}
 
 QList<QRadioButton *> Zol_Kundenterminal_QT::interfaceButtons() const
 {
@@ -155,6 +173,7 @@ void Zol_Kundenterminal_QT::Connect()
     // against the link being replaced.
     commandTimer.stop();
     driver.Disconnect();
+    controlPageConnected();
 
     const int link = chosenLink();
     if (link == NoLink) {
@@ -166,8 +185,7 @@ void Zol_Kundenterminal_QT::Connect()
         &Zol_Kundenterminal_QT::ConnectToRS232, &Zol_Kundenterminal_QT::ConnectToUSB,
         &Zol_Kundenterminal_QT::ConnectToLAN, &Zol_Kundenterminal_QT::ConnectToProfibus,
         &Zol_Kundenterminal_QT::ConnectToIEEE488};
-    const auto step = steps[link];
-    runOnConnectWorker(tr("Connecting...\nPlease wait."), [this, step] { return (this->*step)(); });
+    runConnectStep(steps[link]);
 
     for (const QString &line : qAsConst(connectArguments.gpibReport))
         ui.dbgEdit->append(line.startsWith(QLatin1String("<font"))
@@ -175,10 +193,45 @@ void Zol_Kundenterminal_QT::Connect()
                                : QStringLiteral("<font color='red'>%1</font>").arg(line));
     const bool connected = driver.IsConnected();
     setConnectionPageState(connected);
-    controlPageConnected();
     ui.dbgEdit->append(connected ? QStringLiteral("<font color='green'>Connected")
                                  : QStringLiteral("<font color='red'>"));
     SetConnectInfo(driver.IsConnected());
+}
+
+// The step runs on a pool worker while the wait box runs its modal loop, so the window's
+// timers and the link's notifications go on. Senders stay out of the link and its
+// notifications are held back until the step has ended.
+void Zol_Kundenterminal_QT::runConnectStep(bool (Zol_Kundenterminal_QT::*step)())
+{
+    QProgressDialog box(this);
+    setUpConnectWaitBox(box);
+    QFutureWatcher<bool> watcher;
+    connect(&watcher, &QFutureWatcherBase::finished, &box, &QProgressDialog::reset);
+    connect(&box, &QProgressDialog::canceled, &watcher, &QFutureWatcherBase::cancel);
+    connect(&watcher, &QFutureWatcherBase::progressRangeChanged, &box,
+            &QProgressDialog::setRange);
+    connect(&watcher, &QFutureWatcherBase::progressValueChanged, &box,
+            &QProgressDialog::setValue);
+    connectInProgress = true;
+    watcher.setFuture(QtConcurrent::run([this, step] { return (this->*step)(); }));
+    // Cancel and Escape close the box but cannot stop a running step: the box comes back
+    // until the step has ended, so nothing reaches the window before its outcome is known.
+    // The step's result is not read: a cancelled future drops it, and the driver's flag
+    // says the same.
+    while (!watcher.isFinished())
+        box.exec();
+    connectInProgress = false;
+    replayDeferredLinkMessages();
+}
+
+void Zol_Kundenterminal_QT::setUpConnectWaitBox(QProgressDialog &box)
+{
+    box.setFixedSize(210, 100);
+    box.setLabelText(tr("Connecting...\nPlease wait."));
+    box.setWindowFlags(box.windowFlags() & ~Qt::WindowCloseButtonHint);
+    auto *bar = new QProgressBar(&box);
+    bar->setTextVisible(false);
+    box.setBar(bar);
 }
 
 void Zol_Kundenterminal_QT::setConnectionPageState(bool connected)

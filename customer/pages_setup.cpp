@@ -2,7 +2,15 @@
 // context menus.
 #include "customer/zol_kundenterminal_qt.h"
 
+#include <QFileInfo>
 #include <QWebEngineView>
+
+namespace {
+
+// The firmware image the program carries for the update page.
+const char *const firmwareResource = ":/firmware/firmware/KVB10_Ostravel_V0_55.bin";
+
+} // namespace
 
 void Zol_Kundenterminal_QT::initPages()
 {
@@ -13,6 +21,8 @@ void Zol_Kundenterminal_QT::initPages()
     ui.update_OtvTabLayout->removeWidget(ui.update_OtvBootTestButton);
     delete ui.update_OtvBootTestButton;
     ui.update_OtvBootTestButton = nullptr;
+    otvFirmwarePath = QLatin1String(firmwareResource);
+    ui.update_selectedFileTextLabel->setText(QFileInfo(otvFirmwarePath).fileName());
     auto *numbers = new QDoubleValidator(this);
     for (QLineEdit *edit : {ui.profibusSettingsTypeValue0Edit, ui.profibusSettingsTypeValue1Edit,
                             ui.profibusSetS0Edit, ui.profibusSetS1Edit, ui.profibusRampRate0Edit,
@@ -46,6 +56,7 @@ void Zol_Kundenterminal_QT::connectPages()
     connect(contactView, &QWebEngineView::loadProgress, &pageLoadProgressBar,
             &QProgressBar::setValue);
     connect(ui.zolLogo, &QAbstractButton::clicked, this, &W::zolLogoHyperlink);
+    connect(this, &W::printOtvBootloaderMessage, ui.dbgEdit, &QTextEdit::append);
     // Emptying the lists gives the window new models; the customer lists must show them too.
     connect(Zol_Terminal_QT::ui.actionDeleteListItems, &QAction::triggered, this, [this] {
         ui.listViewTransmit->setModel(txModel);

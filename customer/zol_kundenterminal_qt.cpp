@@ -48,6 +48,7 @@ Zol_Kundenterminal_QT::~Zol_Kundenterminal_QT() = default;
 void Zol_Kundenterminal_QT::initGui()
 {
     initPages();
+    initConnectionPage();
     ui.gpibPadComboBox->setDuplicatesEnabled(false);
     ui.gpibPadComboBox->setInsertPolicy(QComboBox::InsertAtTop);
     ui.gpibPadComboBox->setModel(gpibModel);

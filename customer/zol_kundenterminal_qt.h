@@ -15,6 +15,7 @@
 #include <QTime>
 #include <QTimer>
 
+class QProgressDialog;
 class QRadioButton;
 class QWebEngineView;
 
@@ -106,6 +107,14 @@ private:
     void setConnectionPageState(bool connected);
     void closeLink();
     void connectConnectionPage();
+    // --- Connect wait box and connection page set-up (link_control.cpp) ---
+    // Runs the step on a pool worker behind the modal wait box; returns once it has ended.
+    void runConnectStep(bool (Zol_Kundenterminal_QT::*step)());
+    // The address and port validators of the LAN page.
+    void initConnectionPage();
+    // The wait box's look: fixed size, label, no close button, a bar without text.
+    void setUpConnectWaitBox(QProgressDialog &box);
+    // --- end connect wait box ---
 
     ConnectArguments connectArguments;
 

@@ -1,18 +1,27 @@
-// The customer window's connection page against the device simulator: connect and
-// disconnect over LAN and a pseudo-terminal, a failed connect, the command sets and the
+// The customer window's connection page against the device simulator and the simulated
+// converter, PROFIBUS board and GPIB bus: connect and disconnect over every link with its
+// status texts, failed connects, the wait box, the GPIB arguments, the command sets and the
 // button states after a rescan.
 #include "customer/zol_kundenterminal_qt.h"
 
+#include "linksim/fakeftdi.h"
+#include "linksim/simprofibusmaster.h"
+#include "platform/profibusmaster.h"
 #include "support/scripteddialogs.h"
 #include "support/simulateddevice.h"
 #include "support/simulatorpty.h"
 #include "support/simulatortcpserver.h"
 
 #include <QLabel>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSemaphore>
 #include <QStringListModel>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <dlfcn.h>
 
 namespace {
 
@@ -24,11 +33,41 @@ public:
     using Zol_Kundenterminal_QT::classicCommandSet;
     using Zol_Kundenterminal_QT::commandTimer;
     using Zol_Kundenterminal_QT::comPortModel;
+    using Zol_Kundenterminal_QT::connectionIconLabel;
     using Zol_Kundenterminal_QT::connectionStatusLabel;
     using Zol_Kundenterminal_QT::driver;
     using Zol_Kundenterminal_QT::terminatorText;
     using Zol_Kundenterminal_QT::ui;
 };
+
+// A converter whose set-up waits until the test lets it go on: a connect step that lasts as
+// long as the test wants.
+class GatedFtdi : public FakeFtdi
+{
+public:
+    QSemaphore gate;
+    platform::FtStatus setBaudRate(platform::FtHandle handle, quint32 rate) override
+    {
+        gate.acquire();
+        return FakeFtdi::setBaudRate(handle, rate);
+    }
+};
+
+// A control of the fake GPIB library the windows load.
+template <typename Function>
+Function gpibFake(const char *name)
+{
+    void *library = dlopen(GPIB_FAKE_LIBRARY, RTLD_NOW);
+    return library ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
+}
+
+enum Link { Rs232, Usb, Lan, Profibus, Ieee488 };
+
+QRadioButton *linkButton(Window &w, int link)
+{
+    return QList<QRadioButton *>{w.ui.rs232Button, w.ui.usbButton, w.ui.lanButton,
+                                 w.ui.profibusButton, w.ui.ieee488Button}[link];
+}
 
 // A loopback port on which nobody listens.
 quint16 closedPort()
@@ -45,7 +84,9 @@ class tst_CustomerLink : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
+    void cleanup();
     void connectsOverLan();
     void connectsOverPseudoTerminal();
     void failedConnectShowsItsError();
@@ -53,11 +94,32 @@ private slots:
     void rescanKeepsButtonsMatchingTheLink();
     void commandSetChoosesTheTerminator_data();
     void commandSetChoosesTheTerminator();
+    void everyLinkReportsItsOutcome_data();
+    void everyLinkReportsItsOutcome();
+    void gpibConnectArguments_data();
+    void gpibConnectArguments();
+    void waitBoxHoldsTheWindowUntilTheStepEnds();
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
     SimulatedDevice device;
 };
+
+void tst_CustomerLink::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("BrimwellTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_customerlink"));
+    QSettings().clear();
+    // The full window loads the GPIB library named here when it is first built.
+    QSettings().setValue("GpibLibrary", GPIB_FAKE_LIBRARY);
+}
+
+void tst_CustomerLink::cleanup()
+{
+    platform::setFtdiApi(nullptr);
+    platform::setProfibusMaster(nullptr);
+}
 
 void tst_CustomerLink::init()
 {
@@ -186,6 +248,241 @@ void tst_CustomerLink::commandSetChoosesTheTerminator()
     w.saveTerminator(text);
     QCOMPARE(w.terminatorText, terminator);
     QCOMPARE(w.classicCommandSet, classic);
+}
+
+void tst_CustomerLink::everyLinkReportsItsOutcome_data()
+{
+    QTest::addColumn<int>("link");
+    QTest::addColumn<bool>("present");
+    // Connected: the status label with the peer in %1; failed: the status-bar message with
+    // the driver's error in %1.
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("RS232") << int(Rs232) << true
+                           << "  <font color='Green'>  connected:  %1 9600-8-1-NONE  </font>"
+                           << "Connected to: (RS232).";
+    QTest::newRow("USB") << int(Usb) << true
+                         << "  <font color='Green'>  Connected to:  %1 115200 baud  </font>"
+                         << "Connected to (USB).";
+    QTest::newRow("Ethernet") << int(Lan) << true
+                              << "  <font color='Green'>  Connected to:  127.0.0.1 (port %1)  </font>"
+                              << "Connected to (Ethernet).";
+    QTest::newRow("Profibus")
+        << int(Profibus) << true
+        << "  <font color='Green'>  Connected to Profibus Board = %1 (Master = 2, Slave = 7 )  </font>"
+        << "Connected to (Profibus).";
+    QTest::newRow("IEEE 488") << int(Ieee488) << true
+                              << "  <font color='Green'>  Connected to:  GPIB0::%1::96::INSTR </font>"
+                              << "Connected to (IEEE488).";
+    QTest::newRow("RS232 failed") << int(Rs232) << false << "  Connection error (RS232):  %1  " << "";
+    QTest::newRow("USB failed") << int(Usb) << false << "  Connection error (USB):  %1  " << "";
+    QTest::newRow("Ethernet failed") << int(Lan) << false << "  Connection error (Ethernet):  %1  "
+                                     << "";
+    QTest::newRow("Profibus failed") << int(Profibus) << false
+                                     << "  Connection error (Profibus):  %1  " << "";
+    QTest::newRow("IEEE 488 failed") << int(Ieee488) << false
+                                     << "  Connection error (IEEE488):  %1  " << "";
+}
+
+// Each link against its simulated peer, or with the peer missing: the status bar, the pane
+// and the page set tell the outcome.
+void tst_CustomerLink::everyLinkReportsItsOutcome()
+{
+    QFETCH(int, link);
+    QFETCH(bool, present);
+    QFETCH(QString, status);
+    QFETCH(QString, line);
+    SimulatorPty pty(device);
+    SimulatorTcpServer server(device);
+    FakeFtdi usb;
+    if (present)
+        usb.addConverter("Supply", "FT1");
+    platform::setFtdiApi(&usb);
+    SimProfibusMaster board(2);
+    platform::setProfibusMaster(&board);
+    gpibFake<void (*)(int)>("zolgpibfake_reset")(5);
+    if (!present)
+        gpibFake<void (*)(const char *)>("zolgpibfake_failCall")("ibdev");
+    Window w(folder->path());
+    linkButton(w, link)->click();
+    QString peer;
+    switch (link) {
+    case Rs232:
+        if (present)
+            QVERIFY2(pty.start(), qPrintable(pty.errorString()));
+        peer = present ? pty.slavePath() : folder->filePath("ttyNONE0");
+        w.comPortModel->setStringList({peer});
+        w.ui.ComPortComboBox->setCurrentIndex(0);
+        break;
+    case Usb:
+        peer = "Supply (FT1)";
+        w.ui.UsbPortComboBox->setCurrentText(peer);
+        break;
+    case Lan:
+        if (present)
+            QVERIFY2(server.start(), qPrintable(server.errorString()));
+        peer = QString::number(present ? server.port() : closedPort());
+        w.ui.hostIPEdit->setText("127.0.0.1");
+        w.ui.hostPortEdit->setText(peer);
+        break;
+    case Profibus:
+        peer = present ? "2" : "3";
+        w.ui.PBBoardNmbSpinBox->setValue(peer.toInt());
+        w.ui.PBMasterAddrSpinBox->setValue(2);
+        w.ui.PBSlaveAddrSpinBox->setValue(7);
+        break;
+    default:
+        peer = "5";
+        QCOMPARE(w.ui.padSpinBox->value(), 5); // taken from the bus by the rescan
+        break;
+    }
+
+    w.ui.connectButton->click();
+
+    QCOMPARE(w.driver.IsConnected(), present);
+    const QString pane = w.ui.dbgEdit->toPlainText();
+    const QStringList lines = pane.split('\n');
+    if (present) {
+        QCOMPARE(w.connectionStatusLabel->text(), status.arg(peer));
+        QCOMPARE(w.connectionIconLabel->text(), QString("<img src=':/images/images/icon_connect16.png'>"));
+        QCOMPARE(lines.value(lines.size() - 2), QString("Connected"));
+        QCOMPARE(lines.last(), line);
+    } else {
+        const int error = w.driver.GetLastError();
+        QVERIFY(error != 0);
+        QCOMPARE(w.ui.statusBar->currentMessage(), status.arg(error));
+        QCOMPARE(w.connectionStatusLabel->text(), QString("  <font color='Red'> disconnected</font>  "));
+        QVERIFY2(lines.last().startsWith(QString::number(error) + ":"), qPrintable(pane));
+        QVERIFY(lines.value(lines.size() - 2).isEmpty());
+        // A failed GPIB open is explained first, and the board goes offline.
+        const bool gpib = link == Ieee488;
+        QCOMPARE(pane.contains("Error : ConnectToIEEE488"), gpib);
+        QCOMPARE(pane.contains("EBUS indicates that no devices were detected"), gpib);
+        QCOMPARE(pane.contains("Cleanup: Taking board offline"), gpib);
+    }
+    // Only an open PROFIBUS link shows its page instead of Control and Timed.
+    const bool profibusOpen = present && link == Profibus;
+    QCOMPARE(w.ui.tabWidget->isTabVisible(4), profibusOpen);
+    QCOMPARE(w.ui.tabWidget->isTabVisible(1), !profibusOpen);
+    QCOMPARE(w.ui.tabWidget->isTabVisible(2), !profibusOpen);
+    if (present) {
+        w.ui.disconnectButton->click();
+        QVERIFY(!w.driver.IsConnected());
+        QVERIFY(!w.ui.tabWidget->isTabVisible(4));
+        QVERIFY(w.ui.tabWidget->isTabVisible(1));
+    }
+}
+
+void tst_CustomerLink::gpibConnectArguments_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("sad");
+    QTest::addColumn<int>("passed");
+    QTest::newRow("ALL_SAD") << "allSAD_Button" << 100 << -1;
+    QTest::newRow("NO_SAD") << "noSAD_Button" << 100 << 0;
+    QTest::newRow("ENAB_SAD") << "enabSAD_Button" << 110 << 110;
+    QTest::newRow("no button") << "" << 100 << 100;
+}
+
+// Board 0, the primary address and the secondary address the buttons choose reach the
+// device open; the status bar shows the spin box's value whatever was passed.
+void tst_CustomerLink::gpibConnectArguments()
+{
+    QFETCH(QString, button);
+    QFETCH(int, sad);
+    QFETCH(int, passed);
+    gpibFake<void (*)(int)>("zolgpibfake_reset")(7);
+    Window w(folder->path());
+    w.ui.ieee488Button->click();
+    w.ui.padSpinBox->setValue(7);
+    w.ui.sadSpinBox->setValue(sad);
+    for (QRadioButton *sadButton : {w.ui.allSAD_Button, w.ui.noSAD_Button, w.ui.enabSAD_Button}) {
+        sadButton->setAutoExclusive(false);
+        sadButton->setChecked(sadButton->objectName() == button);
+        sadButton->setAutoExclusive(true);
+    }
+
+    w.ui.connectButton->click();
+
+    int args[6] = {-9, -9, -9, -9, -9, -9};
+    gpibFake<void (*)(int *)>("zolgpibfake_lastDevice")(args);
+    QCOMPARE(args[0], 0);
+    QCOMPARE(args[1], 7);
+    QCOMPARE(args[2], passed);
+    QVERIFY(w.driver.IsConnected());
+    QCOMPARE(w.connectionStatusLabel->text(),
+             QString("  <font color='Green'>  Connected to:  GPIB0::7::%1::INSTR </font>").arg(sad));
+    w.Disconnect();
+}
+
+// The wait box while the step runs: its look, and Cancel, which cannot stop the step: the
+// box stays until the step has ended and only then is the outcome shown.
+void tst_CustomerLink::waitBoxHoldsTheWindowUntilTheStepEnds()
+{
+    GatedFtdi usb;
+    usb.addConverter("Supply", "FT1");
+    platform::setFtdiApi(&usb);
+    Window w(folder->path());
+    w.ui.usbButton->click();
+    w.ui.UsbPortComboBox->setCurrentText("Supply (FT1)");
+
+    QProgressDialog *box = nullptr; // only while the connect runs
+    const QWidget *parent = nullptr;
+    QSize minimum, maximum;
+    QString label, cancelText, paneWhileWaiting;
+    Qt::WindowFlags flags;
+    bool modal = false, barText = true, canceled = false, backAfterCancel = false;
+    int ticks = 0;
+    QTimer probe;
+    connect(&probe, &QTimer::timeout, [&] {
+        // Whatever happens, the step is let go in the end.
+        if (++ticks == 1000)
+            usb.gate.release();
+        auto *shown = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (!shown || !shown->isVisible())
+            return;
+        if (!box) {
+            box = shown;
+            connect(box, &QProgressDialog::canceled, [&] { canceled = true; });
+            parent = box->parentWidget();
+            minimum = box->minimumSize();
+            maximum = box->maximumSize();
+            label = box->labelText();
+            flags = box->windowFlags();
+            modal = box->isModal();
+            const auto *bar = box->findChild<QProgressBar *>();
+            barText = !bar || bar->isTextVisible();
+            const auto *cancel = box->findChild<QPushButton *>();
+            cancelText = cancel ? cancel->text() : QString();
+            if (cancel)
+                QMetaObject::invokeMethod(const_cast<QPushButton *>(cancel), "click",
+                                          Qt::QueuedConnection);
+        } else if (canceled && !backAfterCancel) {
+            backAfterCancel = true;
+            paneWhileWaiting = w.ui.dbgEdit->toPlainText();
+            usb.gate.release();
+        }
+    });
+    probe.start(5);
+    w.ui.connectButton->click();
+    probe.stop();
+
+    QVERIFY(box);
+    QCOMPARE(parent, &w);
+    QCOMPARE(minimum, QSize(210, 100));
+    QCOMPARE(maximum, QSize(210, 100));
+    QCOMPARE(label, QString("Connecting...\nPlease wait."));
+    QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+    QVERIFY(modal);
+    QVERIFY(!barText);
+    QCOMPARE(cancelText, QString("Cancel"));
+    QVERIFY(backAfterCancel);
+    QVERIFY2(!paneWhileWaiting.contains("Connected"), qPrintable(paneWhileWaiting));
+    QVERIFY(w.driver.IsConnected());
+    QCOMPARE(w.connectionStatusLabel->text(),
+             QString("  <font color='Green'>  Connected to:  Supply (FT1) 115200 baud  </font>"));
+    QVERIFY(w.ui.dbgEdit->toPlainText().endsWith("Connected\nConnected to (USB)."));
+    w.Disconnect();
 }
 
 QTEST_MAIN(tst_CustomerLink)

@@ -26,7 +26,9 @@ public:
     using Zol_Kundenterminal_QT::connectionStatusLabel;
     using Zol_Kundenterminal_QT::currentInterfaceName;
     using Zol_Kundenterminal_QT::deviceAddress;
+    using Zol_Kundenterminal_QT::addressMode;
     using Zol_Kundenterminal_QT::deviceLabel;
+    using Zol_Kundenterminal_QT::otvFirmwarePath;
     using Zol_Kundenterminal_QT::settingsTimer;
     using Zol_Kundenterminal_QT::terminatorText;
     using Zol_Kundenterminal_QT::ui;
@@ -44,8 +46,13 @@ class tst_Zol_Kundenterminal_QT : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void firstStartWithoutConfigIni();
+    void firmwareImageAndUpdateMessages();
+    void lanFieldsTakeAddressesAndShortPorts_data();
+    void lanFieldsTakeAddressesAndShortPorts();
+    void rescanWithoutGpibLibraryListsNoInstrument();
     void pagesFollowTheProfibusLink_data();
     void pagesFollowTheProfibusLink();
     void pageHeightFollowsThePage_data();
@@ -57,6 +64,8 @@ private slots:
     void configIniRoundTrip();
     void configIniIgnoresUnknownValues_data();
     void configIniIgnoresUnknownValues();
+    void configIniAddress_data();
+    void configIniAddress();
     void configIniThatCannotBeWrittenIsReported();
     void settingsTimerWritesConfigIni();
 
@@ -64,6 +73,16 @@ private:
     std::unique_ptr<QTemporaryDir> folder;
     ScriptedDialogs *dialogs = nullptr;
 };
+
+void tst_Zol_Kundenterminal_QT::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("BrimwellTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_zol_kundenterminal_qt"));
+    QSettings().clear();
+    // A PC without the GPIB driver library.
+    QSettings().setValue("GpibLibrary", QDir::temp().filePath("no-such-gpib-library.so"));
+}
 
 void tst_Zol_Kundenterminal_QT::init()
 {
@@ -111,6 +130,54 @@ void tst_Zol_Kundenterminal_QT::firstStartWithoutConfigIni()
     QVERIFY(!w.ui.disconnectButton->isEnabled());
     QCOMPARE(w.objectName(), QString("Zol_Terminal_QTClass"));
     QVERIFY(dialogs->shown.isEmpty() || dialogs->shown.first().title == "USB driver");
+}
+
+// The update page names the image the program carries; the transfer's texts reach the pane.
+void tst_Zol_Kundenterminal_QT::firmwareImageAndUpdateMessages()
+{
+    Window w(folder->path());
+    QCOMPARE(w.ui.update_selectedFileTextLabel->text(), QString("KVB10_Ostravel_V0_55.bin"));
+    QCOMPARE(w.otvFirmwarePath, QString(":/firmware/firmware/KVB10_Ostravel_V0_55.bin"));
+    emit w.printOtvBootloaderMessage("Reconnecting.");
+    QCOMPARE(paneText(w).split('\n').last(), QString("Reconnecting."));
+}
+
+void tst_Zol_Kundenterminal_QT::lanFieldsTakeAddressesAndShortPorts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("address");
+    QTest::addColumn<bool>("port");
+    QTest::newRow("address") << "192.168.1.5" << true << false;
+    QTest::newRow("number above 255") << "192.168.1.256" << false << false;
+    QTest::newRow("four digits") << "2101" << false << true;
+    QTest::newRow("five digits") << "10001" << false << false;
+    QTest::newRow("letters") << "21a" << false << false;
+}
+
+void tst_Zol_Kundenterminal_QT::lanFieldsTakeAddressesAndShortPorts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, address);
+    QFETCH(bool, port);
+    Window w(folder->path());
+    auto accepts = [&text](const QValidator *validator) {
+        QString input = text;
+        int position = 0;
+        return validator && validator->validate(input, position) == QValidator::Acceptable;
+    };
+    QCOMPARE(accepts(w.ui.hostIPEdit->validator()), address);
+    QCOMPARE(accepts(w.ui.localIPComboBox->validator()), address);
+    QCOMPARE(accepts(w.ui.hostPortEdit->validator()), port);
+}
+
+void tst_Zol_Kundenterminal_QT::rescanWithoutGpibLibraryListsNoInstrument()
+{
+    Window w(folder->path());
+    w.ui.dbgEdit->clear();
+    w.ui.refreshButton->click();
+    QCOMPARE(w.ui.gpibPadComboBox->count(), 0);
+    QVERIFY2(!paneText(w).contains("GPIB") && !paneText(w).contains("instruments"),
+             qPrintable(paneText(w)));
 }
 
 void tst_Zol_Kundenterminal_QT::pagesFollowTheProfibusLink_data()
@@ -257,6 +324,36 @@ void tst_Zol_Kundenterminal_QT::configIniIgnoresUnknownValues()
     // A missing rate reads as "9600", which the list has; an unknown one keeps "115200".
     QCOMPARE(w.ui.ComBaudrateComboBox->currentText(), QString(key == "ext_COMBaud" ? "115200" : "9600"));
     QCOMPARE(w.ui.ComDataBitsComboBox->currentText(), QString("8"));
+}
+
+void tst_Zol_Kundenterminal_QT::configIniAddress_data()
+{
+    QTest::addColumn<bool>("mode");
+    QTest::addColumn<int>("address");
+    QTest::newRow("address mode on") << true << 7;
+    // The address is taken even while it is not used; its field then cannot be edited.
+    QTest::newRow("address mode off") << false << 12;
+}
+
+void tst_Zol_Kundenterminal_QT::configIniAddress()
+{
+    QFETCH(bool, mode);
+    QFETCH(int, address);
+    {
+        QSettings ini(folder->filePath("config.ini"), QSettings::IniFormat);
+        ini.setValue("ext_AddressMode", mode);
+        ini.setValue("ext_Address", address);
+    }
+    Window w(folder->path());
+    QCOMPARE(w.addressMode, mode);
+    QCOMPARE(w.deviceAddress, address);
+    QCOMPARE(w.ui.controlDeviceCommunicationAddressModeCheckBox->isChecked(), mode);
+    QCOMPARE(w.ui.controlDeviceCommunicationAddressSpinBox->value(), address);
+    QCOMPARE(w.ui.controlDeviceCommunicationAddressSpinBox->isEnabled(), mode);
+    w.WriteSettings();
+    QSettings ini(folder->filePath("config.ini"), QSettings::IniFormat);
+    QCOMPARE(ini.value("ext_AddressMode").toBool(), mode);
+    QCOMPARE(ini.value("ext_Address").toInt(), address);
 }
 
 void tst_Zol_Kundenterminal_QT::configIniThatCannotBeWrittenIsReported()

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QMap>
 #include <QMutex>
+#include <QSet>
+#include <QVector>
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -46,6 +48,10 @@ std::unique_ptr<SimulatedDevice> device;
 QByteArray input;
 QByteArray output;
 int lastDevice[6] = {};
+// Set by the tests: what FindLstn reports instead of the one device, and failing bus calls.
+bool listenersSet = false;
+QVector<unsigned short> listeners;
+QSet<QByteArray> failingCalls;
 } // namespace
 
 extern "C" {
@@ -87,6 +93,10 @@ int ibdev(int board, int primaryAddress, int secondaryAddress, int timeout, int 
     const int args[6] = {board, primaryAddress, secondaryAddress, timeout, endOnLastByte,
                          endOfString};
     std::copy(std::begin(args), std::end(args), lastDevice);
+    if (failingCalls.contains("ibdev")) {
+        finish(ERR | CMPL, EBUS, 0);
+        return -1;
+    }
     if (board != 0 || primaryAddress < 0 || primaryAddress > 30) {
         finish(ERR | CMPL, EARG, 0);
         return -1;
@@ -145,6 +155,16 @@ int ibrd(int descriptor, void *buffer, long count)
 void FindLstn(int, const unsigned short *, unsigned short *results, int limit)
 {
     QMutexLocker lock(&mutex);
+    if (failingCalls.contains("FindLstn")) {
+        finish(ERR, EBUS, 0);
+        return;
+    }
+    if (listenersSet) {
+        const int n = qMin(limit, listeners.size());
+        std::copy(listeners.constBegin(), listeners.constBegin() + n, results);
+        finish(CMPL, 0, n);
+        return;
+    }
     const bool found = devicePrimaryAddress >= 0 && limit > 0;
     if (found)
         results[0] = static_cast<unsigned short>(devicePrimaryAddress);
@@ -153,7 +173,11 @@ void FindLstn(int, const unsigned short *, unsigned short *results, int limit)
 
 void SendIFC(int)
 {
-    finish(CMPL, 0, 0);
+    QMutexLocker lock(&mutex);
+    if (failingCalls.contains("SendIFC"))
+        finish(ERR, EBUS, 0);
+    else
+        finish(CMPL, 0, 0);
 }
 
 // Controls for the tests. A fresh device at the primary address, or none on the bus for -1.
@@ -163,6 +187,9 @@ void zolgpibfake_reset(int primaryAddress)
     device = newDevice();
     devicePrimaryAddress = primaryAddress;
     silent = false;
+    listenersSet = false;
+    listeners.clear();
+    failingCalls.clear();
     input.clear();
     output.clear();
 }
@@ -171,6 +198,23 @@ void zolgpibfake_setSilent(int on)
 {
     QMutexLocker lock(&mutex);
     silent = on != 0;
+}
+
+// FindLstn reports these listeners instead of the one device until the next reset: each
+// with the primary address in the low byte and the secondary address (0: none) in the high
+// byte.
+void zolgpibfake_setListeners(const unsigned short *found, int count)
+{
+    QMutexLocker lock(&mutex);
+    listenersSet = true;
+    listeners = QVector<unsigned short>(found, found + count);
+}
+
+// The call of that name ("ibdev", "SendIFC", "FindLstn") fails with EBUS until the next reset.
+void zolgpibfake_failCall(const char *name)
+{
+    QMutexLocker lock(&mutex);
+    failingCalls.insert(QByteArray(name));
 }
 
 // The arguments of the last device open: board, primary and secondary address, time-out
