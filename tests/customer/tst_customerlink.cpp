@@ -99,10 +99,14 @@ private slots:
     void gpibConnectArguments_data();
     void gpibConnectArguments();
     void waitBoxHoldsTheWindowUntilTheStepEnds();
+    void resetRestoresConnectionDefaults_data();
+    void resetRestoresConnectionDefaults();
+    void shortcutsRunTheCustomerLinkControl();
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
     SimulatedDevice device;
+    ScriptedDialogs *dialogs = nullptr;
 };
 
 void tst_CustomerLink::initTestCase()
@@ -125,7 +129,7 @@ void tst_CustomerLink::init()
 {
     folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + "/custwin_XXXXXX");
     QVERIFY(folder->isValid());
-    ScriptedDialogs::install();
+    dialogs = ScriptedDialogs::install();
 }
 
 void tst_CustomerLink::connectsOverLan()
@@ -483,6 +487,93 @@ void tst_CustomerLink::waitBoxHoldsTheWindowUntilTheStepEnds()
              QString("  <font color='Green'>  Connected to:  Supply (FT1) 115200 baud  </font>"));
     QVERIFY(w.ui.dbgEdit->toPlainText().endsWith("Connected\nConnected to (USB)."));
     w.Disconnect();
+}
+
+void tst_CustomerLink::resetRestoresConnectionDefaults_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("disconnected") << false;
+    QTest::newRow("connected") << true;
+}
+
+// Only the serial format, the rates and the device port go back to their defaults, and only
+// while no link is open.
+void tst_CustomerLink::resetRestoresConnectionDefaults()
+{
+    QFETCH(bool, connected);
+    SimulatorTcpServer server(device);
+    QVERIFY(server.start());
+    Window w(folder->path());
+    w.ui.lanButton->click();
+    w.ui.hostIPEdit->setText("127.0.0.1");
+    w.ui.hostPortEdit->setText(QString::number(server.port()));
+    w.ui.connect_terminatorComboBox->setCurrentText("Ostravel");
+    w.ui.ComDataBitsComboBox->setCurrentText("7");
+    w.ui.ComParityComboBox->setCurrentText("EVEN");
+    w.ui.ComStopBitsComboBox->setCurrentText("2");
+    w.ui.ComFlowCtrlComboBox->setCurrentText("HARDWARE");
+    w.ui.ComBaudrateComboBox->setCurrentText("9600");
+    w.ui.UsbBaudrateComboBox->setCurrentText("2400");
+    if (connected)
+        w.Connect();
+    QCOMPARE(w.driver.IsConnected(), connected);
+    dialogs->shown.clear();
+
+    w.ui.settings_resetConnectionSettingsButton->click();
+
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].text,
+             QString(connected ? "Please disconnect before restoring connection settings."
+                               : "Connection settings have been restored to their default values."));
+    const QStringList expected = connected ? QStringList{"7", "EVEN", "2", "HARDWARE", "9600", "2400"}
+                                           : QStringList{"8", "NONE", "1", "NONE", "115200", "115200"};
+    QCOMPARE((QStringList{w.ui.ComDataBitsComboBox->currentText(),
+                          w.ui.ComParityComboBox->currentText(),
+                          w.ui.ComStopBitsComboBox->currentText(),
+                          w.ui.ComFlowCtrlComboBox->currentText(),
+                          w.ui.ComBaudrateComboBox->currentText(),
+                          w.ui.UsbBaudrateComboBox->currentText()}),
+             expected);
+    QCOMPARE(w.ui.hostPortEdit->text(), connected ? QString::number(server.port()) : QString("2101"));
+    QCOMPARE(w.ui.dbgEdit->toPlainText().endsWith(
+                 "Connection settings have been restored to their default values."),
+             !connected);
+    QCOMPARE(w.ui.hostIPEdit->text(), QString("127.0.0.1"));
+    QVERIFY(w.ui.lanButton->isChecked());
+    QCOMPARE(w.ui.connect_terminatorComboBox->currentText(), QString("Ostravel"));
+    w.Disconnect();
+}
+
+// Ctrl+W, Ctrl+R and Ctrl+Q of the full window run this window's connect, rescan and
+// disconnect; Ctrl+S and Ctrl+A have no interface choice to move here and change nothing.
+void tst_CustomerLink::shortcutsRunTheCustomerLinkControl()
+{
+    SimulatorTcpServer server(device);
+    QVERIFY(server.start());
+    Window w(folder->path());
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.ui.lanButton->click();
+    w.ui.hostIPEdit->setText("127.0.0.1");
+    w.ui.hostPortEdit->setText(QString::number(server.port()));
+
+    QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(w.driver.IsConnected());
+    QVERIFY(w.ui.dbgEdit->toPlainText().endsWith("Connected to (Ethernet)."));
+    // The wait box had the focus; the window has it back.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(w.ui.lanButton->isChecked());
+    QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(w.driver.IsConnected());
+    QVERIFY(!w.ui.connectButton->isEnabled());
+    QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!w.driver.IsConnected());
+    QCOMPARE(w.connectionStatusLabel->text(), QString("  <font color='Red'>Disconnected</font>  "));
+    QVERIFY(w.ui.connectButton->isEnabled());
 }
 
 QTEST_MAIN(tst_CustomerLink)

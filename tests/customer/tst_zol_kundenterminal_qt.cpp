@@ -58,6 +58,8 @@ private slots:
     void pageHeightFollowsThePage_data();
     void pageHeightFollowsThePage();
     void hideDebugOutputHidesTheMessagePane();
+    void checksumBoxSwitchesChecksums_data();
+    void checksumBoxSwitchesChecksums();
     void missingManualIsReported();
     void aboutBoxNamesTheVersion();
     void closeDisconnectsAndWritesTheSettings();
@@ -233,6 +235,33 @@ void tst_Zol_Kundenterminal_QT::hideDebugOutputHidesTheMessagePane()
     QVERIFY(w.ui.dbgEditFrame->isHidden());
     w.ui.settingsDbgCheckBox->setChecked(false);
     QVERIFY(!w.ui.dbgEditFrame->isHidden());
+}
+
+void tst_Zol_Kundenterminal_QT::checksumBoxSwitchesChecksums_data()
+{
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("ticked") << true << 1 << "Checksum mode enabled.";
+    QTest::newRow("unticked again") << false << 0 << "Checksum mode disabled.";
+}
+
+// Ticking asks the user to switch the supply's checksums on too; unticking also sets the
+// checksum kind back to none.
+void tst_Zol_Kundenterminal_QT::checksumBoxSwitchesChecksums()
+{
+    QFETCH(bool, ticked);
+    QFETCH(int, type);
+    QFETCH(QString, line);
+    Window w(folder->path());
+    if (!ticked)
+        w.ui.settings_checksumModeCHKBox->setChecked(true);
+    dialogs->shown.clear();
+    w.ui.settings_checksumModeCHKBox->setChecked(ticked);
+    QCOMPARE(w.checksumEnabled, ticked);
+    QCOMPARE(w.checksumType, type);
+    QCOMPARE(paneText(w).split('\n').last(), line);
+    QCOMPARE(dialogs->shown.size(), ticked ? 1 : 0);
 }
 
 void tst_Zol_Kundenterminal_QT::missingManualIsReported()
