@@ -3,6 +3,8 @@
 #include "resources/registerresources.h"
 
 #include <QAbstractScrollArea>
+#include <QGridLayout>
+#include <QStackedWidget>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QTableView>
@@ -24,6 +26,10 @@ private slots:
     void fixedTabTitlesSurviveRetranslation();
     void namedWindowKeepsItsName();
     void tabOrderRunsFromCommandLineToMessagePane();
+    void interfaceChoicesInPageOrder();
+    void secondaryAddressButtonsAreAGroupOfTheirOwn();
+    void profibusToolTipsAreRichText_data();
+    void profibusToolTipsAreRichText();
 
 private:
     Ui_Zol_Kundenterminal_QTClass ui;
@@ -110,6 +116,68 @@ void tst_CustomerForm::tabOrderRunsFromCommandLineToMessagePane()
         w = w->nextInFocusChain();
     }
     QCOMPARE(order, (QList<QWidget *>{ui.transmitComboBox, ui.sendButton, ui.dbgEdit}));
+}
+
+// Top to bottom the interface buttons stand in the order of the link pages they stand for.
+void tst_CustomerForm::interfaceChoicesInPageOrder()
+{
+    const QList<QRadioButton *> buttons{ui.rs232Button, ui.usbButton, ui.lanButton,
+                                        ui.profibusButton, ui.ieee488Button};
+    const QStringList pages{"rs232Page", "usbPage", "lanPage", "profibusPage", "ieeePage"};
+    QCOMPARE(ui.connectStackedWidget->count(), pages.size());
+    for (int i = 0; i < buttons.size(); ++i) {
+        int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+        ui.interfacesLayout->getItemPosition(ui.interfacesLayout->indexOf(buttons[i]), &row,
+                                             &column, &rowSpan, &columnSpan);
+        QCOMPARE(row, i);
+        QCOMPARE(column, 0);
+        QCOMPARE(ui.connectStackedWidget->widget(i)->objectName(), pages[i]);
+    }
+}
+
+// Choosing an interface unchecks the one before; the secondary-address buttons do not
+// take part.
+void tst_CustomerForm::secondaryAddressButtonsAreAGroupOfTheirOwn()
+{
+    ui.usbButton->click();
+    QVERIFY(!ui.rs232Button->isChecked());
+    ui.noSAD_Button->click();
+    QVERIFY(ui.usbButton->isChecked());
+    ui.allSAD_Button->click();
+    QVERIFY(!ui.noSAD_Button->isChecked());
+    QVERIFY(ui.usbButton->isChecked());
+    ui.rs232Button->click();
+    QVERIFY(ui.allSAD_Button->isChecked());
+    // Back to the set-up's state: no secondary-address button checked.
+    ui.allSAD_Button->setAutoExclusive(false);
+    ui.allSAD_Button->setChecked(false);
+    ui.allSAD_Button->setAutoExclusive(true);
+}
+
+void tst_CustomerForm::profibusToolTipsAreRichText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("slave address")
+        << "PBSlaveAddrSpinBox"
+        << QString::fromUtf8("Nach einer Änderung an der Konfiguration muss der Netzschalter des "
+                             "Netzgerätes für mind. 5 Sekunden ausgeschaltet und erst dann wieder "
+                             "eingeschaltet werden.");
+    QTest::newRow("master baud rate")
+        << "PBMasterBaudrateComboBox"
+        << "default 1.5 MBaud\nMaster baud rate is the intern baud rate of USB to profibus "
+           "converter, not of ZEMOK!";
+}
+
+void tst_CustomerForm::profibusToolTipsAreRichText()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    const QString tip = widget(name)->toolTip();
+    QVERIFY(Qt::mightBeRichText(tip));
+    QTextDocument document;
+    document.setHtml(tip);
+    QCOMPARE(document.toPlainText().trimmed(), text);
 }
 
 QTEST_MAIN(tst_CustomerForm)
