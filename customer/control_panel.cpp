@@ -59,11 +59,18 @@ void Zol_Kundenterminal_QT::controlPageDisconnected()
     ui.controlIGroupBox->setEnabled(false);
 }
 
-// The status row of the chosen command set's lamps.
-void Zol_Kundenterminal_QT::showStatusRow(bool classic)
+// The status row of the chosen command set's lamps: the interface module's for "Classic",
+// the product line's otherwise.
+void Zol_Kundenterminal_QT::toggleClassicOstravelControl(bool classic)
 {
     ui.controlStatusZemokHorizontalWidget->setVisible(classic);
     ui.controlStatusOstravelHorizontalWidget->setVisible(!classic);
+}
+
+// The command-set choice on the connection page switches the row through the same slot.
+void Zol_Kundenterminal_QT::showStatusRow(bool classic)
+{
+    toggleClassicOstravelControl(classic);
 }
 
 void Zol_Kundenterminal_QT::connectControlPage()

@@ -2,6 +2,8 @@
 // context menus.
 #include "customer/zol_kundenterminal_qt.h"
 
+#include "widgets/linelistmodel.h"
+
 #include <QFileInfo>
 #include <QWebEngineView>
 
@@ -57,8 +59,11 @@ void Zol_Kundenterminal_QT::connectPages()
             &QProgressBar::setValue);
     connect(ui.zolLogo, &QAbstractButton::clicked, this, &W::zolLogoHyperlink);
     connect(this, &W::printOtvBootloaderMessage, ui.dbgEdit, &QTextEdit::append);
-    // Emptying the lists gives the window new models; the customer lists must show them too.
+    // Emptying the lists gives the window new models; the customer lists must show them too,
+    // with the customer rows' two cells (counter and text, no time).
     connect(Zol_Terminal_QT::ui.actionDeleteListItems, &QAction::triggered, this, [this] {
+        txModel->setTimeColumnShown(false);
+        rxModel->setTimeColumnShown(false);
         ui.listViewTransmit->setModel(txModel);
         ui.listViewReceive->setModel(rxModel);
     });

@@ -8,8 +8,9 @@ void Zol_Kundenterminal_QT::toggleChecksumMode()
 {
     if (ui.settings_checksumModeCHKBox->isChecked()) {
         showInformation(this, QString(),
-                        tr("Please enable the checksum mode on the power supply as well and "
-                           "restart the power supply."));
+                        tr("Terminal checksum mode enabled.\nPlease activate the checksum "
+                           "mode of your Zol power supply via DIP-Switch (Zol Standard) or "
+                           "command '>CCS 1' (Ostravel) and restart the device."));
         ui.dbgEdit->append(tr("<font color='black'>Checksum mode enabled.</font>"));
     } else {
         ui.dbgEdit->append(tr("<font color='black'>Checksum mode disabled.</font>"));

@@ -230,9 +230,9 @@ private:
 
     ReceiveLineCutter receiveCutter;
     // --- end control page, send path and receive handler ---
-    // --- Timed, Log, Bin, Profibus, Update and Contact pages, list context menus
-    // (timed_page.cpp, logging_page.cpp, binary_page.cpp, profibus_page.cpp,
-    // contact_page.cpp, pages_setup.cpp) ---
+    // --- Timed, Log, Bin, Profibus, Update and Contact pages, list context menus, status-row
+    // toggle (timed_page.cpp, logging_page.cpp, binary_page.cpp, profibus_page.cpp,
+    // contact_page.cpp, pages_setup.cpp, control_panel.cpp) ---
 public:
     void toggleLogTimer(bool on);
     void ProcessProfibusInput(unsigned char *buffer) override;
@@ -259,6 +259,8 @@ public slots:
     void enableBinaryMode(bool on);
     void finishedLoading(bool ok);
     void zolLogoHyperlink();
+    // Shows the "Classic" status row when classic is true, the "Ostravel" row otherwise.
+    void toggleClassicOstravelControl(bool classic);
 
 private:
     void initPages();

@@ -81,6 +81,7 @@ private slots:
     void sendWithoutLinkSendsNothing();
     void inputImageIsShown_data();
     void inputImageIsShown();
+    void pagesFollowTheLinkOpenedOnTheConnectionPage();
 
 private:
     QTemporaryDir folder{QDir::tempPath() + "/custpages_XXXXXX"};
@@ -223,6 +224,38 @@ void TestCustomerProfibusPage::inputImageIsShown()
             lit << lamp->text();
     QCOMPARE(lit.join(','), lampsOn);
     w.driver.Disconnect();
+}
+
+// Connect and Disconnect on the connection page: the Profibus page stands in for Control and
+// Timed exactly while the PROFIBUS link is open, and the connect hands the page's image over.
+void TestCustomerProfibusPage::pagesFollowTheLinkOpenedOnTheConnectionPage()
+{
+    Window w(folder.path());
+    w.ui.profibusSettingsTypeValue0Edit->setText("1000");
+    w.ui.profibusSetS0Edit->setText("500");
+    w.ui.profibusButton->click();
+    w.ui.PBBoardNmbSpinBox->setValue(0);
+    w.ui.PBMasterAddrSpinBox->setValue(2);
+    w.ui.PBSlaveAddrSpinBox->setValue(7);
+    const auto pagesShown = [&w] {
+        QString shown;
+        for (int page : {1, 2, 4})
+            shown += w.ui.tabWidget->isTabVisible(page) && w.ui.tabWidget->isTabEnabled(page)
+                         ? '+'
+                         : '-';
+        return shown;
+    };
+    QCOMPARE(pagesShown(), QString("++-"));
+
+    w.ui.connectButton->click();
+    QVERIFY(w.driver.IsConnected());
+    QCOMPARE(pagesShown(), QString("--+"));
+    QTRY_COMPARE(sim->slaveOutputs().toHex(' '),
+                 QByteArray::fromHex("00800000000000000000000000000000").toHex(' '));
+
+    w.ui.disconnectButton->click();
+    QVERIFY(!w.driver.IsConnected());
+    QCOMPARE(pagesShown(), QString("++-"));
 }
 
 QTEST_MAIN(TestCustomerProfibusPage)

@@ -38,7 +38,14 @@ public:
         Zol_Kundenterminal_QT::transmitData(bytes);
     }
 
-    bool connectTo(const QString &port) { return driver.ConnectRS232(port, 115200, 8, 0, 0, 0); }
+    // With receive, the link's notifications reach this window and answers pass its receive
+    // handler; without, the supply's answers are left unread.
+    bool connectTo(const QString &port, bool receive = false)
+    {
+        if (receive)
+            driver.SetWindowHandle(this);
+        return driver.ConnectRS232(port, 115200, 8, 0, 0, 0);
+    }
 
     using Zol_Kundenterminal_QT::binaryChunkTimer;
     using Zol_Kundenterminal_QT::driver;
@@ -89,6 +96,7 @@ private slots:
     void binaryFileGoesOutInBlocks();
     void binarySendKeepsTheRestWhenTheLinkIsGone();
     void loggingEmptiesTheFileAndRunsTheClock();
+    void logFileReceivesTheLines();
     void logFileThatCannotBeOpened();
     void cancelledLogDialogOnlyEmptiesThePath();
     void deleteAllItemsEmptiesBothCustomerLists();
@@ -129,6 +137,8 @@ void TestCustomerSendPages::timedCommandRepeatsUntilStopped()
     QVERIFY(w.timedCommandTimer.isActive());
     QCOMPARE(w.timedCommandTimer.interval(), 100);
     QCOMPARE(w.timedCommandTimer.timerType(), Qt::PreciseTimer);
+    w.ui.timed_TimerSpinbox->setValue(5000); // takes effect only at the next start
+    QCOMPARE(w.timedCommandTimer.interval(), 100);
 
     QList<QByteArray> received;
     QTRY_VERIFY_WITH_TIMEOUT((received += device->takeReceivedLines()).size() >= 3, 3000);
@@ -316,6 +326,41 @@ void TestCustomerSendPages::loggingEmptiesTheFileAndRunsTheClock()
     QCOMPARE(w.ui.log_elapsed->text(), QString("00:00:00"));
 }
 
+// Every received byte goes into the file as it came, answers and raw bytes alike; after
+// Stop nothing more is written, though answers still arrive.
+void TestCustomerSendPages::logFileReceivesTheLines()
+{
+    device->setValue("DON", "1");
+    device->setValue("S0", "12.500");
+    const QString path = folder->filePath("session.log");
+    Window w(folder->path());
+    QVERIFY(w.connectTo(pty->slavePath(), true));
+    dialogs->files.enqueue(path);
+    w.ui.log_SearchButton->click();
+    QVERIFY(w.loggingActive);
+
+    w.TransmitMsg(QStringLiteral(">DON?"));
+    QTRY_COMPARE(w.rxModel->rowCount(), 1);
+    w.TransmitMsg(QStringLiteral(">S0?"));
+    QTRY_COMPARE(w.rxModel->rowCount(), 2);
+    // Control and high bytes, which the list shows as dots, go into the file unchanged.
+    const QByteArray rawLine("\x01raw\xff\n", 6);
+    QVERIFY(pty->send(rawLine));
+    QTRY_COMPARE(w.rxModel->rowCount(), 3);
+    const QByteArray logged = QByteArray("DON:1\nS0:12.500\n") + rawLine;
+    const auto fileContent = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+    };
+    QTRY_COMPARE(fileContent(), logged);
+
+    w.ui.log_StopButton->click();
+    w.TransmitMsg(QStringLiteral(">DON?"));
+    QTRY_COMPARE(w.rxModel->rowCount(), 4);
+    QCOMPARE(fileContent(), logged);
+    QVERIFY(!paneLines(w).join('\n').contains("Error while writing to file."));
+}
+
 void TestCustomerSendPages::logFileThatCannotBeOpened()
 {
     Window w(folder->path());
@@ -346,9 +391,10 @@ void TestCustomerSendPages::cancelledLogDialogOnlyEmptiesThePath()
 void TestCustomerSendPages::deleteAllItemsEmptiesBothCustomerLists()
 {
     Window w(folder->path());
-    QVERIFY(w.connectTo(pty->slavePath()));
+    QVERIFY(w.connectTo(pty->slavePath(), true));
     w.TransmitMsg(QStringLiteral(">DON?"));
     QTRY_VERIFY(w.ui.listViewTransmit->model()->rowCount() > 0);
+    QTRY_VERIFY(w.ui.listViewReceive->model()->rowCount() > 0);
 
     w.deleteListItemsAction()->trigger();
     QCOMPARE(w.ui.listViewTransmit->model(), w.txModel);
@@ -357,6 +403,12 @@ void TestCustomerSendPages::deleteAllItemsEmptiesBothCustomerLists()
     QCOMPARE(w.ui.listViewReceive->model()->rowCount(), 0);
     w.TransmitMsg(QStringLiteral(">DON?"));
     QCOMPARE(w.ui.listViewTransmit->model()->rowCount(), 1);
+    // The new lists keep the customer rows' form: counter and text, numbered from 0 again.
+    QCOMPARE(w.txModel->columnCount(), 2);
+    QCOMPARE(w.txModel->cellText(0, 0), QString("0"));
+    QTRY_COMPARE(w.rxModel->rowCount(), 1);
+    QCOMPARE(w.rxModel->columnCount(), 2);
+    QCOMPARE(w.rxModel->cellText(0, 0), QString("0"));
 }
 
 void TestCustomerSendPages::logFileAndLogoOpenInTheDesktop()
