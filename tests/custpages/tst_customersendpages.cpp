@@ -60,6 +60,8 @@ public:
     using Zol_Kundenterminal_QT::ui;
     using Zol_Kundenterminal_QT::rxModel;
     using Zol_Kundenterminal_QT::txModel;
+    QString timerIcon() const { return timerIconLabel->text(); }
+    QString logIcon() const { return logIconLabel->text(); }
     QAction *deleteListItemsAction() const { return Zol_Terminal_QT::ui.actionDeleteListItems; }
 };
 
@@ -145,8 +147,10 @@ void TestCustomerSendPages::timedCommandRepeatsUntilStopped()
     QVERIFY(!w.ui.timed_sendButton->isEnabled());
     QVERIFY(!w.ui.timed_TimerSpinbox->isEnabled());
     QVERIFY(!w.ui.sendButton->isEnabled());
+    QCOMPARE(w.timerIcon(), QString("<img src=':/images/images/icon_timer_on16.png'>"));
 
     w.ui.timed_stopButton->click();
+    QCOMPARE(w.timerIcon(), QString("<img src=':/images/images/icon_timer_off16.png'>"));
     QVERIFY(!w.timedCommandTimer.isActive());
     QVERIFY(w.ui.timed_startButton->isEnabled() && w.ui.timed_sendButton->isEnabled());
     QVERIFY(w.ui.timed_TimerSpinbox->isEnabled() && w.ui.sendButton->isEnabled());
@@ -307,6 +311,7 @@ void TestCustomerSendPages::loggingEmptiesTheFileAndRunsTheClock()
     QVERIFY(w.loggingActive);
     QCOMPARE(QFileInfo(path).size(), 0);
     QCOMPARE(paneLines(w).last(), QString("Writing to .log file."));
+    QCOMPARE(w.logIcon(), QString("<img src=':/images/images/icon_log_on16.png'>"));
     QVERIFY(!w.ui.log_SearchButton->isEnabled() && !w.ui.log_OpenFileButton->isEnabled());
     QVERIFY(w.ui.log_StopButton->isEnabled());
     QTRY_COMPARE(w.ui.log_elapsed->text(), QString("00:00:01"));
@@ -314,6 +319,7 @@ void TestCustomerSendPages::loggingEmptiesTheFileAndRunsTheClock()
     w.ui.log_StopButton->click();
     QVERIFY(!w.loggingActive);
     QCOMPARE(paneLines(w).last(), QString("Logging stopped."));
+    QCOMPARE(w.logIcon(), QString("<img src=':/images/images/icon_log_off16.png'>"));
     QVERIFY(w.ui.log_SearchButton->isEnabled() && w.ui.log_OpenFileButton->isEnabled());
     QVERIFY(!w.ui.log_StopButton->isEnabled());
     const QString stoppedAt = w.ui.log_elapsed->text();
