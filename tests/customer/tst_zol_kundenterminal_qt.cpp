@@ -22,7 +22,11 @@ public:
     using Zol_Kundenterminal_QT::checksumEnabled;
     using Zol_Kundenterminal_QT::checksumType;
     using Zol_Kundenterminal_QT::classicCommandSet;
+    using Zol_Kundenterminal_QT::commandTimer;
     using Zol_Kundenterminal_QT::comPortModel;
+    using Zol_Kundenterminal_QT::historyModel;
+    using Zol_Kundenterminal_QT::rxModel;
+    using Zol_Kundenterminal_QT::txModel;
     using Zol_Kundenterminal_QT::connectionStatusLabel;
     using Zol_Kundenterminal_QT::currentInterfaceName;
     using Zol_Kundenterminal_QT::deviceAddress;
@@ -50,6 +54,7 @@ private slots:
     void init();
     void firstStartWithoutConfigIni();
     void firmwareImageAndUpdateMessages();
+    void constructionSetsListsAndControlPage();
     void lanFieldsTakeAddressesAndShortPorts_data();
     void lanFieldsTakeAddressesAndShortPorts();
     void rescanWithoutGpibLibraryListsNoInstrument();
@@ -142,6 +147,45 @@ void tst_Zol_Kundenterminal_QT::firmwareImageAndUpdateMessages()
     QCOMPARE(w.otvFirmwarePath, QString(":/firmware/firmware/KVB10_Ostravel_V0_55.bin"));
     emit w.printOtvBootloaderMessage("Reconnecting.");
     QCOMPARE(paneText(w).split('\n').last(), QString("Reconnecting."));
+}
+
+// The lists show the window's models and open their menus on request; the control page
+// starts stopped, its displays offer the customer no menu and its ramp modes point to the
+// manual.
+void tst_Zol_Kundenterminal_QT::constructionSetsListsAndControlPage()
+{
+    Window w(folder->path());
+    QCOMPARE(w.ui.listViewReceive->model(), w.rxModel);
+    QCOMPARE(w.ui.listViewTransmit->model(), w.txModel);
+    QCOMPARE(w.ui.transmitComboBox->model(), w.historyModel);
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(w.ui.listViewTransmit),
+                                    static_cast<QAbstractItemView *>(w.ui.listViewReceive)}) {
+        QCOMPARE(view->contextMenuPolicy(), Qt::CustomContextMenu);
+        QCOMPARE(view->editTriggers(),
+                 QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
+    }
+    for (QLCDNumber *display :
+         {w.ui.controlVRampSetLcdNumber, w.ui.controlVMonitorLcdNumber, w.ui.controlVSetLcdNumber,
+          w.ui.controlIRampSetLcdNumber, w.ui.controlIMonitorLcdNumber, w.ui.controlISetLcdNumber})
+        QCOMPARE(display->contextMenuPolicy(), Qt::NoContextMenu);
+    for (QComboBox *modes : {w.ui.controlVRampModeComboBox, w.ui.controlIRampModeComboBox}) {
+        QVERIFY(modes->count() > 0);
+        for (int item = 0; item < modes->count(); ++item)
+            QCOMPARE(modes->itemData(item, Qt::ToolTipRole).toString(),
+                     QString("Refer to the manual of the device for information about ramp modes"));
+    }
+    QVERIFY(w.ui.controlVRampSupportLabel->isHidden());
+    QVERIFY(w.ui.controlIRampSupportLabel->isHidden());
+    QVERIFY(w.ui.controlDeviceCommunicationStartButton->isEnabled());
+    QVERIFY(!w.ui.controlDeviceCommunicationPauseButton->isEnabled());
+    QVERIFY(!w.ui.controlVGroupBox->isEnabled());
+    QVERIFY(!w.ui.controlIGroupBox->isEnabled());
+    QVERIFY(!w.ui.controlDeviceCommunicationAddressSpinBox->isEnabled());
+    QCOMPARE(w.commandTimer.interval(), 100);
+    QVERIFY(!w.commandTimer.isActive());
+    QVERIFY(qobject_cast<const QDoubleValidator *>(w.ui.controlVChangeSetEdit->validator()));
+    QVERIFY(qobject_cast<const QDoubleValidator *>(w.ui.profibusSetS0Edit->validator()));
+    QVERIFY(!w.ui.update_OtvBootTestButton);
 }
 
 void tst_Zol_Kundenterminal_QT::lanFieldsTakeAddressesAndShortPorts_data()
