@@ -92,6 +92,8 @@ private slots:
     void timedCommandEndsWithoutCommandOrLink_data();
     void timedCommandEndsWithoutCommandOrLink();
     void textFileSendsOneParagraphPerTick();
+    void textFileThatCannotBeOpened_data();
+    void textFileThatCannotBeOpened();
     void textFileDoesNotStart_data();
     void textFileDoesNotStart();
     void binaryFileGoesOutInBlocks_data();
@@ -217,6 +219,30 @@ void TestCustomerSendPages::textFileSendsOneParagraphPerTick()
     QList<QByteArray> received;
     QTRY_COMPARE((received += device->takeReceivedLines()).size(), 4);
     QCOMPARE(received, (QList<QByteArray>{">S0 1", "<b>>S1 2</b>", ">DON?", ">S0 &amp; 3"}));
+}
+
+void TestCustomerSendPages::textFileThatCannotBeOpened_data()
+{
+    QTest::addColumn<QString>("chosen"); // relative to the test folder; empty: cancelled
+
+    QTest::newRow("dialog cancelled") << "";
+    QTest::newRow("file missing") << "missing.txt";
+}
+
+// The text to send stays as it was; the path edit shows what the dialog gave.
+void TestCustomerSendPages::textFileThatCannotBeOpened()
+{
+    QFETCH(QString, chosen);
+    const QString path = chosen.isEmpty() ? QString() : folder->filePath(chosen);
+    Window w(folder->path());
+    w.ui.timed_textEdit->setPlainText(">DON?");
+    w.ui.timed_filePathEdit->setText("earlier.txt");
+    if (!path.isEmpty())
+        dialogs->files.enqueue(path);
+    w.ui.timed_pathButton->click();
+    QCOMPARE(paneLines(w).last(), QString("Unable to open file."));
+    QCOMPARE(w.ui.timed_filePathEdit->text(), path);
+    QCOMPARE(w.ui.timed_textEdit->toPlainText(), QString(">DON?"));
 }
 
 void TestCustomerSendPages::textFileDoesNotStart_data()
