@@ -7,9 +7,10 @@
 
 #include <QStringListModel>
 
+// Nothing goes out while a connect step is opening the link on the worker.
 void Zol_Kundenterminal_QT::TransmitMsg(const QString &text)
 {
-    if (text.isEmpty())
+    if (text.isEmpty() || connectInProgress)
         return;
     if (!driver.IsConnected()) {
         ui.dbgEdit->append(tr("<font color='red'>Not connected.</font>"));

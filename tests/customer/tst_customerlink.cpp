@@ -37,6 +37,7 @@ public:
     using Zol_Kundenterminal_QT::connectionStatusLabel;
     using Zol_Kundenterminal_QT::driver;
     using Zol_Kundenterminal_QT::terminatorText;
+    using Zol_Kundenterminal_QT::txModel;
     using Zol_Kundenterminal_QT::ui;
 };
 
@@ -99,6 +100,7 @@ private slots:
     void gpibConnectArguments_data();
     void gpibConnectArguments();
     void waitBoxHoldsTheWindowUntilTheStepEnds();
+    void nothingIsSentWhileTheStepRuns();
     void resetRestoresConnectionDefaults_data();
     void resetRestoresConnectionDefaults();
     void shortcutsRunTheCustomerLinkControl();
@@ -486,6 +488,42 @@ void tst_CustomerLink::waitBoxHoldsTheWindowUntilTheStepEnds()
     QCOMPARE(w.connectionStatusLabel->text(),
              QString("  <font color='Green'>  Connected to:  Supply (FT1) 115200 baud  </font>"));
     QVERIFY(w.ui.dbgEdit->toPlainText().endsWith("Connected\nConnected to (USB)."));
+    w.Disconnect();
+}
+
+// A timed command or a macro may fire while the wait box is up; the link being opened on the
+// worker must not be written to, and nothing is listed as sent.
+void tst_CustomerLink::nothingIsSentWhileTheStepRuns()
+{
+    GatedFtdi usb;
+    usb.addConverter("Supply", "FT1");
+    platform::setFtdiApi(&usb);
+    Window w(folder->path());
+    w.ui.usbButton->click();
+    w.ui.UsbPortComboBox->setCurrentText("Supply (FT1)");
+
+    bool sent = false;
+    int ticks = 0;
+    QTimer probe;
+    connect(&probe, &QTimer::timeout, [&] {
+        if (++ticks == 1000)
+            usb.gate.release();
+        auto *shown = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (sent || !shown || !shown->isVisible())
+            return;
+        sent = true;
+        w.TransmitMsg(QStringLiteral(">DON?"));
+        usb.gate.release();
+    });
+    probe.start(5);
+    w.ui.connectButton->click();
+    probe.stop();
+
+    QVERIFY(sent);
+    QVERIFY(w.driver.IsConnected());
+    QCOMPARE(usb.converter("FT1").written, QByteArray());
+    QCOMPARE(w.txModel->rowCount(), 0);
+    QVERIFY(!w.ui.dbgEdit->toPlainText().contains("Not connected."));
     w.Disconnect();
 }
 
