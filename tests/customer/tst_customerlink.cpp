@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <dlfcn.h>
+#include <functional>
 
 namespace {
 
@@ -53,6 +54,27 @@ public:
         return FakeFtdi::setBaudRate(handle, rate);
     }
 };
+
+// Connects over the gated converter "Supply (FT1)"; whileShown runs every 5 ms while the wait
+// box is up and lets the step go on by releasing the gate. Whatever happens, the step is let
+// go after 5 s.
+void connectThroughGate(Window &w, GatedFtdi &usb,
+                        const std::function<void(QProgressDialog *)> &whileShown)
+{
+    w.ui.usbButton->click();
+    w.ui.UsbPortComboBox->setCurrentText("Supply (FT1)");
+    int ticks = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (++ticks == 1000)
+            usb.gate.release();
+        auto *shown = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (shown && shown->isVisible())
+            whileShown(shown);
+    });
+    probe.start(5);
+    w.ui.connectButton->click();
+}
 
 // A control of the fake GPIB library the windows load.
 template <typename Function>
@@ -429,8 +451,6 @@ void tst_CustomerLink::waitBoxHoldsTheWindowUntilTheStepEnds()
     usb.addConverter("Supply", "FT1");
     platform::setFtdiApi(&usb);
     Window w(folder->path());
-    w.ui.usbButton->click();
-    w.ui.UsbPortComboBox->setCurrentText("Supply (FT1)");
 
     QProgressDialog *box = nullptr; // only while the connect runs
     const QWidget *parent = nullptr;
@@ -438,15 +458,7 @@ void tst_CustomerLink::waitBoxHoldsTheWindowUntilTheStepEnds()
     QString label, cancelText, paneWhileWaiting;
     Qt::WindowFlags flags;
     bool modal = false, barText = true, canceled = false, backAfterCancel = false;
-    int ticks = 0;
-    QTimer probe;
-    connect(&probe, &QTimer::timeout, [&] {
-        // Whatever happens, the step is let go in the end.
-        if (++ticks == 1000)
-            usb.gate.release();
-        auto *shown = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
-        if (!shown || !shown->isVisible())
-            return;
+    connectThroughGate(w, usb, [&](QProgressDialog *shown) {
         if (!box) {
             box = shown;
             connect(box, &QProgressDialog::canceled, [&] { canceled = true; });
@@ -469,9 +481,6 @@ void tst_CustomerLink::waitBoxHoldsTheWindowUntilTheStepEnds()
             usb.gate.release();
         }
     });
-    probe.start(5);
-    w.ui.connectButton->click();
-    probe.stop();
 
     QVERIFY(box);
     QCOMPARE(parent, &w);
@@ -499,25 +508,15 @@ void tst_CustomerLink::nothingIsSentWhileTheStepRuns()
     usb.addConverter("Supply", "FT1");
     platform::setFtdiApi(&usb);
     Window w(folder->path());
-    w.ui.usbButton->click();
-    w.ui.UsbPortComboBox->setCurrentText("Supply (FT1)");
 
     bool sent = false;
-    int ticks = 0;
-    QTimer probe;
-    connect(&probe, &QTimer::timeout, [&] {
-        if (++ticks == 1000)
-            usb.gate.release();
-        auto *shown = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
-        if (sent || !shown || !shown->isVisible())
+    connectThroughGate(w, usb, [&](QProgressDialog *) {
+        if (sent)
             return;
         sent = true;
         w.TransmitMsg(QStringLiteral(">DON?"));
         usb.gate.release();
     });
-    probe.start(5);
-    w.ui.connectButton->click();
-    probe.stop();
 
     QVERIFY(sent);
     QVERIFY(w.driver.IsConnected());
