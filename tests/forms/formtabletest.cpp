@@ -3,6 +3,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
+#include <QRegularExpression>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QMainWindow>
@@ -31,6 +33,20 @@ static QString rowName(const FormTable::Page &page, const QString &what)
 void FormTableTest::cleanupTestCase()
 {
     delete window;
+}
+
+// Pictures that rich-text tool tips show must be in the resources, or the tip shows a
+// broken image.
+void FormTableTest::toolTipImagesExist()
+{
+    const QRegularExpression source(QStringLiteral("<img src=\"(:[^\"]+)\""));
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        auto match = source.globalMatch(w->toolTip());
+        while (match.hasNext()) {
+            const QString path = match.next().captured(1);
+            QVERIFY2(QFile::exists(path), qPrintable(w->objectName() + QLatin1String(": ") + path));
+        }
+    }
 }
 
 void FormTableTest::checkListViewHeaders(QTableView *transmit, QTableView *receive)

@@ -39,6 +39,7 @@ private slots:
     void tabStops();
     void connections_data();
     void connections();
+    void toolTipImagesExist();
 
 protected:
     // Sets the form up on a new window and shows it; sizeBeforeLayout keeps the size the form
