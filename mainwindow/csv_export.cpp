@@ -29,8 +29,8 @@ void Zol_Terminal_QT::showListContextMenu(const QPoint &globalPosition)
 
 void Zol_Terminal_QT::exportSendReceive()
 {
-    const QString name = Dialogs::current().saveFileName(this, tr("CSV file"), QString(),
-                                                         tr("CSV (*.csv)"));
+    const QString name = Dialogs::current().saveFileName(
+        this, tr("CSV file"), getTerminalDataPath(), tr("CSV (*.csv)"));
     if (name.isEmpty()) {
         ui.dbgEdit->append(tr("<font color='black'>No *.csv file selected.</font>"));
         return;

@@ -19,6 +19,7 @@ public:
     QQueue<QMessageBox::StandardButton> buttons; // answers; Ok (or the first button) when empty
     QQueue<QString> texts;                       // getText answers; cancel when empty
     QQueue<QString> files;                       // file and folder answers; cancel when empty
+    QStringList startFolders;                    // where each file or folder dialog started
 
     QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon icon, const QString &title,
                                         const QString &text,
@@ -38,16 +39,19 @@ public:
         *text = texts.dequeue();
         return true;
     }
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
+    QString openFileName(QWidget *, const QString &, const QString &folder, const QString &) override
     {
+        startFolders << folder;
         return next();
     }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    QString saveFileName(QWidget *, const QString &, const QString &folder, const QString &) override
     {
+        startFolders << folder;
         return next();
     }
-    QString existingDirectory(QWidget *, const QString &, const QString &) override
+    QString existingDirectory(QWidget *, const QString &, const QString &folder) override
     {
+        startFolders << folder;
         return next();
     }
 

@@ -12,7 +12,11 @@ class TestCsvExport : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { dialogs = ScriptedDialogs::install(); }
-    void init() { dialogs->files.clear(); }
+    void init()
+    {
+        dialogs->files.clear();
+        dialogs->startFolders.clear();
+    }
 
     void exportsBothLists();
     void refusals_data();
@@ -36,6 +40,7 @@ void TestCsvExport::exportsBothLists()
     dialogs->files.enqueue(path);
     window.ui.actionExportCSV->trigger();
 
+    QCOMPARE(dialogs->startFolders, QStringList{window.getTerminalDataPath()});
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
