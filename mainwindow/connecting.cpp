@@ -178,9 +178,8 @@ void Zol_Terminal_QT::SetConnectInfo(bool connected)
                                     : ui.connectionTabUsbPortComboBox)->currentText();
         const QString baud = (bar ? ui.ConnectBarUsbBaudtareComboBox
                                   : ui.connectionTabUSBBaudtareComboBox)->currentText();
-        // The device's custom note comes with the device notes feature.
         status = tr("  <font color='Green'>  Connected to:  %1 %2 baud; %3  </font>")
-                     .arg(device, baud, QString());
+                     .arg(device, baud, returnMatchingDeviceString(device));
         line = tr("Connected to (USB).");
         failure = tr("  Connection error (USB):  %1  ");
     } else if (currentInterfaceName == lanName) {

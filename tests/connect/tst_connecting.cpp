@@ -146,6 +146,8 @@ private slots:
     void profibusDisablesTerminalAndCalibration_data();
     void profibusDisablesTerminalAndCalibration();
     void connectHoldsLinkForItself();
+    void usbStatusNamesTheDeviceNote_data();
+    void usbStatusNamesTheDeviceNote();
     void writeErrorStopsSendingAndCloses();
     void keyboardConnectsAndDisconnects();
 
@@ -470,6 +472,37 @@ void TestConnecting::connectHoldsLinkForItself()
 
     window->TransmitMsg(QStringLiteral(">S0?"));
     QCOMPARE(usb.converter("FT1").written, QByteArray(">S0?\n"));
+    window.reset();
+    platform::setFtdiApi(nullptr);
+}
+
+void TestConnecting::usbStatusNamesTheDeviceNote_data()
+{
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("noted") << "FT1 : lab rack 3;\n" << "lab rack 3";
+    QTest::newRow("not noted") << "FT9 : spare;\n" << "";
+}
+
+// The status of a USB link ends in the note the device notes keep for that converter.
+void TestConnecting::usbStatusNamesTheDeviceNote()
+{
+    QFETCH(QString, notes);
+    QFETCH(QString, note);
+    FakeFtdi usb;
+    usb.addConverter("Supply", "FT1");
+    platform::setFtdiApi(&usb);
+    window.reset(new ConnectWindow);
+    window->parseDeviceCustomNotesContent(notes);
+    window->ui.connectionTabUSBRadioButton->click();
+    window->ui.connectionTabUsbPortComboBox->setCurrentText("Supply (FT1)");
+
+    window->ui.connectionTabConnectButton->click();
+
+    QVERIFY(window->driver.IsConnected());
+    QCOMPARE(window->connectionStatusLabel->text(),
+             QString("  <font color='Green'>  Connected to:  Supply (FT1) 115200 baud; %1  </font>")
+                 .arg(note));
     window.reset();
     platform::setFtdiApi(nullptr);
 }
