@@ -76,14 +76,6 @@ void chooseTarget(ConnectWindow &window, const QString &name, const QString &tar
     (bar ? ui.ConnectBarLocalPortEdit : ui.connectionTabLocalPortEdit)->setText("0");
 }
 
-// The lines the device has received once it has count of them, or after five seconds.
-QList<QByteArray> linesReceived(SimulatedDevice &device, int count)
-{
-    QList<QByteArray> lines;
-    (void)QTest::qWaitFor([&] { return (lines += device.takeReceivedLines()).size() >= count; });
-    return lines;
-}
-
 QPushButton *connectButton(ConnectWindow &window)
 {
     return window.connectionBarActive ? window.ui.ConnectBarConnectButton
@@ -232,7 +224,7 @@ void TestConnecting::rs232ConnectsToSimulator()
     QVERIFY(window->findChildren<QProgressDialog *>().isEmpty());
 
     window->TransmitMsg(QStringLiteral(">S0?"));
-    QCOMPARE(linesReceived(device, 1), QList<QByteArray>{">S0?"});
+    QCOMPARE(device.waitForReceivedLines(1), QList<QByteArray>{">S0?"});
 }
 
 void TestConnecting::lanConnectsToSimulator_data()
@@ -261,7 +253,7 @@ void TestConnecting::lanConnectsToSimulator()
                                           .arg(port)));
     QVERIFY(window->output().contains("Connected to (Ethernet)."));
     window->TransmitMsg(QStringLiteral(">DON?"));
-    QCOMPARE(linesReceived(device, 1), QList<QByteArray>{">DON?"});
+    QCOMPARE(device.waitForReceivedLines(1), QList<QByteArray>{">DON?"});
 }
 
 // Connecting again while connected closes the link quietly and opens it anew.
@@ -280,7 +272,7 @@ void TestConnecting::secondConnectReopensLink()
     QCOMPARE(connected.count(), 1);
     QCOMPARE(disconnected.count(), 0);
     window->TransmitMsg(QStringLiteral(">S1?"));
-    QCOMPARE(linesReceived(device, 1), QList<QByteArray>{">S1?"});
+    QCOMPARE(device.waitForReceivedLines(1), QList<QByteArray>{">S1?"});
 }
 
 void TestConnecting::disconnectResetsWindow()

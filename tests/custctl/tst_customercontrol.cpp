@@ -13,17 +13,6 @@
 
 namespace {
 
-// The lines the supply has received once `count` of them have arrived.
-QList<QByteArray> receivedLines(SimulatedDevice &device, int count)
-{
-    QList<QByteArray> lines;
-    static_cast<void>(QTest::qWaitFor([&] {
-        lines += device.takeReceivedLines();
-        return lines.size() >= count;
-    }));
-    return lines;
-}
-
 QList<QByteArray> toLines(const QStringList &texts)
 {
     QList<QByteArray> lines;
@@ -101,7 +90,7 @@ void TestCustomerControl::pollOrder()
     }
     for (int tick = 0; tick < 17; ++tick)
         bench.window.pollTick();
-    QCOMPARE(receivedLines(bench.device, sent.size()), toLines(sent));
+    QCOMPARE(bench.device.waitForReceivedLines(sent.size()), toLines(sent));
     QCOMPARE(bench.window.commandStep, 1);
 }
 
@@ -121,12 +110,12 @@ void TestCustomerControl::pauseAndRestartContinueWithTheNextStep()
     QVERIFY(!window.commandTimer.isActive());
     QVERIFY(!window.ui.controlDeviceCommunicationPauseButton->isEnabled());
     QVERIFY(window.ui.controlDeviceCommunicationStartButton->isEnabled());
-    QCOMPARE(receivedLines(bench.device, 4).last(), QByteArray(">S1?"));
+    QCOMPARE(bench.device.waitForReceivedLines(4).last(), QByteArray(">S1?"));
 
     window.ui.controlDeviceCommunicationStartButton->click();
     window.ui.controlDeviceCommunicationPauseButton->click();
     window.pollTick();
-    QCOMPARE(receivedLines(bench.device, 1), QList<QByteArray>{">S0A?"});
+    QCOMPARE(bench.device.waitForReceivedLines(1), QList<QByteArray>{">S0A?"});
 }
 
 void TestCustomerControl::startNeedsAnOpenLink()
@@ -243,7 +232,7 @@ void TestCustomerControl::setValues()
         bench.window.ui.controlDeviceCommunicationAddressSpinBox->setValue(address);
     }
     action(bench.window);
-    QCOMPARE(receivedLines(bench.device, 1), QList<QByteArray>{sent});
+    QCOMPARE(bench.device.waitForReceivedLines(1), QList<QByteArray>{sent});
     QTest::qWait(50);
     QCOMPARE(bench.device.takeReceivedLines(), QList<QByteArray>{});
 
@@ -269,11 +258,11 @@ void TestCustomerControl::percentageGoesOutOnEnterAndOnEachStep()
     QTest::qWait(50);
     QCOMPARE(bench.device.takeReceivedLines(), QList<QByteArray>{});
     QTest::keyClick(percent, Qt::Key_Return);
-    QCOMPARE(receivedLines(bench.device, 1), QList<QByteArray>{">S0 50"});
+    QCOMPARE(bench.device.waitForReceivedLines(1), QList<QByteArray>{">S0 50"});
 
     percent->stepUp();
     percent->stepUp();
-    QCOMPARE(receivedLines(bench.device, 2), (QList<QByteArray>{">S0 51", ">S0 52"}));
+    QCOMPARE(bench.device.waitForReceivedLines(2), (QList<QByteArray>{">S0 51", ">S0 52"}));
     QCOMPARE(bench.window.ui.controlVChangeSetEdit->text(), QStringLiteral("52"));
 }
 
@@ -288,7 +277,7 @@ void TestCustomerControl::setValueBeyondNominalTurnsTheEditRed()
     QVERIFY(edit->styleSheet().contains(QStringLiteral("rgb(255, 0, 0)")));
     edit->setText(QStringLiteral("-100"));
     emit edit->editingFinished();
-    QCOMPARE(receivedLines(bench.device, 1), QList<QByteArray>{">S0 -100"});
+    QCOMPARE(bench.device.waitForReceivedLines(1), QList<QByteArray>{">S0 -100"});
     QVERIFY(edit->styleSheet().contains(QStringLiteral("rgb(255, 255, 255)")));
     QCOMPARE(bench.device.takeReceivedLines(), QList<QByteArray>{});
     QCOMPARE(bench.window.output(), QString());

@@ -12,16 +12,6 @@
 
 namespace {
 
-QList<QByteArray> receivedLines(SimulatedDevice &device, int count)
-{
-    QList<QByteArray> lines;
-    static_cast<void>(QTest::qWaitFor([&] {
-        lines += device.takeReceivedLines();
-        return lines.size() >= count;
-    }));
-    return lines;
-}
-
 QStringList rows(const LineListModel *model)
 {
     QStringList texts;
@@ -96,7 +86,7 @@ void TestCustomerSendPath::sent()
         w.TransmitMsgAddressed(text);
     else
         w.TransmitMsg(text);
-    QCOMPARE(receivedLines(bench.device, onWire.size()), onWire);
+    QCOMPARE(bench.device.waitForReceivedLines(onWire.size()), onWire);
     QCOMPARE(rows(w.txModel), listed);
     QCOMPARE(w.txModel->columnCount(), 2);
 }
@@ -128,7 +118,7 @@ void TestCustomerSendPath::commandLineKeepsHistory()
         QCOMPARE(w.ui.transmitComboBox->currentText(), QString::fromLatin1(typed));
     }
     QCOMPARE(w.historyModel->stringList(), (QStringList{"", ">S0?", ">S1?"}));
-    QCOMPARE(receivedLines(bench.device, 3), (QList<QByteArray>{">S0?", ">S1?", ">S0?"}));
+    QCOMPARE(bench.device.waitForReceivedLines(3), (QList<QByteArray>{">S0?", ">S1?", ">S0?"}));
     QCOMPARE(w.txModel->rowCount(), 3);
     QCOMPARE(w.output(), QString());
 }
@@ -140,11 +130,11 @@ void TestCustomerSendPath::doubleClickedRowIsSentAgain()
     ControlWindow &w = bench.window;
     w.ui.transmitComboBox->setCurrentText(QStringLiteral(">S1?"));
     QTest::keyClick(w.ui.transmitComboBox, Qt::Key_Return);
-    QCOMPARE(receivedLines(bench.device, 1), (QList<QByteArray>{">S1?"}));
+    QCOMPARE(bench.device.waitForReceivedLines(1), (QList<QByteArray>{">S1?"}));
 
     // The window is not shown, so the view's own double-click signal stands in for the mouse.
     emit w.ui.listViewTransmit->doubleClicked(w.txModel->index(0, 1));
-    QCOMPARE(receivedLines(bench.device, 1), (QList<QByteArray>{">S1?"}));
+    QCOMPARE(bench.device.waitForReceivedLines(1), (QList<QByteArray>{">S1?"}));
     QCOMPARE(w.txModel->rowCount(), 2);
 }
 

@@ -4,6 +4,7 @@
 #include "link/lineprotocol.h"
 
 #include <QMutexLocker>
+#include <QtCore/qtestsupport_core.h>
 #include <QtNumeric>
 
 namespace {
@@ -229,6 +230,14 @@ QList<QByteArray> SimulatedDevice::takeReceivedLines()
     QMutexLocker lock(&mutex_);
     QList<QByteArray> lines;
     lines.swap(received_);
+    return lines;
+}
+
+QList<QByteArray> SimulatedDevice::waitForReceivedLines(int count, int timeoutMs)
+{
+    QList<QByteArray> lines;
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return (lines += takeReceivedLines()).size() >= count; }, timeoutMs));
     return lines;
 }
 

@@ -68,6 +68,9 @@ public:
     // Every non-empty line received so far (terminator removed), the oldest dropped beyond
     // 100,000; taking them empties the record.
     QList<QByteArray> takeReceivedLines();
+    // Takes the received lines once there are count of them, or all there are after
+    // timeoutMs; events are processed meanwhile.
+    QList<QByteArray> waitForReceivedLines(int count, int timeoutMs = 5000);
 
 private:
     QStringList answer(const QByteArray &line);
