@@ -3,6 +3,7 @@
 #include "customer/zol_kundenterminal_qt.h"
 
 #include "link/cprofibusmfc.h"
+#include "linksim/fastprofibusintervals.h"
 #include "linksim/simprofibusmaster.h"
 #include "support/scripteddialogs.h"
 
@@ -90,13 +91,7 @@ private:
 
 void TestCustomerProfibusPage::initTestCase()
 {
-    CProfibusIntervals fast;
-    fast.inputPassMs = 5;
-    fast.inputWaitMs = 40;
-    fast.outputPassMs = 5;
-    fast.detectionWaitMs = 20;
-    fast.serviceTimeoutMs = 100;
-    CProfibusMFC::SetIntervals(fast);
+    CProfibusMFC::SetIntervals(fastProfibusIntervals());
     QVERIFY(QDir::setCurrent(folder.path())); // where the link may write its log
 }
 

@@ -1,4 +1,5 @@
 #include "link/czolterminaldriver.h"
+#include "linksim/fastprofibusintervals.h"
 #include "linksim/simprofibusmaster.h"
 #include "platform/windowmessage.h"
 
@@ -59,13 +60,7 @@ void TestCInterfaceProfibus::initTestCase()
 {
     previousDir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(workDir.path()));
-    CProfibusIntervals fast;
-    fast.inputPassMs = 5;
-    fast.inputWaitMs = 40;
-    fast.outputPassMs = 5;
-    fast.detectionWaitMs = 20;
-    fast.serviceTimeoutMs = 100;
-    CProfibusMFC::SetIntervals(fast);
+    CProfibusMFC::SetIntervals(fastProfibusIntervals());
 }
 
 void TestCInterfaceProfibus::cleanupTestCase()

@@ -1,5 +1,6 @@
 #include "link/cprofibusmfc.h"
 #include "link/cprofibusparameters.h"
+#include "linksim/fastprofibusintervals.h"
 #include "linksim/simprofibusmaster.h"
 #include "platform/profibusdevicefiles.h"
 #include "platform/windowmessage.h"
@@ -105,13 +106,7 @@ void TestCProfibusMFC::init()
     QFile::remove(QString::fromLatin1(kLogFile));
     useBoard(new SimProfibusMaster(0));
     link = std::make_unique<CProfibusMFC>();
-    CProfibusIntervals fast;
-    fast.inputPassMs = 5;
-    fast.inputWaitMs = 40;
-    fast.outputPassMs = 5;
-    fast.detectionWaitMs = 20;
-    fast.serviceTimeoutMs = 100;
-    CProfibusMFC::SetIntervals(fast);
+    CProfibusMFC::SetIntervals(fastProfibusIntervals());
     CProfibusMFC::SetWindowHandle(&window);
     CProfibusMFC::SetBaudIndex(6);
     CProfibusMFC::SetWriteLogFile(true);
