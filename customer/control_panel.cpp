@@ -67,12 +67,6 @@ void Zol_Kundenterminal_QT::toggleClassicOstravelControl(bool classic)
     ui.controlStatusOstravelHorizontalWidget->setVisible(!classic);
 }
 
-// The command-set choice on the connection page switches the row through the same slot.
-void Zol_Kundenterminal_QT::showStatusRow(bool classic)
-{
-    toggleClassicOstravelControl(classic);
-}
-
 void Zol_Kundenterminal_QT::connectControlPage()
 {
     connect(ui.controlDeviceCommunicationStartButton, &QToolButton::clicked, this,

@@ -11,7 +11,6 @@
 #include <QHostAddress>
 #include <QLabel>
 #include <QProgressDialog>
-#include <QRegExpValidator>
 #include <QtConcurrent>
 
 namespace {
@@ -21,21 +20,15 @@ enum Link { Rs232, Usb, Lan, Profibus, Ieee488, NoLink };
 const char *const linkNames[] = {"RS232", "USB", "Ethernet", "Profibus", "IEEE488"};
 const char *const disconnectIcon = "<img src=':/images/images/icon_disconnect16.png'>";
 const int connectErrorMessageMs = 5000;
-// Four numbers up to 255; the separators between them are not checked.
-const char *const addressPattern
-    = "(([0-1]?[0-9]?[0-9])|(2[0-4][0-9])|(25[0-5])).(([0-1]?[0-9]?[0-9])|(2[0-4][0-9])|(25[0-5]))."
-      "(([0-1]?[0-9]?[0-9])|(2[0-4][0-9])|(25[0-5])).(([0-1]?[0-9]?[0-9])|(2[0-4][0-9])|(25[0-5]))";
-// One to four digits.
-const char *const portPattern = "[0-9]\\d{0,3}";
 
 } // namespace
 
 void Zol_Kundenterminal_QT::initConnectionPage()
 {
-    auto *address = new QRegExpValidator(QRegExp(QLatin1String(addressPattern)), this);
+    QValidator *address = newAddressValidator();
     ui.hostIPEdit->setValidator(address);
     ui.localIPComboBox->setValidator(address);
-    ui.hostPortEdit->setValidator(new QRegExpValidator(QRegExp(QLatin1String(portPattern)), this));
+    ui.hostPortEdit->setValidator(newPortValidator());
 }
 
 QList<QRadioButton *> Zol_Kundenterminal_QT::interfaceButtons() const
@@ -324,11 +317,11 @@ void Zol_Kundenterminal_QT::saveTerminator(const QString &commandSet)
 {
     if (commandSet == QLatin1String("Ostravel")) {
         SaveTerminator(0);
-        showStatusRow(false);
+        toggleClassicOstravelControl(false);
         classicCommandSet = false;
     } else if (commandSet == QLatin1String("Classic")) {
         SaveTerminator(2);
-        showStatusRow(true);
+        toggleClassicOstravelControl(true);
         classicCommandSet = true;
     }
 }

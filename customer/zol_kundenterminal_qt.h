@@ -214,7 +214,6 @@ private:
     void initControlPage();
     void controlPageConnected();
     void controlPageDisconnected();
-    void showStatusRow(bool classic);
     void connectControlPage();
     void updateSetControls(int channel, double value, double percent);
     void sendSetValue(int channel, double value);

@@ -57,14 +57,12 @@ int gpibField(const QString &entry, int n)
 
 void Zol_Terminal_QT::InitConnectionTab()
 {
-    auto *ipValidator = new QRegularExpressionValidator(
-        QRegularExpression(QString::fromLatin1(ipPattern)), this);
+    QValidator *ipValidator = newAddressValidator();
     ui.connectionTabHostIPEdit->setValidator(ipValidator);
     ui.connectionTabLocalIPComboBox->setValidator(ipValidator);
     ui.ConnectBarHostIPEdit->setValidator(ipValidator);
     ui.ConnectBarLocalIPComboBox->setValidator(ipValidator);
-    auto *portValidator = new QRegularExpressionValidator(
-        QRegularExpression(QString::fromLatin1(portPattern)), this);
+    QValidator *portValidator = newPortValidator();
     for (QLineEdit *edit : {ui.connectionTabLocalPortEdit, ui.connectionTabHostPortEdit,
                             ui.ConnectBarLocalPortEdit, ui.ConnectBarHostPortEdit})
         edit->setValidator(portValidator);
@@ -75,6 +73,18 @@ void Zol_Terminal_QT::InitConnectionTab()
     setConnectWidgetInterface(ui.ConnectBarInterfacesComboBox->currentText());
     connect(&dataRateTimer, &QTimer::timeout, this, &Zol_Terminal_QT::printDatarate);
     dataRateTimer.start(1000);
+}
+
+QValidator *Zol_Terminal_QT::newAddressValidator()
+{
+    return new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(ipPattern)),
+                                           this);
+}
+
+QValidator *Zol_Terminal_QT::newPortValidator()
+{
+    return new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(portPattern)),
+                                           this);
 }
 
 // The connection bar replaces the Connection tab, or the tab comes back as the first page.

@@ -38,6 +38,7 @@ class CustomCommandButtonWindow;
 class QAbstractItemView;
 class QCheckBox;
 class QComboBox;
+class QValidator;
 class QJsonObject;
 class QLabel;
 class QLineEdit;
@@ -474,6 +475,9 @@ protected:
                                const QByteArray &bytes, bool isErrorReply);
     // Smaller caps let tests reach the cap; replaces both lists like DeleteAllListItems.
     void setListRowCap(int cap);
+    // Validators of the address and port fields of the connection widgets, owned by the window.
+    QValidator *newAddressValidator();
+    QValidator *newPortValidator();
     // Empties the given port lists and runs every interface scan.
     void scanInterfaces(std::initializer_list<QComboBox *> portLists);
     // The command line's send, shared by the windows that each have a command line of their own.
