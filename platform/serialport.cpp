@@ -62,8 +62,8 @@ bool applyParity(termios &tio, int parityIndex)
     return true;
 }
 
-// termios has one "two stop bits" flag; with 5 data bits the UART sends 1.5 for it. The
-// combinations a UART cannot send are refused, as the serial drivers of the original do.
+// termios has one "two stop bits" flag; with 5 data bits the UART sends 1.5 for it. So 1.5 stop
+// bits go only with 5 data bits and 2 stop bits only with 6 to 8; the others are refused.
 bool applyStopBits(termios &tio, int stopBitsIndex, int dataBits)
 {
     switch (stopBitsIndex) {

@@ -116,7 +116,8 @@ float hexStringToFloat(const QString &text)
 }
 
 // Our executable carries no version resource: its version is the one the build was made
-// with. Any other file has none, which the caller hears about as the original did.
+// with. Any other file has none: the caller gets an empty text, and stdout names the error
+// code (2 for a missing file, 1813 for a file without version information).
 QString getFileVersion(const QString &file)
 {
     const QFileInfo info(file);
