@@ -28,7 +28,7 @@ constexpr int kWaitLimitMs = 120000;
 // 16 characters: a measured voltage as the control page polls it.
 QByteArray answerLine(int i)
 {
-    return QByteArray(">M0:") + QByteArray::number(100000 + i % 900000) + ".678901";
+    return QByteArray(">M0:") + QByteArray::number(100000 + i % 900000) + ".67890";
 }
 
 qint64 heapInUse()
