@@ -62,7 +62,7 @@ void Zol_Kundenterminal_QT::decodeRegisterValue(int address, const QString &regi
         {"M0", ui.controlVMonitorLcdNumber},   {"M1", ui.controlIMonitorLcdNumber}};
     for (const auto &[name, display] : displays) {
         if (registerName == QLatin1String(name))
-            return display->display(value);
+            return showValue(display, value);
     }
 
     if (registerName == QLatin1String("DX")) {
@@ -88,4 +88,19 @@ void Zol_Kundenterminal_QT::decodeRegisterValue(int address, const QString &regi
         if (registerName == QLatin1String(name))
             return lamp->setChecked(value > 0);
     }
+}
+
+void Zol_Kundenterminal_QT::showValue(QLCDNumber *display, double value)
+{
+    if (displaysDeferred)
+        deferredValues.insert(display, value);
+    else
+        display->display(value);
+}
+
+void Zol_Kundenterminal_QT::showDeferredValues()
+{
+    for (auto it = deferredValues.cbegin(); it != deferredValues.cend(); ++it)
+        it.key()->display(it.value());
+    deferredValues.clear();
 }

@@ -3,6 +3,7 @@
 // terminator, the checksum switch, the default connection settings and the baud-rate lists.
 #include "customer/zol_kundenterminal_qt.h"
 
+#include "link/checksum.h"
 #include "link/cieee488.h"
 #include "platform/winutils.h"
 #include "widgets/dialogs.h"
@@ -330,8 +331,9 @@ void Zol_Kundenterminal_QT::saveTerminator(const QString &commandSet)
 // handler checks.
 void Zol_Kundenterminal_QT::CheckSumChanged(int)
 {
-    checksumEnabled = ui.settings_checksumModeCHKBox->isChecked();
-    checksumType = checksumEnabled ? 1 : 0;
+    receiveCutter.setChecksumType(ui.settings_checksumModeCHKBox->isChecked()
+                                      ? Checksum::TwoByte
+                                      : Checksum::None);
 }
 
 void Zol_Kundenterminal_QT::resetConnectionSettings()

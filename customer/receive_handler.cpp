@@ -5,9 +5,33 @@
 
 #include <QLabel>
 
-void Zol_Kundenterminal_QT::showReceivedData(char *buffer)
+// Notifications start one read pass; those that come while a pass waits to run are covered
+// by it. Without that, every read of a pass would bring a notification of its own and the
+// queue would grow as long as a flood lasts, and timers and input would wait for it.
+void Zol_Kundenterminal_QT::showReceivedData(char *)
 {
-    receiveChunk(buffer, driver.Read(buffer, ReceiveBufferSize));
+    if (readPassQueued)
+        return;
+    readPassQueued = true;
+    QMetaObject::invokeMethod(this, [this] { readReceivedData(); }, Qt::QueuedConnection);
+}
+
+// A flood is taken in several reads per pass, and the displays show the last value of each
+// register once at the end: the lists and displays are redrawn once for all of them rather
+// than once per read. A read that does not fill the buffer has emptied the link.
+void Zol_Kundenterminal_QT::readReceivedData()
+{
+    readPassQueued = false;
+    char buffer[ReceiveBufferSize + 1];
+    displaysDeferred = true;
+    int reads = 0;
+    int size = 0;
+    do {
+        size = driver.Read(buffer, ReceiveBufferSize);
+        receiveChunk(buffer, size);
+    } while (size == ReceiveBufferSize && ++reads < maxReadsPerNotification);
+    displaysDeferred = false;
+    showDeferredValues();
 }
 
 void Zol_Kundenterminal_QT::receiveChunk(const char *data, int size)
@@ -22,9 +46,6 @@ void Zol_Kundenterminal_QT::receiveChunk(const char *data, int size)
             return;
         }
     }
-    receiveCutter.setTerminator(terminatorText.toLatin1());
-    receiveCutter.setTerminatorFixed(true);
-    receiveCutter.setChecksumType(checksumEnabled ? checksumType : 0);
     const ReceiveLineCutter::Result result = receiveCutter.feed(data, size);
     for (const ReceiveLineCutter::Line &line : result.lines) {
         rxModel->addRow(line.listText, 0);
@@ -49,19 +70,4 @@ void Zol_Kundenterminal_QT::writeReceivedToLog(const char *data, int size)
         return;
     if (logFile.write(data, size) != size)
         ui.dbgEdit->append(tr("<font color='red'>Error while writing to file.</font>"));
-}
-
-// A banner that is already up stays, so a burst of bad lines gives one banner and one timer.
-void Zol_Kundenterminal_QT::reportCorruptChecksum(const QByteArray &line)
-{
-    if (statusLabel2 && statusLabel2->text().trimmed().isEmpty()) {
-        statusLabel2->setText(QStringLiteral("<p style='color:white;background-color:red;"
-                                             "font-size:12px'><b>Checksum error</b></p>"));
-        QTimer::singleShot(statusLabelClearMs, this, &Zol_Terminal_QT::ClearStatusLabel2);
-    }
-    // The line as text ends at its first NUL byte.
-    const int length = int(qstrnlen(line.constData(), uint(line.size())));
-    const QString text = QString::fromLatin1(line.constData(), length);
-    ui.dbgEdit->append(
-        tr("<font color='red'>Corrupt checksum: %1</font>").arg(text.toHtmlEscaped()));
 }

@@ -3,6 +3,7 @@
 #include "customer/zol_kundenterminal_qt.h"
 
 #include "customer/controlcommands.h"
+#include "link/checksum.h"
 #include "platform/winutils.h"
 
 #include <QStringListModel>
@@ -18,7 +19,7 @@ void Zol_Kundenterminal_QT::TransmitMsg(const QString &text)
     }
     QString command = text;
     if (ui.settings_checksumModeCHKBox->isChecked())
-        AddCheckSum(1, command);
+        Checksum::add(Checksum::TwoByte, command);
     driver.Write(command);
     if (driver.GetLastError() != 0) {
         setErrorStatus();

@@ -13,6 +13,10 @@ Zol_Kundenterminal_QT::Zol_Kundenterminal_QT(QWidget *parent, const QString &pro
     // Replaces the full form's central widget, menu bar and status bar, and with them every
     // widget of the full form; from here on only this form's widgets exist.
     ui.setupUi(this);
+    // The command set fixes the terminator: no detection. The control page reads error
+    // replies itself.
+    receiveCutter.setTerminatorFixed(true);
+    receiveCutter.setErrorReplyCheck(false);
     for (QComboBox *box : {ui.localIPComboBox, ui.UsbPortComboBox, ui.ComPortComboBox}) {
         box->setDuplicatesEnabled(false);
         box->setInsertPolicy(QComboBox::InsertAtTop);

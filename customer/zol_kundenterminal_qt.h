@@ -4,9 +4,9 @@
 // virtual operations with its own. Each feature's methods live in their own source file
 // (customer/<feature>.cpp); members and declarations are grouped by feature below.
 #include "forms/kundenterminalform.h"
-#include "link/receivelinecutter.h"
 #include "mainwindow/zol_terminal_qt.h"
 
+#include <QHash>
 #include <QList>
 #include <QProgressBar>
 #include <QRegExp>
@@ -15,6 +15,7 @@
 #include <QTime>
 #include <QTimer>
 
+class QLCDNumber;
 class QProgressDialog;
 class QRadioButton;
 class QWebEngineView;
@@ -225,9 +226,17 @@ private:
     void takeNominalValue(int channel, double value);
     void listTransmittedLines(const QString &command);
     void writeReceivedToLog(const char *data, int size);
-    void reportCorruptChecksum(const QByteArray &line);
+    // An answer's value on its display, or kept for showDeferredValues while a notification's
+    // reads are handled.
+    void showValue(QLCDNumber *display, double value);
+    void showDeferredValues();
 
-    ReceiveLineCutter receiveCutter;
+    bool displaysDeferred = false;
+    QHash<QLCDNumber *, double> deferredValues;
+    // One read pass: up to 16 reads of 4096 bytes, a few milliseconds of work.
+    void readReceivedData();
+    static constexpr int maxReadsPerNotification = 16;
+    bool readPassQueued = false;
     // --- end control page, send path and receive handler ---
     // --- Timed, Log, Bin, Profibus, Update and Contact pages, list context menus, status-row
     // toggle (timed_page.cpp, logging_page.cpp, binary_page.cpp, profibus_page.cpp,

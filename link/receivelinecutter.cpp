@@ -75,12 +75,12 @@ ReceiveLineCutter::Line ReceiveLineCutter::examine(const QByteArray &line) const
     const QString display = displayText(line);
     result.listText = display.trimmed();
     result.routedText = display;
-    result.errorReply = LineProtocol::isErrorReply(display);
-    if (checksumType != 0) {
-        result.checksumOk = Checksum::verify(checksumType, line, term);
+    result.errorReply = errorReplyCheck && LineProtocol::isErrorReply(display);
+    if (checksum != 0) {
+        result.checksumOk = Checksum::verify(checksum, line, term);
         if (result.checksumOk) {
-            Checksum::strip(checksumType, result.bytes);
-            Checksum::strip(checksumType, result.routedText);
+            Checksum::strip(checksum, result.bytes);
+            Checksum::strip(checksum, result.routedText);
         }
     }
     return result;

@@ -20,7 +20,7 @@ public:
         QByteArray bytes;   // the line with its terminator (checksum removed when it passed)
         QString listText;   // display text, trimmed, as the receive list shows it
         QString routedText; // display text for the routing (checksum removed when it passed)
-        bool errorReply = false;
+        bool errorReply = false; // always false while the check is off
         bool checksumOk = true;
     };
     struct Result
@@ -35,11 +35,16 @@ public:
     void setTerminator(const QByteArray &terminator);
     QByteArray terminator() const { return term; }
     void setTerminatorFixed(bool fixed) { terminatorFixed = fixed; }
+    bool isTerminatorFixed() const { return terminatorFixed; }
     bool terminatorDetected() const { return detected; }
     // A new connection or the device kind "Auto" detects again.
     void resetDetection() { detected = false; }
-    // 0 switches the check off; otherwise the checksum type of received lines.
-    void setChecksumType(int type) { checksumType = type; }
+    // 0 switches the check off; otherwise the checksum type of received lines. Sent lines
+    // carry the same type.
+    void setChecksumType(int type) { checksum = type; }
+    int checksumType() const { return checksum; }
+    // Whether examine marks error replies; a handler that reads them itself switches it off.
+    void setErrorReplyCheck(bool on) { errorReplyCheck = on; }
 
     // The whole handling of one chunk, in the receive handler's order.
     Result feed(const char *data, int size);
@@ -66,7 +71,8 @@ private:
     QByteArray pendingBytes;
     QByteArray term = "\r\n";
     int limit;
-    int checksumType = 0;
+    int checksum = 0;
+    bool errorReplyCheck = true;
     bool terminatorFixed = false;
     bool detected = false;
 };

@@ -241,7 +241,7 @@ void Zol_Terminal_QT::Disconnect()
         return;
     driver.Disconnect();
     emit interfaceDisconnected();
-    terminatorDetected = false;
+    receiveCutter.resetDetection();
     if (connectionStatusLabel)
         connectionStatusLabel->setText(tr("  <font color='Red'>Disconnected.</font>  "));
     if (connectionIconLabel)

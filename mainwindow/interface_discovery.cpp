@@ -351,17 +351,17 @@ void Zol_Terminal_QT::SaveDevice(int index)
     case 1:
         ui.terminatorComboBox->setCurrentIndex(2);
         ui.terminatorComboBox->setEnabled(true);
-        deviceTerminatorFixed = true;
+        receiveCutter.setTerminatorFixed(true);
         break;
     case 2:
         ui.terminatorComboBox->setCurrentIndex(0);
-        deviceTerminatorFixed = true;
+        receiveCutter.setTerminatorFixed(true);
         break;
     default:
         ui.terminatorComboBox->setCurrentIndex(0);
         ui.terminatorComboBox->setEnabled(false);
-        deviceTerminatorFixed = false;
-        terminatorDetected = false;
+        receiveCutter.setTerminatorFixed(false);
+        receiveCutter.resetDetection();
         break;
     }
 }

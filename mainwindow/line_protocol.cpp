@@ -1,9 +1,7 @@
-// The window's side of the device line protocol: terminator and checksum choice, checksums
-// of sent and received lines, error replies. The rules themselves live in link/.
+// The window's side of the device line protocol: the terminator and checksum choice, kept
+// by the receive path's line cutter. The rules themselves live in link/.
 #include "mainwindow/zol_terminal_qt.h"
 
-#include "link/checksum.h"
-#include "link/deviceerrortable.h"
 #include "link/lineprotocol.h"
 
 #include <QComboBox>
@@ -11,7 +9,7 @@
 void Zol_Terminal_QT::SaveTerminator(int index)
 {
     driver.SetTerminator(index);
-    terminatorText = QString::fromLatin1(LineProtocol::terminatorText(index));
+    receiveCutter.setTerminator(LineProtocol::terminatorText(index));
 }
 
 // Only a change in one of the checksum boxes counts, not a call from code.
@@ -19,48 +17,12 @@ void Zol_Terminal_QT::CheckSumChanged(int index)
 {
     if (!qobject_cast<QComboBox *>(sender()))
         return;
-    checksumEnabled = index != 0;
-    checksumType = index;
+    receiveCutter.setChecksumType(index);
 }
 
 void Zol_Terminal_QT::SaveCheckSum(int index, bool enabled)
 {
-    checksumType = index;
-    checksumEnabled = enabled;
-}
-
-void Zol_Terminal_QT::AddCheckSum(int type, QByteArray &command)
-{
-    Checksum::add(type, command);
-}
-
-void Zol_Terminal_QT::AddCheckSum(int type, QString &command)
-{
-    Checksum::add(type, command);
-}
-
-bool Zol_Terminal_QT::VerifyCheckSum(int type, const QByteArray &line) const
-{
-    return Checksum::verify(type, line, terminatorText.toLatin1());
-}
-
-void Zol_Terminal_QT::searchForSeparatorSymbol()
-{
-    const QByteArray found = LineProtocol::detectTerminator(receiveBuffer);
-    if (found.isEmpty())
-        return;
-    terminatorText = QString::fromLatin1(found);
-    terminatorDetected = true;
-}
-
-bool Zol_Terminal_QT::isErrorReply(const QString &line) const
-{
-    return LineProtocol::isErrorReply(line);
-}
-
-bool Zol_Terminal_QT::matchErrorString(const QString &line) const
-{
-    return DeviceErrorTable::matchErrorString(line);
+    receiveCutter.setChecksumType(enabled ? index : 0);
 }
 
 void Zol_Terminal_QT::printErrorMessage(const QString &text)

@@ -2,8 +2,6 @@
 // bytes, cutting lines and the rows of the receive list.
 #include "mainwindow/zol_terminal_qt.h"
 
-#include "link/checksum.h"
-#include "link/receivelinecutter.h"
 #include "platform/windowmessage.h"
 
 #include <QDateTime>
@@ -60,21 +58,18 @@ void Zol_Terminal_QT::showReceivedData(char *buffer)
 {
     const int n = std::max(0, driver.Read(buffer, ReadSize + 1));
     dataRateByteCount += n;
-    receiveBuffer.append(buffer, n);
+    receiveCutter.append(buffer, n);
     if (n > 0)
         announceReceivedChunk(buffer, n);
-    if (receiveBuffer.contains('\r') || receiveBuffer.contains('\n')) {
-        if (!deviceTerminatorFixed && !terminatorDetected)
-            searchForSeparatorSymbol();
+    if (receiveCutter.hasLineBreak()) {
+        receiveCutter.detectTerminator();
         if (morvelFlashCheckActive)
             frmw_checkControllerResponse();
         if (n > 0)
             cutReceivedLines();
     }
-    if (receiveBuffer.size() > UnterminatedLimit) {
+    if (receiveCutter.dropOverflow())
         printErrorMessage(tr("Received too much data without ending symbol."));
-        receiveBuffer.clear();
-    }
 }
 
 // Everything that shows or records the chunk as it came, before lines are cut.
@@ -115,50 +110,42 @@ void Zol_Terminal_QT::writeDataToLogFile(const char *data, int length)
 // synchronous answer (GPIB) that appends to the buffer meanwhile.
 void Zol_Terminal_QT::cutReceivedLines()
 {
-    const QByteArray terminator = terminatorText.toLatin1();
-    if (terminator.isEmpty())
-        return;
-    // YMODEM receivers poll with "CCCCC"; with a terminator they form a line of their own.
-    if (receiveBuffer.size() > 5 && receiveBuffer.contains("CCCCC"))
-        receiveBuffer.append(terminator);
+    receiveCutter.terminatePollingCharacters();
     const int now = QTime::currentTime().msecsSinceStartOfDay();
-    for (int at = receiveBuffer.indexOf(terminator); at >= 0;
-         at = receiveBuffer.indexOf(terminator)) {
-        const QByteArray line = receiveBuffer.left(at + terminator.size());
-        receiveBuffer.remove(0, line.size());
-        handleReceivedLine(line, now);
-    }
+    QByteArray line;
+    while (receiveCutter.cutLine(line))
+        handleReceivedLine(receiveCutter.examine(line), now);
     rxModel->commitRows();
     if (fullForm)
         scrollListToBottom(ui.listViewReceive);
 }
 
-void Zol_Terminal_QT::handleReceivedLine(const QByteArray &line, int msecs)
+void Zol_Terminal_QT::handleReceivedLine(const ReceiveLineCutter::Line &line, int msecs)
 {
-    QString text = ReceiveLineCutter::displayText(line);
-    rxModel->addRow(text.trimmed(), msecs);
+    rxModel->addRow(line.listText, msecs);
     rxRowCounter = rxModel->rowCounter();
     // The stress test marks the newest row, so its row must be in the list already.
     if (stressTestRunning)
         rxModel->commitRows();
-    const bool errorReply = isErrorReply(text);
-    QByteArray bytes = line;
-    if (checksumEnabled) {
-        if (!VerifyCheckSum(checksumType, line)) {
-            if (statusLabel2 && statusLabel2->text().trimmed().isEmpty()) {
-                statusLabel2->setText(QStringLiteral(
-                    "<p style='color:white;background-color:red;font-size:12px'><b>Checksum "
-                    "error</b></p>"));
-                QTimer::singleShot(statusLabelClearMs, this, &Zol_Terminal_QT::ClearStatusLabel2);
-            }
-            printErrorMessage(tr("Corrupt checksum: %1")
-                                  .arg(QString::fromLatin1(untilZero(line.constData(), line.size()))));
-            return;
-        }
-        Checksum::strip(checksumType, bytes);
-        Checksum::strip(checksumType, text);
+    if (!line.checksumOk) {
+        reportCorruptChecksum(line.bytes);
+        return;
     }
-    ParseReceivedData(text, bytes, errorReply);
+    ParseReceivedData(line.routedText, line.bytes, line.errorReply);
+}
+
+// A banner that is already up stays, so a burst of bad lines gives one banner and one timer.
+void Zol_Terminal_QT::reportCorruptChecksum(const QByteArray &line)
+{
+    if (statusLabel2 && statusLabel2->text().trimmed().isEmpty()) {
+        statusLabel2->setText(QStringLiteral("<p style='color:white;background-color:red;"
+                                             "font-size:12px'><b>Checksum error</b></p>"));
+        QTimer::singleShot(statusLabelClearMs, this, &Zol_Terminal_QT::ClearStatusLabel2);
+    }
+    // The line as text ends at its first zero byte; device text never becomes markup.
+    printErrorMessage(tr("Corrupt checksum: %1")
+                          .arg(QString::fromLatin1(untilZero(line.constData(), line.size()))
+                                   .toHtmlEscaped()));
 }
 
 void Zol_Terminal_QT::setTransmitReceiveScrollbarRange(int minimum, int maximum)

@@ -2,6 +2,7 @@
 // the rows of the transmit list.
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "link/checksum.h"
 #include "link/cprofibusmfc.h"
 
 #include <QIntValidator>
@@ -23,8 +24,7 @@ void Zol_Terminal_QT::TransmitMsg(const QByteArray &bytes)
     if (!readyToTransmit(bytes.isEmpty()))
         return;
     QByteArray sent = bytes;
-    if (checksumEnabled)
-        AddCheckSum(checksumType, sent);
+    Checksum::add(receiveCutter.checksumType(), sent);
     driver.Write(sent);
     finishTransmit(sent.size(), QString::fromUtf8(sent));
 }
@@ -35,8 +35,7 @@ void Zol_Terminal_QT::TransmitMsg(const QString &text)
     if (!readyToTransmit(text.isEmpty()))
         return;
     QString sent = text;
-    if (checksumEnabled)
-        AddCheckSum(checksumType, sent);
+    Checksum::add(receiveCutter.checksumType(), sent);
     driver.Write(sent);
     finishTransmit(sent.size() + 1, sent);
 }

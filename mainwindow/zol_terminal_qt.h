@@ -8,6 +8,7 @@
 #include "mainwindow/custom/scripttesterprocess.h"
 #include "link/czolterminaldriver.h"
 #include "link/profibussetvalues.h"
+#include "link/receivelinecutter.h"
 #include "mainwindow/answerrouter.h"
 #include "widgets/linelistmodel.h"
 #include "mainwindow/binaryblocksender.h"
@@ -66,12 +67,6 @@ public:
     // True when both are valid version strings and a is older than b.
     bool compareVersionStrings(const QString &a, const QString &b) const;
 
-    // Device line protocol: checksum test of a received line (cut at the terminator first),
-    // the error-reply rule and the search for a device error text.
-    bool VerifyCheckSum(int type, const QByteArray &line) const;
-    bool isErrorReply(const QString &line) const;
-    bool matchErrorString(const QString &line) const;
-
     // Double click beside a vertical slider's handle sets the value of that height.
     bool SliderEventFilter(QwtSlider *slider, QEvent *event);
 
@@ -97,8 +92,6 @@ public:
     virtual void transmitData(const QByteArray &bytes);
     virtual void showReceivedData(char *buffer);
     virtual void printErrorMessage(const QString &text);
-    virtual void AddCheckSum(int type, QByteArray &command);
-    virtual void AddCheckSum(int type, QString &command);
     virtual void ProcessProfibusInput(unsigned char *buffer);
     virtual void setErrorStatus();
     virtual void loadProfibusSetValues();
@@ -167,7 +160,6 @@ public slots:
     // Line protocol settings.
     void SaveTerminator(int index);
     void SaveCheckSum(int index, bool enabled);
-    void searchForSeparatorSymbol();
 
     // Send path.
     void InitTransmitFields();
@@ -375,14 +367,12 @@ protected:
     QString replyPattern;
     QString commandPattern;
     QString errorReplyPattern;
-    QString terminatorText;
     QString currentInterfaceName;
     QTimer periodTimer;
     QTimer textFileTimer;
     QTimer binaryChunkTimer;
     QTimer settingsTimer;
     QTimer updateCheckTimer;
-    QByteArray receiveBuffer;
     LineListModel *rxModel = nullptr;
     LineListModel *txModel = nullptr;
     quint64 txRowCounter = 0;
@@ -439,11 +429,10 @@ protected:
     std::unique_ptr<QRegExp> commandRegExp;
     std::unique_ptr<QRegExp> errorReplyRegExp;
 
-    // Line protocol state.
-    bool terminatorDetected = false;
-    bool deviceTerminatorFixed = false;
-    bool checksumEnabled = false;
-    int checksumType = 0;
+    // Received bytes not yet cut into lines, with the line protocol's state: the terminator,
+    // whether the device kind fixes it or it was detected, and the checksum type (0: none) of
+    // received and sent lines.
+    ReceiveLineCutter receiveCutter;
 
     // Flags the answer and receive paths read: the calibration list and the common
     // calibration values being read, the Morvel flash waiting for controller answers, the
@@ -464,6 +453,9 @@ public:
                              QString *valueText, double *value, bool *numeric = nullptr);
     void parseCaliLoginState(const QString &line);
     void writeDataToLogFile(const char *data, int length);
+    // A line whose checksum failed: one red banner while none is up, and the line in the
+    // message pane.
+    void reportCorruptChecksum(const QByteArray &line);
 
 public slots:
     void sendCommand(const QString &text);
@@ -518,7 +510,7 @@ private:
     void finishTransmit(int byteCount, const QString &sent);
     void announceReceivedChunk(const char *data, int size);
     void cutReceivedLines();
-    void handleReceivedLine(const QByteArray &line, int msecs);
+    void handleReceivedLine(const ReceiveLineCutter::Line &line, int msecs);
     AnswerRouter::State routingState() const;
     // --- end send path, receive path and answer routing ---
 

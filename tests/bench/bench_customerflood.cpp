@@ -134,17 +134,21 @@ public:
     const LineListModel *receiveList() const { return rxModel; }
 };
 
-// The longest gap between two turns of the event loop, seen by a timer that fires at every
-// turn.
+// The longest gap between two turns of the event loop, seen by a 1 ms timer. (A 0 ms timer
+// runs only when the loop is idle, which it never is while notifications keep coming.)
 class StallProbe
 {
 public:
     StallProbe()
     {
-        timer.setInterval(0);
+        timer.setInterval(1);
+        timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer, &QTimer::timeout, [this] {
             const qint64 now = clock.nsecsElapsed();
-            longest = std::max(longest, now - last);
+            if (now - last > longest) {
+                longest = now - last;
+                longestAt = last;
+            }
             last = now;
         });
     }
@@ -157,12 +161,15 @@ public:
     }
     void stop() { timer.stop(); }
     double longestMs() const { return longest / 1e6; }
+    // When the longest stall began, from the start of the flood.
+    double longestAtMs() const { return longestAt / 1e6; }
 
 private:
     QTimer timer;
     QElapsedTimer clock;
     qint64 last = 0;
     qint64 longest = 0;
+    qint64 longestAt = 0;
 };
 } // namespace
 
@@ -221,7 +228,8 @@ int main(int argc, char **argv)
                 "%.0f by CPU (rows %d)\n",
                 static_cast<unsigned long long>(lines), kFloodLines, seconds, cpuSeconds,
                 lines / seconds, lines / cpuSeconds, list->rowCount());
-    std::printf("longest event-loop stall during the flood: %.1f ms\n", stalls.longestMs());
+    std::printf("longest event-loop stall during the flood: %.1f ms, from %.0f ms on\n",
+                stalls.longestMs(), stalls.longestAtMs());
     window.disconnectLink();
     return lines == quint64(kFloodLines) ? 0 : 1;
 }

@@ -45,7 +45,7 @@ public:
     bool open(const QString &port)
     {
         SaveTerminator(0);
-        deviceTerminatorFixed = true;
+        receiveCutter.setTerminatorFixed(true);
         return driver.ConnectRS232(port, 115200, 8, 0, 0, 0);
     }
     void close() { driver.Disconnect(); }

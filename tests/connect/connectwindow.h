@@ -19,7 +19,7 @@ public:
     using Zol_Terminal_QT::currentInterfaceName;
     using Zol_Terminal_QT::dataRateByteCount;
     using Zol_Terminal_QT::dataRateLabel;
-    using Zol_Terminal_QT::deviceTerminatorFixed;
+    using Zol_Terminal_QT::receiveCutter;
     using Zol_Terminal_QT::driver;
     using Zol_Terminal_QT::gpibModel;
     using Zol_Terminal_QT::localIpModel;
@@ -27,10 +27,20 @@ public:
     using Zol_Terminal_QT::rxModel;
     using Zol_Terminal_QT::txModel;
     using Zol_Terminal_QT::statusLabel2;
-    using Zol_Terminal_QT::terminatorDetected;
     using Zol_Terminal_QT::ui;
 
     QString output() const { return ui.dbgEdit->toPlainText(); }
+
+    // The state after the receive path detected a terminator, whatever the device kind.
+    void markTerminatorDetected()
+    {
+        const bool fixed = receiveCutter.isTerminatorFixed();
+        receiveCutter.setTerminatorFixed(false);
+        receiveCutter.append("\n", 1);
+        receiveCutter.detectTerminator();
+        receiveCutter.buffer().clear();
+        receiveCutter.setTerminatorFixed(fixed);
+    }
 };
 
 // Settings in the test's own store; call before the first window is built.

@@ -308,14 +308,14 @@ void TestInterfaceDiscovery::deviceKindSetsTerminator()
     ui.deviceComboBox->setCurrentText(device == "Zol Standard" ? "Auto" : "Zol Standard");
     ui.terminatorComboBox->setEnabled(true);
     ui.terminatorComboBox->setCurrentText("CR");
-    window->terminatorDetected = true;
+    window->markTerminatorDetected();
 
     ui.deviceComboBox->setCurrentText(device);
 
     QCOMPARE(ui.terminatorComboBox->currentText(), terminator);
     QCOMPARE(ui.terminatorComboBox->isEnabled(), choiceEnabled);
-    QCOMPARE(window->deviceTerminatorFixed, fixed);
-    QCOMPARE(window->terminatorDetected, !detectionRestarts);
+    QCOMPARE(window->receiveCutter.isTerminatorFixed(), fixed);
+    QCOMPARE(window->receiveCutter.terminatorDetected(), !detectionRestarts);
 }
 
 // Ctrl+S and Ctrl+A walk the bar's interface list within its ends, only while no link is

@@ -37,8 +37,7 @@ public:
     using Zol_Kundenterminal_QT::parseDeviceResponse;
     using Zol_Kundenterminal_QT::receiveChunk;
     using Zol_Kundenterminal_QT::ui;
-    using Zol_Terminal_QT::checksumEnabled;
-    using Zol_Terminal_QT::checksumType;
+    using Zol_Terminal_QT::receiveCutter;
     using Zol_Terminal_QT::driver;
     using Zol_Terminal_QT::historyModel;
     using Zol_Terminal_QT::rxModel;

@@ -99,14 +99,14 @@ void TestCustomerViewToggles::checksumModeIsAnnouncedAndTakenOver()
                      "your Zol power supply via DIP-Switch (Zol Standard) or command '>CCS 1' "
                      "(Ostravel) and restart the device."));
     QCOMPARE(w.output(), QString("Checksum mode enabled."));
-    QVERIFY(w.checksumEnabled);
-    QCOMPARE(w.checksumType, 1);
+    QVERIFY(w.receiveCutter.checksumType() != 0);
+    QCOMPARE(w.receiveCutter.checksumType(), 1);
 
     w.ui.settings_checksumModeCHKBox->setChecked(false);
     QCOMPARE(dialogs->shown.size(), boxesBefore + 1);
     QCOMPARE(w.output(), QString("Checksum mode enabled.\nChecksum mode disabled."));
-    QVERIFY(!w.checksumEnabled);
-    QCOMPARE(w.checksumType, 0);
+    QVERIFY(w.receiveCutter.checksumType() == 0);
+    QCOMPARE(w.receiveCutter.checksumType(), 0);
 }
 
 void TestCustomerViewToggles::advancedSettingsEnableTheirWidgets()

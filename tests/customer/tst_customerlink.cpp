@@ -37,7 +37,7 @@ public:
     using Zol_Kundenterminal_QT::connectionIconLabel;
     using Zol_Kundenterminal_QT::connectionStatusLabel;
     using Zol_Kundenterminal_QT::driver;
-    using Zol_Kundenterminal_QT::terminatorText;
+    using Zol_Kundenterminal_QT::receiveCutter;
     using Zol_Kundenterminal_QT::txModel;
     using Zol_Kundenterminal_QT::ui;
 };
@@ -274,7 +274,7 @@ void tst_CustomerLink::commandSetChoosesTheTerminator()
     QFETCH(bool, classic);
     Window w(folder->path());
     w.saveTerminator(text);
-    QCOMPARE(w.terminatorText, terminator);
+    QCOMPARE(QString::fromLatin1(w.receiveCutter.terminator()), terminator);
     QCOMPARE(w.classicCommandSet, classic);
 }
 

@@ -19,8 +19,6 @@ class Window : public Zol_Kundenterminal_QT
 public:
     explicit Window(const QString &folder) : Zol_Kundenterminal_QT(nullptr, folder) {}
 
-    using Zol_Kundenterminal_QT::checksumEnabled;
-    using Zol_Kundenterminal_QT::checksumType;
     using Zol_Kundenterminal_QT::classicCommandSet;
     using Zol_Kundenterminal_QT::commandTimer;
     using Zol_Kundenterminal_QT::comPortModel;
@@ -34,7 +32,7 @@ public:
     using Zol_Kundenterminal_QT::deviceLabel;
     using Zol_Kundenterminal_QT::otvFirmwarePath;
     using Zol_Kundenterminal_QT::settingsTimer;
-    using Zol_Kundenterminal_QT::terminatorText;
+    using Zol_Kundenterminal_QT::receiveCutter;
     using Zol_Kundenterminal_QT::ui;
 };
 
@@ -110,7 +108,7 @@ void tst_Zol_Kundenterminal_QT::firstStartWithoutConfigIni()
     QCOMPARE(w.deviceLabel->text(), QString("Classic"));
     QCOMPARE(w.ui.connect_terminatorComboBox->currentText(), QString("Classic"));
     QVERIFY(w.classicCommandSet);
-    QCOMPARE(w.terminatorText, QString("\n"));
+    QCOMPARE(w.receiveCutter.terminator(), QByteArray("\n"));
     QCOMPARE(w.ui.statusBar, w.statusBar());
     QVERIFY(w.ui.statusBar->isAncestorOf(w.connectionStatusLabel));
     for (int page : {4, 5, 6}) {
@@ -132,7 +130,7 @@ void tst_Zol_Kundenterminal_QT::firstStartWithoutConfigIni()
     QVERIFY(!w.ui.advancedSettingscheckBox->isChecked());
     QVERIFY(!w.ui.ComBaudrateComboBox->isEnabled());
     QVERIFY(!w.ui.gpibAddressFrame->isEnabled());
-    QVERIFY(!w.checksumEnabled);
+    QCOMPARE(w.receiveCutter.checksumType(), 0);
     QVERIFY(w.ui.connectButton->isEnabled());
     QVERIFY(!w.ui.disconnectButton->isEnabled());
     QCOMPARE(w.objectName(), QString("Zol_Terminal_QTClass"));
@@ -302,8 +300,8 @@ void tst_Zol_Kundenterminal_QT::checksumBoxSwitchesChecksums()
         w.ui.settings_checksumModeCHKBox->setChecked(true);
     dialogs->shown.clear();
     w.ui.settings_checksumModeCHKBox->setChecked(ticked);
-    QCOMPARE(w.checksumEnabled, ticked);
-    QCOMPARE(w.checksumType, type);
+    QCOMPARE(w.receiveCutter.checksumType() != 0, ticked);
+    QCOMPARE(w.receiveCutter.checksumType(), type);
     QCOMPARE(paneText(w).split('\n').last(), line);
     QCOMPARE(dialogs->shown.size(), ticked ? 1 : 0);
 }
@@ -363,10 +361,10 @@ void tst_Zol_Kundenterminal_QT::configIniRoundTrip()
     QCOMPARE(w.ui.hostIPEdit->text(), QString("127.0.0.1"));
     QCOMPARE(w.ui.connect_terminatorComboBox->currentText(), QString("Ostravel"));
     QVERIFY(!w.classicCommandSet);
-    QCOMPARE(w.terminatorText, QString("\r\n"));
+    QCOMPARE(w.receiveCutter.terminator(), QByteArray("\r\n"));
     QCOMPARE(w.deviceLabel->text(), QString("Ostravel"));
-    QVERIFY(w.checksumEnabled);
-    QCOMPARE(w.checksumType, 1);
+    QVERIFY(w.receiveCutter.checksumType() != 0);
+    QCOMPARE(w.receiveCutter.checksumType(), 1);
     QVERIFY(w.ui.ComBaudrateComboBox->isEnabled());
     QCOMPARE(dialogs->shown.last().icon, QMessageBox::Information);
     QVERIFY(paneText(w).contains("Checksum mode enabled."));

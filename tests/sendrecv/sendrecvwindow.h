@@ -28,7 +28,7 @@ public:
     {
         SaveTerminator(terminatorMode);
         SaveCheckSum(checksum, checksum != 0);
-        deviceTerminatorFixed = true;
+        receiveCutter.setTerminatorFixed(true);
         driver.SetWindowHandle(notify ? this : nullptr);
         return driver.ConnectRS232(port, 115200, 8, 0, 0, 0);
     }
@@ -63,7 +63,6 @@ public:
     using Zol_Terminal_QT::connectionBarCaliMode;
     using Zol_Terminal_QT::connectionBarLoggedIn;
     using Zol_Terminal_QT::dataRateByteCount;
-    using Zol_Terminal_QT::deviceTerminatorFixed;
     using Zol_Terminal_QT::driver;
     using Zol_Terminal_QT::handleWindowMessage;
     using Zol_Terminal_QT::historyModel;
@@ -76,14 +75,12 @@ public:
     using Zol_Terminal_QT::periodTimer;
     using Zol_Terminal_QT::profibusOutputText;
     using Zol_Terminal_QT::txLabel;
-    using Zol_Terminal_QT::receiveBuffer;
+    using Zol_Terminal_QT::receiveCutter;
     using Zol_Terminal_QT::rxModel;
     using Zol_Terminal_QT::rxRowCounter;
     using Zol_Terminal_QT::setListRowCap;
     using Zol_Terminal_QT::statusLabel2;
     using Zol_Terminal_QT::statusLabelClearMs;
-    using Zol_Terminal_QT::terminatorDetected;
-    using Zol_Terminal_QT::terminatorText;
     using Zol_Terminal_QT::txModel;
     using Zol_Terminal_QT::txRowCounter;
     using Zol_Terminal_QT::ui;

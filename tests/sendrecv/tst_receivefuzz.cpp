@@ -131,7 +131,7 @@ private slots:
             }
             QCOMPARE(rows, expectedRows);
             QCOMPARE(routed, expectedRouted);
-            QCOMPARE(window.receiveBuffer, QByteArray());
+            QCOMPARE(window.receiveCutter.buffer(), QByteArray());
         }
         window.close();
         pty.stop();

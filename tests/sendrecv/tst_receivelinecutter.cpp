@@ -136,18 +136,22 @@ void TestReceiveLineCutter::checksum()
 void TestReceiveLineCutter::errorReply_data()
 {
     QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<bool>("check");
     QTest::addColumn<bool>("error");
-    QTest::newRow("error code") << QByteArray("S0:E5\r\n") << true;
-    QTest::newRow("addressed error code") << QByteArray("#3 >S0:E18\r\n") << true;
-    QTest::newRow("value") << QByteArray(">S0:12.5\r\n") << false;
+    QTest::newRow("error code") << QByteArray("S0:E5\r\n") << true << true;
+    QTest::newRow("addressed error code") << QByteArray("#3 >S0:E18\r\n") << true << true;
+    QTest::newRow("value") << QByteArray(">S0:12.5\r\n") << true << false;
+    QTest::newRow("error code, check off") << QByteArray("S0:E5\r\n") << false << false;
 }
 
 void TestReceiveLineCutter::errorReply()
 {
     QFETCH(QByteArray, received);
+    QFETCH(bool, check);
     QFETCH(bool, error);
     ReceiveLineCutter cutter;
     cutter.setTerminatorFixed(true);
+    cutter.setErrorReplyCheck(check);
     const auto result = cutter.feed(received.constData(), received.size());
     QCOMPARE(result.lines.size(), 1);
     QCOMPARE(result.lines.first().errorReply, error);

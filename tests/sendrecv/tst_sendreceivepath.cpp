@@ -109,7 +109,7 @@ private slots:
         Bench bench;
         QVERIFY(bench.start());
         QVERIFY(bench.pty.send("S0:1"));
-        QTRY_COMPARE(bench.window.receiveBuffer, QByteArray("S0:1"));
+        QTRY_COMPARE(bench.window.receiveCutter.buffer(), QByteArray("S0:1"));
         QCOMPARE(bench.window.rxModel->rowCount(), 0);
         QVERIFY(bench.pty.send("2.5\r\nS1:1\r\nM0:2\r\n"));
         QTRY_COMPARE(bench.window.rxModel->rowCount(), 3);
@@ -117,7 +117,7 @@ private slots:
                  (QStringList{"S0:12.5", "S1:1", "M0:2"}));
         QCOMPARE(bench.window.routed(AnswerRouter::CalManAnswer),
                  (QStringList{"S0:12.5\r\n", "S1:1\r\n", "M0:2\r\n"}));
-        QCOMPARE(bench.window.receiveBuffer, QByteArray());
+        QCOMPARE(bench.window.receiveCutter.buffer(), QByteArray());
         QCOMPARE(bench.window.dataRateByteCount, 21.0);
     }
 
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(bench.pty.send("A\x07" "B\xB0" "C\r\n"));
         QTRY_COMPARE(bench.window.rxModel->rowCount(), 1);
         QVERIFY(bench.pty.send("CCCCCC"));
-        QTRY_COMPARE(bench.window.receiveBuffer, QByteArray("CCCCCC"));
+        QTRY_COMPARE(bench.window.receiveCutter.buffer(), QByteArray("CCCCCC"));
         QVERIFY(bench.pty.send("\n"));
         QTRY_COMPARE(bench.window.rxModel->rowCount(), 2);
         QCOMPARE(lastColumn(bench.window.rxModel), (QStringList{"A.B.C", "CCCCCC"}));
@@ -248,7 +248,7 @@ private slots:
         QVERIFY(bench.pty.send(QByteArray(600, 'x')));
         QTRY_VERIFY(bench.window.output().contains(overflowLine));
         QCOMPARE(bench.window.output().count(overflowLine), 1);
-        QCOMPARE(bench.window.receiveBuffer, QByteArray());
+        QCOMPARE(bench.window.receiveCutter.buffer(), QByteArray());
         QCOMPARE(bench.window.rxModel->rowCount(), 0);
     }
 
@@ -293,11 +293,11 @@ private slots:
     {
         Bench bench;
         QVERIFY(bench.start(0));
-        bench.window.deviceTerminatorFixed = false;
+        bench.window.receiveCutter.setTerminatorFixed(false);
         QVERIFY(bench.pty.send("A:1\n\rB:2\n\r"));
         QTRY_COMPARE(bench.window.rxModel->rowCount(), 2);
-        QVERIFY(bench.window.terminatorDetected);
-        QCOMPARE(bench.window.terminatorText, QStringLiteral("\n\r"));
+        QVERIFY(bench.window.receiveCutter.terminatorDetected());
+        QCOMPARE(bench.window.receiveCutter.terminator(), QByteArray("\n\r"));
         QCOMPARE(lastColumn(bench.window.rxModel), (QStringList{"A:1", "B:2"}));
     }
 
@@ -357,7 +357,7 @@ private slots:
         QVERIFY(fake);
         reinterpret_cast<void (*)(int)>(dlsym(fake, "zolgpibfake_reset"))(5);
         window.SaveTerminator(2); // the supply on the bus ends its lines with LF
-        window.deviceTerminatorFixed = true;
+        window.receiveCutter.setTerminatorFixed(true);
         window.driver.SetWindowHandle(&window);
         QVERIFY(window.driver.ConnectIEEE488(0, 5, 0));
         QSignalSpy rowsListed(window.rxModel, &QAbstractItemModel::rowsInserted);
