@@ -1,7 +1,7 @@
 #include "customer/deviceresponseparser.h"
 
+#include "link/deviceanswer.h"
 #include "link/deviceerrortable.h"
-#include "link/lineprotocol.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -32,8 +32,8 @@ QString unparsableError(const QString &line)
 DeviceResponseParser::Response DeviceResponseParser::parse(const QString &line, bool addressMode)
 {
     Response response;
-    const QRegularExpressionMatch match = LineProtocol::replyRegExpAddressed().match(line);
-    if (!match.hasMatch()) {
+    const DeviceAnswer answer = DeviceAnswer::parse(line);
+    if (!answer.isAnswer) {
         if (line.contains(QLatin1String(">S0A?: E5")) || line.contains(QLatin1String(">S1A?: E5")))
             response.kind = Kind::RampsUnsupported;
         else if (line.startsWith(QLatin1String("E0")))
@@ -43,11 +43,11 @@ DeviceResponseParser::Response DeviceResponseParser::parse(const QString &line, 
         return response;
     }
     response.kind = Kind::Answer;
-    // The pattern admits only "#" and digits here, so the address always reads.
-    response.address = match.capturedRef(1).mid(1).toInt();
-    response.registerName = match.captured(2);
-    response.valueText = match.captured(3).simplified();
-    response.value = response.valueText.toDouble(); // 0 when it is no number
+    // An answer without address counts as the device's own at address 0.
+    response.address = answer.address == DeviceAnswer::NoAddress ? 0 : answer.address;
+    response.registerName = answer.registerName;
+    response.valueText = answer.valueText;
+    response.value = answer.value;
     return response;
 }
 

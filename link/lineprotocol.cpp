@@ -14,8 +14,9 @@ QRegularExpression compileExact(const QString &pattern)
     return expression;
 }
 
-// errorReplyRegExp applied to the simplified value: its first non-blank character is "E"
-// and the character after it a digit. Checked in place because it runs on every line.
+} // namespace
+
+// Checked in place because it runs on every line.
 bool valueIsErrorCode(const QStringRef &value)
 {
     int i = 0;
@@ -24,8 +25,6 @@ bool valueIsErrorCode(const QStringRef &value)
     return i + 1 < value.size() && value.at(i) == QLatin1Char('E')
            && value.at(i + 1) >= QLatin1Char('0') && value.at(i + 1) <= QLatin1Char('9');
 }
-
-} // namespace
 
 QString replyPatternAddressed()
 {

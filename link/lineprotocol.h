@@ -31,6 +31,10 @@ QStringList terminatorNames();
 // these occurs first in that order anywhere in the buffer; empty when none occurs.
 QByteArray detectTerminator(const QByteArray &buffer);
 
+// errorReplyRegExp applied to the simplified value of an answer: its first non-blank
+// character is "E" and the character after it a digit.
+bool valueIsErrorCode(const QStringRef &value);
+
 // True when the line is an answer (replyRegExpAddressed) whose simplified value matches
 // errorReplyRegExp, or one that contains a device error text.
 bool isErrorReply(const QString &line);

@@ -3,7 +3,7 @@
 // calibration and login buttons, whose state follows the device's answers.
 #include "mainwindow/zol_terminal_qt.h"
 
-#include "link/lineprotocol.h"
+#include "link/deviceanswer.h"
 #include "mainwindow/logintokens.h"
 
 #include <QTime>
@@ -100,34 +100,17 @@ bool Zol_Terminal_QT::parseDeviceResponse(const QString &line, int *address,
                                           QString *registerName, QString *valueText,
                                           double *value, bool *numeric)
 {
-    const QRegularExpressionMatch match = LineProtocol::replyRegExpAddressed().match(line);
-    if (!match.hasMatch()) {
+    const DeviceAnswer answer = DeviceAnswer::parse(line);
+    if (!answer.isAnswer) {
         printErrorMessage(tr("Error: Cannot parse response: %1").arg(line));
         return false;
     }
-    int parsedAddress = -1;
-    const QString prefix = match.captured(1);
-    if (prefix.contains(QLatin1Char('#'))) {
-        bool ok = false;
-        parsedAddress = prefix.split(QLatin1Char('#')).value(1).toInt(&ok);
-        if (!ok || parsedAddress == -1) {
-            printErrorMessage(tr("Error: Can not parse address in device response: %1").arg(line));
-            return false;
-        }
-    }
-    const QString text = match.captured(3).simplified();
-    bool isNumber = false;
-    const double number = text.trimmed().toDouble(&isNumber);
-    if (!isNumber && text.isEmpty()) {
-        printErrorMessage(tr("Error: Can not parse argument value in device response: %1").arg(line));
-        return false;
-    }
-    *address = parsedAddress;
-    *registerName = match.captured(2);
-    *valueText = text;
-    *value = isNumber ? number : 0;
+    *address = answer.address;
+    *registerName = answer.registerName;
+    *valueText = answer.valueText;
+    *value = answer.value;
     if (numeric)
-        *numeric = isNumber;
+        *numeric = answer.numeric;
     return true;
 }
 
