@@ -5,6 +5,7 @@
 
 #include "link/checksum.h"
 #include "link/cieee488.h"
+#include "link/interfacekind.h"
 #include "platform/winutils.h"
 #include "widgets/dialogs.h"
 
@@ -16,9 +17,11 @@
 
 namespace {
 
-enum Link { Rs232, Usb, Lan, Profibus, Ieee488, NoLink };
-
-const char *const linkNames[] = {"RS232", "USB", "Ethernet", "Profibus", "IEEE488"};
+// The status texts write the interface's name without blanks ("IEEE488").
+QString statusName(InterfaceKind kind)
+{
+    return interfaceKindName(kind).remove(QLatin1Char(' '));
+}
 const char *const disconnectIcon = "<img src=':/images/images/icon_disconnect16.png'>";
 const int connectErrorMessageMs = 5000;
 
@@ -37,13 +40,13 @@ QList<QRadioButton *> Zol_Kundenterminal_QT::interfaceButtons() const
     return {ui.rs232Button, ui.usbButton, ui.lanButton, ui.profibusButton, ui.ieee488Button};
 }
 
-int Zol_Kundenterminal_QT::chosenLink() const
+InterfaceKind Zol_Kundenterminal_QT::chosenLink() const
 {
     const QList<QRadioButton *> buttons = interfaceButtons();
     for (int link = 0; link < buttons.size(); ++link)
         if (buttons[link]->isChecked())
-            return link;
-    return NoLink;
+            return InterfaceKind(link);
+    return InterfaceKind::None;
 }
 
 void Zol_Kundenterminal_QT::setConnectWidgetInterface()
@@ -51,31 +54,30 @@ void Zol_Kundenterminal_QT::setConnectWidgetInterface()
     const struct
     {
         QRadioButton *button;
-        int page;
-        const char *name;
-    } rows[] = {{ui.usbButton, 1, "USB"},
-                {ui.lanButton, 2, "Ethernet"},
-                {ui.profibusButton, 3, "Profibus"},
-                {ui.ieee488Button, 4, "IEEE 488"}};
+        InterfaceKind kind; // also the page of the stack
+    } rows[] = {{ui.usbButton, InterfaceKind::Usb},
+                {ui.lanButton, InterfaceKind::Lan},
+                {ui.profibusButton, InterfaceKind::Profibus},
+                {ui.ieee488Button, InterfaceKind::Ieee488}};
     for (const auto &row : rows) {
         if (row.button->isChecked()) {
-            ui.connectStackedWidget->setCurrentIndex(row.page);
-            currentInterfaceName = QLatin1String(row.name);
+            ui.connectStackedWidget->setCurrentIndex(int(row.kind));
+            currentInterfaceName = interfaceKindName(row.kind);
             return;
         }
     }
     ui.connectStackedWidget->setCurrentIndex(0);
-    currentInterfaceName = QStringLiteral("RS232");
+    currentInterfaceName = interfaceKindName(InterfaceKind::Rs232);
 }
 
 // Every widget is read here, on the GUI thread; the connect step on the pool thread only
 // sees these values.
-bool Zol_Kundenterminal_QT::takeConnectArguments(int link)
+bool Zol_Kundenterminal_QT::takeConnectArguments(InterfaceKind link)
 {
     ConnectArguments &a = connectArguments;
     a = ConnectArguments();
     switch (link) {
-    case Rs232:
+    case InterfaceKind::Rs232:
         a.port = ui.ComPortComboBox->currentText();
         a.baudRate = ui.ComBaudrateComboBox->currentText().toInt();
         a.dataBits = ui.ComDataBitsComboBox->currentText().toInt();
@@ -83,11 +85,11 @@ bool Zol_Kundenterminal_QT::takeConnectArguments(int link)
         a.parityIndex = ui.ComParityComboBox->currentIndex();
         a.handshakeIndex = ui.ComFlowCtrlComboBox->currentIndex();
         return true;
-    case Usb:
+    case InterfaceKind::Usb:
         a.port = ui.UsbPortComboBox->currentText();
         a.baudRate = ui.UsbBaudrateComboBox->currentText().toInt();
         return true;
-    case Lan: {
+    case InterfaceKind::Lan: {
         QHostAddress host;
         host.setAddress(ui.hostIPEdit->text());
         ui.hostIPEdit->setText(host.toString());
@@ -100,13 +102,13 @@ bool Zol_Kundenterminal_QT::takeConnectArguments(int link)
         ui.dbgEdit->append(tr("Host PORT: ") + QString::number(a.hostPort));
         return true;
     }
-    case Profibus:
+    case InterfaceKind::Profibus:
         a.board = ui.PBBoardNmbSpinBox->value();
         a.master = ui.PBMasterAddrSpinBox->value();
         a.slave = ui.PBSlaveAddrSpinBox->value();
         a.baudIndex = ui.PBMasterBaudrateComboBox->currentIndex();
         return true;
-    case Ieee488:
+    case InterfaceKind::Ieee488:
         a.primaryAddress = ui.padSpinBox->value();
         a.secondaryAddress = ui.allSAD_Button->isChecked()  ? -1
                              : ui.noSAD_Button->isChecked() ? 0
@@ -169,8 +171,8 @@ void Zol_Kundenterminal_QT::Connect()
     driver.Disconnect();
     controlPageConnected();
 
-    const int link = chosenLink();
-    if (link == NoLink) {
+    const InterfaceKind link = chosenLink();
+    if (link == InterfaceKind::None) {
         ui.dbgEdit->append(tr("<font color='red'>No Interface selected.</font>"));
         return;
     }
@@ -179,7 +181,7 @@ void Zol_Kundenterminal_QT::Connect()
         &Zol_Kundenterminal_QT::ConnectToRS232, &Zol_Kundenterminal_QT::ConnectToUSB,
         &Zol_Kundenterminal_QT::ConnectToLAN, &Zol_Kundenterminal_QT::ConnectToProfibus,
         &Zol_Kundenterminal_QT::ConnectToIEEE488};
-    runConnectStep(steps[link]);
+    runConnectStep(steps[int(link)]);
 
     for (const QString &line : qAsConst(connectArguments.gpibReport))
         ui.dbgEdit->append(line.startsWith(QLatin1String("<font"))
@@ -240,28 +242,28 @@ void Zol_Kundenterminal_QT::setConnectionPageState(bool connected)
 
 void Zol_Kundenterminal_QT::SetConnectInfo(bool connected)
 {
-    const int link = chosenLink();
-    if (link == NoLink)
+    const InterfaceKind link = chosenLink();
+    if (link == InterfaceKind::None)
         return;
     if (connected) {
         QString status;
         switch (link) {
-        case Rs232:
+        case InterfaceKind::Rs232:
             status = tr("  <font color='Green'>  connected:  %1 %2-%3-%4-%5  </font>")
                          .arg(ui.ComPortComboBox->currentText(), ui.ComBaudrateComboBox->currentText(),
                               ui.ComDataBitsComboBox->currentText(),
                               ui.ComStopBitsComboBox->currentText(),
                               ui.ComParityComboBox->currentText());
             break;
-        case Usb:
+        case InterfaceKind::Usb:
             status = tr("  <font color='Green'>  Connected to:  %1 %2 baud  </font>")
                          .arg(ui.UsbPortComboBox->currentText(), ui.UsbBaudrateComboBox->currentText());
             break;
-        case Lan:
+        case InterfaceKind::Lan:
             status = tr("  <font color='Green'>  Connected to:  %1 (port %2)  </font>")
                          .arg(ui.hostIPEdit->text(), ui.hostPortEdit->text());
             break;
-        case Profibus:
+        case InterfaceKind::Profibus:
             status = tr("  <font color='Green'>  Connected to Profibus Board = %1 (Master = %2, "
                         "Slave = %3 )  </font>")
                          .arg(ui.PBBoardNmbSpinBox->value())
@@ -279,17 +281,18 @@ void Zol_Kundenterminal_QT::SetConnectInfo(bool connected)
             connectionStatusLabel->setText(status);
         if (connectionIconLabel)
             connectionIconLabel->setText(QStringLiteral("<img src=':/images/images/icon_connect16.png'>"));
-        ui.dbgEdit->append(link == Rs232 ? tr("Connected to: (RS232).")
-                                         : tr("Connected to (%1).").arg(QLatin1String(linkNames[link])));
+        ui.dbgEdit->append(link == InterfaceKind::Rs232
+                               ? tr("Connected to: (RS232).")
+                               : tr("Connected to (%1).").arg(statusName(link)));
     } else {
         const int error = driver.GetLastError();
         ui.statusBar->showMessage(tr("  Connection error (%1):  %2  ")
-                                      .arg(QLatin1String(linkNames[link]))
+                                      .arg(statusName(link))
                                       .arg(error),
                                   connectErrorMessageMs);
         ui.dbgEdit->append(getWindowsErrorText(QString(), error).trimmed().toHtmlEscaped());
     }
-    toggleTabVisibility(driver.IsConnected() && currentInterfaceName == QLatin1String("Profibus"));
+    toggleTabVisibility(driver.IsConnected() && currentInterfaceName == interfaceKindName(InterfaceKind::Profibus));
 }
 
 void Zol_Kundenterminal_QT::Disconnect()

@@ -4,6 +4,7 @@
 // virtual operations with its own. Each feature's methods live in their own source file
 // (customer/<feature>.cpp); members and declarations are grouped by feature below.
 #include "forms/kundenterminalform.h"
+#include "link/interfacekind.h"
 #include "mainwindow/zol_terminal_qt.h"
 
 #include <QHash>
@@ -102,9 +103,9 @@ private:
         QStringList gpibReport; // a failed GPIB connect's report, shown on the GUI thread
     };
     QList<QRadioButton *> interfaceButtons() const;
-    // Index of the first checked interface button in page order; 5 when none is.
-    int chosenLink() const;
-    bool takeConnectArguments(int link);
+    // The first checked interface button in page order; None when none is.
+    InterfaceKind chosenLink() const;
+    bool takeConnectArguments(InterfaceKind link);
     void setConnectionPageState(bool connected);
     void closeLink();
     void connectConnectionPage();

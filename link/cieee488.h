@@ -2,6 +2,8 @@
 // The GPIB link: one device on GPIB board 0 through the GPIB driver library. Every write
 // notifies the window synchronously, and the window reads the answer before the write
 // returns; a device that does not answer costs the read time-out of 100 ms.
+#include "link/linkmessages.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +12,7 @@ class QObject;
 class CIEEE488
 {
 public:
-    static constexpr unsigned message = 0x801A;
+    static constexpr unsigned message = LinkNotification::Gpib;
 
     CIEEE488() = default;
     CIEEE488(const CIEEE488 &) = delete;

@@ -8,6 +8,7 @@
 #include "link/cprofibusmfc.h"
 #include "link/cserialmfc.h"
 #include "link/cusbmfc.h"
+#include "link/linkmessages.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,7 +21,7 @@ public:
     enum InterfaceKind { NoInterface = 0, RS232 = 1, USB = 2, LAN = 3, PROFIBUS = 4, GPIB = 5 };
     // Largest block read or written at once; longer texts are cut.
     static constexpr int BufferSize = 4096;
-    static constexpr unsigned SerialMessage = 0x8016;
+    static constexpr unsigned SerialMessage = LinkNotification::Serial;
 
     CInterface() = default;
     virtual ~CInterface() = default;

@@ -2,6 +2,7 @@
 
 #include "link/cprofibusimage.h"
 #include "link/cprofibuslog.h"
+#include "link/linkmessages.h"
 #include "platform/profibusdevice.h"
 #include "platform/profibusmaster.h"
 #include "platform/windowmessage.h"
@@ -11,7 +12,6 @@ using platform::ProfibusMaster;
 using platform::WaitableEvent;
 
 namespace {
-constexpr unsigned kInputMessage = 0x801C;
 constexpr quintptr kWaitTimedOut = 0x102;
 constexpr int kOutputBlockSize = 244;
 } // namespace
@@ -81,7 +81,7 @@ void CProfibusDataExchange::inputPass(ProfibusDevice &device, int woken, std::ve
         const CProfibusSlave &slave = slaves[i];
         if (!slave.active)
             continue;
-        platform::postWindowMessage(settings.window, kInputMessage, 1u | (waitResult << 16), 0);
+        platform::postWindowMessage(settings.window, LinkNotification::ProfibusInput, 1u | (waitResult << 16), 0);
         QByteArray data;
         const int error = device.readAt(slave.inputOffset, slave.inputLength, data);
         if (error == 0) {

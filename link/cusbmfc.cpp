@@ -1,5 +1,6 @@
 #include "link/cusbmfc.h"
 
+#include "link/linkmessages.h"
 #include "platform/waitableevent.h"
 #include "platform/windowmessage.h"
 
@@ -8,7 +9,6 @@
 using namespace platform;
 
 namespace {
-constexpr unsigned kUsbMessage = 0x8018;
 constexpr int kMaxSerialLength = 63;
 } // namespace
 
@@ -195,6 +195,6 @@ void CUSBMFC::notifyWhileQueued(quint32 &modemStatus)
             return;
         previous = queued;
         const quintptr wParam = 1u | (quintptr(modemStatus & 0xFFFF) << 16);
-        sendWindowMessage(notifyWindow.load(), kUsbMessage, wParam, 0, &stopFlag);
+        sendWindowMessage(notifyWindow.load(), LinkNotification::Usb, wParam, 0, &stopFlag);
     }
 }

@@ -1,5 +1,7 @@
 #include "mainwindow/answerrouter.h"
 
+#include "mainwindow/maintab.h"
+
 AnswerRouter::Targets AnswerRouter::targets(const State &state)
 {
     Targets out;
@@ -19,9 +21,9 @@ AnswerRouter::Targets AnswerRouter::targets(const State &state)
     out.append(CalManAnswer);
     if (state.confPolling)
         out.append(ConfPage);
-    if (tab == PlotTabIndex)
+    if (tab == MainTab::Plot)
         out.append(PlotTab);
-    else if (tab == OstravelTabIndex)
+    else if (tab == MainTab::Ostravel)
         out.append(OstravelTab);
     if (state.otvCListCapture)
         out.append(OstravelCList);
@@ -29,11 +31,11 @@ AnswerRouter::Targets AnswerRouter::targets(const State &state)
         out.append(HexTester);
     if (state.calManMonitorShown)
         out.append(CalManMonitor);
-    if (tab == MorvelTabIndex)
+    if (tab == MainTab::Morvel)
         out.append(MorvelTab);
-    else if (tab == RuvTabIndex)
+    else if (tab == MainTab::Ruv)
         out.append(RuvTab);
-    else if (tab == CalibrationTab && state.calibrationSubPage == TrivoSubPage)
+    else if (tab == MainTab::Calibration && state.calibrationSubPage == TrivoSubPage)
         out.append(TrivoPanel);
     return out;
 }

@@ -27,9 +27,6 @@ public:
     };
     using Targets = QVarLengthArray<Target, 16>;
 
-    // Main-tab indexes counted with the Connection tab present.
-    enum Tab { CalibrationTab = 2, PlotTabIndex = 4, OstravelTabIndex = 5, MorvelTabIndex = 6,
-               RuvTabIndex = 7 };
     static constexpr int TrivoSubPage = 5;
 
     struct State

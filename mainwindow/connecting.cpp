@@ -4,6 +4,9 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "link/cieee488.h"
+#include "link/interfacekind.h"
+#include "link/linkmessages.h"
+#include "mainwindow/maintab.h"
 #include "mainwindow/connectprogressdialog.h"
 #include "platform/winutils.h"
 
@@ -15,19 +18,13 @@
 
 namespace {
 
-constexpr unsigned serialMessage = 0x8016;
-constexpr unsigned usbMessage = 0x8018;
-constexpr unsigned gpibMessage = 0x801A;
-constexpr unsigned profibusInputMessage = 0x801C;
 constexpr int statusMessageMs = 5000;
-constexpr int terminalTab = 1;
-constexpr int calibrationTab = 2;
 
-const QString rs232Name = QStringLiteral("RS232");
-const QString usbName = QStringLiteral("USB");
-const QString lanName = QStringLiteral("Ethernet");
-const QString profibusName = QStringLiteral("Profibus");
-const QString gpibName = QStringLiteral("IEEE 488");
+const QString rs232Name = interfaceKindName(InterfaceKind::Rs232);
+const QString usbName = interfaceKindName(InterfaceKind::Usb);
+const QString lanName = interfaceKindName(InterfaceKind::Lan);
+const QString profibusName = interfaceKindName(InterfaceKind::Profibus);
+const QString gpibName = interfaceKindName(InterfaceKind::Ieee488);
 
 } // namespace
 
@@ -55,7 +52,7 @@ void Zol_Terminal_QT::Connect()
     setDeviceTabsEnabled(!open || currentInterfaceName != profibusName);
     ui.dbgEdit->append(open ? tr("<font color='green'>Connected.") : tr("<font color='red'>"));
     emit interfaceConnected();
-    if (ui.TabWidget->currentIndex() == mainTabIndex(calibrationTab))
+    if (ui.TabWidget->currentIndex() == mainTabIndex(MainTab::Calibration))
         StartCalManCommunication();
     SetConnectInfo(driver.IsConnected());
 }
@@ -102,8 +99,9 @@ bool Zol_Terminal_QT::deferLinkMessage(unsigned message, quintptr wParam, qintpt
 {
     if (!connectInProgress)
         return false;
-    const bool linkMessage = message == serialMessage || message == usbMessage
-                             || message == gpibMessage || message == profibusInputMessage
+    const bool linkMessage = message == LinkNotification::Serial || message == LinkNotification::Usb
+                             || message == LinkNotification::Gpib
+                             || message == LinkNotification::ProfibusInput
                              || message == driver.GetSocketMessage();
     if (!linkMessage)
         return false;
@@ -148,8 +146,8 @@ void Zol_Terminal_QT::setConnectionWidgetsEnabled(bool enabled)
 // The terminal and calibration pages cannot work over the PROFIBUS image link.
 void Zol_Terminal_QT::setDeviceTabsEnabled(bool enabled)
 {
-    ui.TabWidget->setTabEnabled(mainTabIndex(terminalTab), enabled);
-    ui.TabWidget->setTabEnabled(mainTabIndex(calibrationTab), enabled);
+    ui.TabWidget->setTabEnabled(mainTabIndex(MainTab::Terminal), enabled);
+    ui.TabWidget->setTabEnabled(mainTabIndex(MainTab::Calibration), enabled);
 }
 
 void Zol_Terminal_QT::SetConnectInfo(bool connected)

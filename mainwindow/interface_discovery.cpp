@@ -4,6 +4,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "link/cusbmfc.h"
+#include "link/interfacekind.h"
 #include "mainwindow/linkplatformsettings.h"
 #include "platform/gpiblibrary.h"
 
@@ -36,9 +37,10 @@ constexpr unsigned short gpibNoAddress = 0xFFFF;
 constexpr int gpibResultRoom = 31;
 
 // Interface names in the order of the stacked pages (and of the tab's radio buttons).
-const QStringList interfacePages = {QStringLiteral("RS232"), QStringLiteral("USB"),
-                                    QStringLiteral("Ethernet"), QStringLiteral("Profibus"),
-                                    QStringLiteral("IEEE 488")};
+const QStringList interfacePages = {
+    interfaceKindName(InterfaceKind::Rs232), interfaceKindName(InterfaceKind::Usb),
+    interfaceKindName(InterfaceKind::Lan), interfaceKindName(InterfaceKind::Profibus),
+    interfaceKindName(InterfaceKind::Ieee488)};
 
 void appendRow(QStringListModel *model, const QString &text)
 {

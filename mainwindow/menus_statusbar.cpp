@@ -1,6 +1,7 @@
 // Menu and tool-bar actions, the status bar, the window title, the about box and help.
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "mainwindow/maintab.h"
 #include "mainwindow/sourcerevision.h"
 #include "platform/winutils.h"
 #include "widgets/dialogs.h"
@@ -11,19 +12,6 @@
 #include <QUrl>
 
 namespace {
-
-// Main tabs counted without the connection bar.
-enum MainTab {
-    ConnectionTab = 0,
-    TerminalTab = 1,
-    CalibrationTab = 2,
-    ProfibusTesterTab = 3,
-    PlotTab = 4,
-    OstravelTab = 5,
-    MorvelTab = 6,
-    RuvTab = 7,
-    SettingsTab = 8
-};
 
 const char *const txIdleText = "<font color='black'>TX";
 const char *const rxIdleText = "<font color='black'>RX";
@@ -102,67 +90,67 @@ void Zol_Terminal_QT::OnActionHelp()
 
 void Zol_Terminal_QT::OnActionTerminal()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(TerminalTab));
+    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Terminal));
 }
 
 void Zol_Terminal_QT::OnActionTimer()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(TerminalTab));
+    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Terminal));
 }
 
 void Zol_Terminal_QT::OnActionSendFile()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(TerminalTab));
+    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Terminal));
 }
 
 void Zol_Terminal_QT::OnActionLogging()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(TerminalTab));
+    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Terminal));
 }
 
 void Zol_Terminal_QT::OnActionStressTest()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(TerminalTab));
+    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Terminal));
 }
 
 void Zol_Terminal_QT::OnActionConfButtons()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(TerminalTab));
+    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Terminal));
 }
 
 void Zol_Terminal_QT::OnActionCalmanManuf()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(CalibrationTab));
+    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Calibration));
 }
 
 void Zol_Terminal_QT::OnActionCalmanFile()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(CalibrationTab));
+    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Calibration));
 }
 
 void Zol_Terminal_QT::OnActionCalmanCAL()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(CalibrationTab));
+    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Calibration));
 }
 
 void Zol_Terminal_QT::OnActionProfibus()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(ProfibusTesterTab));
+    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::ProfibusTester));
 }
 
 void Zol_Terminal_QT::OnActionPlot()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(PlotTab));
+    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Plot));
 }
 
 void Zol_Terminal_QT::OnActionOstravel()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(OstravelTab));
+    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Ostravel));
 }
 
 void Zol_Terminal_QT::OnActionSettings()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(SettingsTab));
+    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Settings));
 }
 
 void Zol_Terminal_QT::OnActionHex()
@@ -197,7 +185,7 @@ void Zol_Terminal_QT::StartCalManCommunication() {}
 
 void Zol_Terminal_QT::checkForChangeToCalmanTab(int index)
 {
-    if (index == mainTabIndex(CalibrationTab))
+    if (index == mainTabIndex(MainTab::Calibration))
         StartCalManCommunication();
 }
 
@@ -217,20 +205,20 @@ void Zol_Terminal_QT::ShowCalManTab()
     const int tab = ui.TabWidget->currentIndex() + (connectionBarActive ? 1 : 0);
     const int dbgFirst = dbgSizes.value(0);
     switch (tab) {
-    case CalibrationTab:
+    case MainTab::Calibration:
         tabSizes = QList<int>{220, 0} + tabSizes;
         dbgSizes = QList<int>{dbgFirst, 0} + dbgSizes;
         break;
-    case ProfibusTesterTab:
-    case OstravelTab:
+    case MainTab::ProfibusTester:
+    case MainTab::Ostravel:
         tabSizes = QList<int>{220, 0} + tabSizes;
         dbgSizes = QList<int>{dbgFirst, 100} + dbgSizes;
         break;
-    case PlotTab:
-    case MorvelTab:
+    case MainTab::Plot:
+    case MainTab::Morvel:
         tabSizes = QList<int>{220, 0} + tabSizes;
         break;
-    case RuvTab:
+    case MainTab::Ruv:
         tabSizes = QList<int>{220, 50} + tabSizes;
         break;
     default:
@@ -239,6 +227,6 @@ void Zol_Terminal_QT::ShowCalManTab()
     }
     ui.tabSplitter->setSizes(tabSizes);
     ui.dbgSplitter->setSizes(dbgSizes);
-    if (tab == CalibrationTab)
+    if (tab == MainTab::Calibration)
         StartCalManCommunication();
 }

@@ -2,6 +2,7 @@
 // bytes, cutting lines and the rows of the receive list.
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "link/linkmessages.h"
 #include "platform/windowmessage.h"
 
 #include <QDateTime>
@@ -11,9 +12,6 @@
 #include <QTime>
 
 namespace {
-constexpr unsigned UsbDataMessage = 0x8018;
-constexpr unsigned GpibDataMessage = 0x801A;
-constexpr unsigned ProfibusInputMessage = 0x801C;
 constexpr int ReadSize = 4096;
 constexpr int UnterminatedLimit = 512;
 
@@ -29,7 +27,7 @@ bool Zol_Terminal_QT::handleWindowMessage(unsigned message, quintptr wParam, qin
     if (message == 0)
         return false;
     if (message == driver.GetSocketMessage() || message == driver.GetComMessage()
-        || message == UsbDataMessage || message == GpibDataMessage) {
+        || message == LinkNotification::Usb || message == LinkNotification::Gpib) {
         // The Ostravel bootloader reads its own serial connection meanwhile.
         if (otvBootSerialState > 0)
             return true;
@@ -39,7 +37,7 @@ bool Zol_Terminal_QT::handleWindowMessage(unsigned message, quintptr wParam, qin
         showReceivedData(buffer);
         return true;
     }
-    if (message == ProfibusInputMessage) {
+    if (message == LinkNotification::ProfibusInput) {
         if (platform::loWord(wParam) != 1)
             return true;
         unsigned char buffer[ReadSize + 1] = {};
