@@ -6,7 +6,7 @@
 #include "customer/controlcommands.h"
 #include "customer/deviceresponseparser.h"
 
-void Zol_Kundenterminal_QT::parseDeviceResponse(const QString &line)
+void Zol_Kundenterminal_QT::readControlAnswer(const QString &line)
 {
     const DeviceResponseParser::Response response = DeviceResponseParser::parse(line, addressMode);
     switch (response.kind) {

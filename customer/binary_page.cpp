@@ -11,7 +11,7 @@ void Zol_Kundenterminal_QT::enableBinaryMode(bool on)
 {
     binaryChunkTimer.stop();
     timedCommandTimer.stop();
-    textFileTimer.stop();
+    textLineTimer.stop();
     for (QWidget *widget : {static_cast<QWidget *>(ui.listViewReceive),
                             static_cast<QWidget *>(ui.listViewTransmit),
                             static_cast<QWidget *>(ui.transmitComboBox),

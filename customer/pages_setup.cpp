@@ -48,7 +48,7 @@ void Zol_Kundenterminal_QT::connectPages()
     connect(&timedCommandTimer, &QTimer::timeout, this, &W::sendTimerCommand);
     connect(ui.timed_startButton, &QPushButton::clicked, this, &W::startTimedSendCommand);
     connect(ui.timed_stopButton, &QPushButton::clicked, this, &W::stopTimedSendCommand);
-    connect(&textFileTimer, &QTimer::timeout, this, &W::sendTextLines);
+    connect(&textLineTimer, &QTimer::timeout, this, &W::sendTextLines);
     connect(ui.timed_sendButton, &QPushButton::clicked, this, &W::sendTimerTextLines);
     connect(ui.timed_pathButton, &QPushButton::clicked, this, &W::searchFileToSend);
     connect(ui.profibusSendButton, &QPushButton::clicked, this, &W::TransmitMsgProfibus);

@@ -53,7 +53,7 @@ void Zol_Kundenterminal_QT::receiveChunk(const char *data, int size)
             reportCorruptChecksum(line.bytes);
             continue;
         }
-        parseDeviceResponse(line.routedText);
+        readControlAnswer(line.routedText);
     }
     if (!result.lines.isEmpty()) {
         rxModel->commitRows();

@@ -79,7 +79,7 @@ void Zol_Kundenterminal_QT::searchFileToSend()
 
 void Zol_Kundenterminal_QT::setTextFileSenderIdle()
 {
-    textFileTimer.stop();
+    textLineTimer.stop();
     textLineIndex = 0;
     ui.timed_sendButton->setText(QStringLiteral("Start"));
     ui.timed_lineDelaySpinbox->setEnabled(true);
@@ -95,7 +95,7 @@ void Zol_Kundenterminal_QT::sendTimerTextLines()
     }
     textLineIndex = 0;
     if (!driver.IsConnected()) {
-        textFileTimer.stop();
+        textLineTimer.stop();
         ui.dbgEdit->append(tr("<font color='red'>No active connection found.</font>"));
         return;
     }
@@ -103,8 +103,8 @@ void Zol_Kundenterminal_QT::sendTimerTextLines()
         ui.dbgEdit->append(tr("<font color='red'>Nothing to send.</font>"));
         return;
     }
-    textFileTimer.setInterval(ui.timed_lineDelaySpinbox->value());
-    textFileTimer.start();
+    textLineTimer.setInterval(ui.timed_lineDelaySpinbox->value());
+    textLineTimer.start();
     ui.timed_lineDelaySpinbox->setEnabled(false);
     ui.timed_sendButton->setText(QStringLiteral("Stop"));
     ui.sendButton->setEnabled(false);

@@ -197,7 +197,7 @@ protected:
     static constexpr int ReceiveBufferSize = 4096;
     // One received chunk: log, lines, list rows, checksum check and answer reading.
     void receiveChunk(const char *data, int size);
-    void parseDeviceResponse(const QString &line);
+    void readControlAnswer(const QString &line);
     void decodeRegisterValue(int address, const QString &registerName, const QString &valueText,
                              double value);
     void processErrorCode(const QString &line);
@@ -282,7 +282,7 @@ private:
 
 protected:
     QTimer timedCommandTimer;
-    QTimer textFileTimer;
+    QTimer textLineTimer;
     int textLineIndex = 0;
     QTimer logClockTimer;
     QTime logElapsedTime = QTime(0, 0, 0);

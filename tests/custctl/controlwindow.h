@@ -34,7 +34,7 @@ public:
     using Zol_Kundenterminal_QT::deviceAddress;
     using Zol_Kundenterminal_QT::nominalCurrent;
     using Zol_Kundenterminal_QT::nominalVoltage;
-    using Zol_Kundenterminal_QT::parseDeviceResponse;
+    using Zol_Kundenterminal_QT::readControlAnswer;
     using Zol_Kundenterminal_QT::receiveChunk;
     using Zol_Kundenterminal_QT::ui;
     using Zol_Terminal_QT::receiveCutter;

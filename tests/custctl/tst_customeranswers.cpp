@@ -76,7 +76,7 @@ void TestCustomerAnswers::displays()
     QFETCH(QString, display);
     QFETCH(double, value);
     window->ui.controlVSetLcdNumber->display(3.0);
-    window->parseDeviceResponse(line);
+    window->readControlAnswer(line);
     auto *lcd = window->findChild<QLCDNumber *>(display);
     QVERIFY(lcd);
     QCOMPARE(lcd->value(), value);
@@ -116,7 +116,7 @@ void TestCustomerAnswers::lamps()
     auto *box = window->findChild<QCheckBox *>(lamp);
     QVERIFY(box);
     box->setCheckState(lit ? Qt::Unchecked : Qt::Checked);
-    window->parseDeviceResponse(line);
+    window->readControlAnswer(line);
     QCOMPARE(box->checkState(), lit ? Qt::Checked : Qt::Unchecked);
     if (lamp == QLatin1String("controlStatusXStatCheckBox"))
         QCOMPARE(box->text(), lit ? QStringLiteral("X-Stat (-)") : QStringLiteral("X-Stat (+)"));
@@ -147,7 +147,7 @@ void TestCustomerAnswers::typeValues()
     ZolSlider *slider = voltage ? ui.controlVSlider : ui.controlISlider;
     slider->setScale(0, 77);
     QVERIFY(!(voltage ? ui.controlVGroupBox : ui.controlIGroupBox)->isEnabled());
-    window->parseDeviceResponse(line);
+    window->readControlAnswer(line);
     QCOMPARE((voltage ? ui.controlVTypeValueEdit : ui.controlITypeValueEdit)->text(), shown);
     QCOMPARE(voltage ? window->nominalVoltage : window->nominalCurrent, nominal);
     QCOMPARE(slider->upperBound(), sliderMaximum);
@@ -183,7 +183,7 @@ void TestCustomerAnswers::addressFilter()
     window->ui.controlDeviceCommunicationAddressModeCheckBox->setChecked(addressMode);
     QCOMPARE(window->addressMode, addressMode);
     QCOMPARE(window->deviceAddress, 5);
-    window->parseDeviceResponse(line);
+    window->readControlAnswer(line);
     QCOMPARE(window->ui.controlISetLcdNumber->value(), taken ? 2.0 : 0.0);
 }
 
@@ -215,7 +215,7 @@ void TestCustomerAnswers::messages()
     QFETCH(QString, shown);
     QFETCH(bool, red);
     window->ui.controlDeviceCommunicationAddressModeCheckBox->setChecked(addressMode);
-    window->parseDeviceResponse(line);
+    window->readControlAnswer(line);
     QCOMPARE(window->output().trimmed(), shown);
     QCOMPARE(window->outputHtml().contains(QStringLiteral("#ff0000")), red);
 }
@@ -237,7 +237,7 @@ void TestCustomerAnswers::supplyWithoutRamps()
     window->ui.controlDeviceCommunicationAddressModeCheckBox->setChecked(addressMode);
     QVERIFY(window->ui.controlVRampGroupBox->isEnabled());
     QVERIFY(!window->ui.controlVRampSupportLabel->isVisible());
-    window->parseDeviceResponse(line);
+    window->readControlAnswer(line);
     QVERIFY(!window->ui.controlVRampGroupBox->isEnabled());
     QVERIFY(!window->ui.controlIRampGroupBox->isEnabled());
     QVERIFY(window->ui.controlVRampSupportLabel->isVisible());

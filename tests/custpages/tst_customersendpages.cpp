@@ -55,7 +55,7 @@ public:
     using Zol_Kundenterminal_QT::binaryFileData;
     using Zol_Kundenterminal_QT::logElapsedTime;
     using Zol_Kundenterminal_QT::loggingActive;
-    using Zol_Kundenterminal_QT::textFileTimer;
+    using Zol_Kundenterminal_QT::textLineTimer;
     using Zol_Kundenterminal_QT::timedCommandTimer;
     using Zol_Kundenterminal_QT::ui;
     using Zol_Kundenterminal_QT::rxModel;
@@ -266,7 +266,7 @@ void TestCustomerSendPages::textFileDoesNotStart()
     w.ui.timed_sendButton->click();
     QTEST(paneLines(w).last(), "message");
     QCOMPARE(w.ui.timed_sendButton->text(), QString("Start"));
-    QVERIFY(!w.textFileTimer.isActive());
+    QVERIFY(!w.textLineTimer.isActive());
 }
 
 void TestCustomerSendPages::binaryFileGoesOutInBlocks_data()
