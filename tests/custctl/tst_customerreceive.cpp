@@ -71,9 +71,10 @@ void TestCustomerReceive::lines_data()
     QTest::newRow("control and high bytes as dots")
         << 2 << QList<QByteArray>{QByteArray("S0:\x01" "1\x80\xff\x00x\n", 10)}
         << QStringList{"S0:.1...x"} << 0.0;
-    // This window finds no terminator of its own: LF CR ends nothing, the set's LF does.
+    // This window finds no terminator of its own: LF CR ends nothing, the set's CR LF does.
     QTest::newRow("no terminator detection")
-        << 2 << QList<QByteArray>{"S0:1\n\r", "S1:2\r\n"} << QStringList{"S0:1", "S1:2"} << 1.0;
+        << 0 << QList<QByteArray>{"S1:1\n\r", "S1:2\r\n"} << QStringList{"S1:1\n\rS1:2"}
+        << -1.0;
     QTest::newRow("polling characters form a line")
         << 2 << QList<QByteArray>{"CCCCCC\r"} << QStringList{"CCCCCC"} << -1.0;
 }

@@ -340,8 +340,9 @@ private slots:
         QCOMPARE(lastColumn(bench.window.rxModel), QStringList{"S0:1"});
         QCOMPARE(bench.window.terminatorText, QStringLiteral("\n\r"));
 
+        // Chosen LF this time: only a new detection makes CR LF the terminator.
         bench.window.Disconnect();
-        QVERIFY(bench.window.open(bench.pty.slavePath(), 0, 0, false));
+        QVERIFY(bench.window.open(bench.pty.slavePath(), 2, 0, false));
         bench.window.deviceTerminatorFixed = false;
         QVERIFY(bench.deliver("S3:4\r\n"));
         QCOMPARE(bench.window.terminatorText, QStringLiteral("\r\n"));
