@@ -60,9 +60,9 @@ bool splitCommand(SimulatedDevice::Request &request)
     return true;
 }
 
-// Number of hexadecimal digits a checksum type adds after its blank: 1 the 16-bit byte sum,
-// 2 the exclusive or of the bytes. Computed here as the firmware does, not with the
-// program's own code, so that a fault there cannot sit on both ends of a test.
+// Number of hexadecimal digits a checksum type adds after its blank: type 1 the 16-bit byte
+// sum (four), type 2 the exclusive or of the bytes (two). Computed here as the firmware does,
+// not with the program's own code, so that a fault there cannot sit on both ends of a test.
 int checksumDigits(int type)
 {
     return type == 1 ? 4 : type == 2 ? 2 : 0;
