@@ -5,33 +5,42 @@
 
 #include <QLabel>
 
-// Notifications start one read pass; those that come while a pass waits to run are covered
-// by it. Without that, every read of a pass would bring a notification of its own and the
-// queue would grow as long as a flood lasts, and timers and input would wait for it.
-void Zol_Kundenterminal_QT::showReceivedData(char *)
+// A notification reads one chunk at once. When that filled the buffer, a flood is coming:
+// the rest is read in a pass of several reads that runs on the next turn of the event loop,
+// and notifications that come while the pass waits are covered by it. Without that, every
+// read would bring a notification of its own and the queue would grow as long as a flood
+// lasts, and timers and input would wait for it.
+void Zol_Kundenterminal_QT::showReceivedData(char *buffer)
 {
-    if (readPassQueued)
+    if (readPassQueued || !readChunks(buffer, 1))
         return;
     readPassQueued = true;
     QMetaObject::invokeMethod(this, [this] { readReceivedData(); }, Qt::QueuedConnection);
 }
 
-// A flood is taken in several reads per pass, and the displays show the last value of each
-// register once at the end: the lists and displays are redrawn once for all of them rather
-// than once per read. A read that does not fill the buffer has emptied the link.
 void Zol_Kundenterminal_QT::readReceivedData()
 {
     readPassQueued = false;
     char buffer[ReceiveBufferSize + 1];
+    readChunks(buffer, maxReadsPerPass);
+}
+
+// The displays show the last value of each register once at the end, so a flood redraws
+// them once per pass rather than once per line. A read that does not fill the buffer has
+// emptied the link.
+bool Zol_Kundenterminal_QT::readChunks(char *buffer, int reads)
+{
     displaysDeferred = true;
-    int reads = 0;
     int size = 0;
-    do {
+    for (int read = 0; read < reads; ++read) {
         size = driver.Read(buffer, ReceiveBufferSize);
         receiveChunk(buffer, size);
-    } while (size == ReceiveBufferSize && ++reads < maxReadsPerNotification);
+        if (size < ReceiveBufferSize)
+            break;
+    }
     displaysDeferred = false;
     showDeferredValues();
+    return size == ReceiveBufferSize;
 }
 
 void Zol_Kundenterminal_QT::receiveChunk(const char *data, int size)

@@ -234,9 +234,11 @@ private:
 
     bool displaysDeferred = false;
     QHash<QLCDNumber *, double> deferredValues;
+    // Up to reads chunks; true when the last one filled the buffer, so more is waiting.
+    bool readChunks(char *buffer, int reads);
     // One read pass: up to 16 reads of 4096 bytes, a few milliseconds of work.
     void readReceivedData();
-    static constexpr int maxReadsPerNotification = 16;
+    static constexpr int maxReadsPerPass = 16;
     bool readPassQueued = false;
     // --- end control page, send path and receive handler ---
     // --- Timed, Log, Bin, Profibus, Update and Contact pages, list context menus, status-row

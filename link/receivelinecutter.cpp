@@ -19,9 +19,16 @@ ReceiveLineCutter::Result ReceiveLineCutter::feed(const char *data, int size)
         detectTerminator();
         if (size > 0)
             terminatePollingCharacters();
-        QByteArray line;
-        while (size > 0 && cutLine(line))
-            result.lines.append(examine(line));
+        // Every complete line at once, and the buffer shortened once: cutting them one by
+        // one would move the rest of the buffer for each line.
+        int from = 0;
+        for (int at = size > 0 ? pendingBytes.indexOf(term) : -1; at >= 0;
+             at = pendingBytes.indexOf(term, from)) {
+            const int end = at + term.size();
+            result.lines.append(examine(pendingBytes.mid(from, end - from)));
+            from = end;
+        }
+        pendingBytes.remove(0, from);
     }
     result.overflow = dropOverflow();
     return result;
