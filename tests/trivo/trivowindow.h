@@ -26,6 +26,7 @@ public:
     QStringList listing() const { return ui.trivoPlainTextEdit->toPlainText().split('\n'); }
 
     using Zol_Terminal_QT::driver;
+    using Zol_Terminal_QT::ParseReceivedData;
     using Zol_Terminal_QT::trivoEepromWriter;
     using Zol_Terminal_QT::trivoKeyItems;
     using Zol_Terminal_QT::trivoKeypad;

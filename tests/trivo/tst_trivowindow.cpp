@@ -99,6 +99,23 @@ private slots:
         QCOMPARE(bench.window.ui.trivoProgressBar->maximum(), 100);
     }
 
+    // Outside a read an answer is a value for the right display, but only while the TRIVO
+    // page is shown and only when it holds no capital E.
+    void answersReachTheDisplayOnlyOnTheTrivoPage()
+    {
+        ScriptedDialogs::install();
+        TrivoWindow window;
+        window.showTrivoPage();
+        window.ParseReceivedData(QStringLiteral("12.5"), QByteArray("12.5\r\n"), false);
+        QCOMPARE(window.trivoRightDisplayText, QStringLiteral("0012.5"));
+        window.ParseReceivedData(QStringLiteral("E1"), QByteArray("E1\r\n"), true);
+        window.ParseReceivedData(QStringLiteral("1E3"), QByteArray("1E3\r\n"), false);
+        QCOMPARE(window.trivoRightDisplayText, QStringLiteral("0012.5"));
+        window.ui.calibrationTabWidget->setCurrentIndex(4);
+        window.ParseReceivedData(QStringLiteral("7.5"), QByteArray("7.5\r\n"), false);
+        QCOMPARE(window.trivoRightDisplayText, QStringLiteral("0012.5"));
+    }
+
     void clicksRunTheKeyUnderThePoint()
     {
         Bench bench;
