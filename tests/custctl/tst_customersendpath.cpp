@@ -171,6 +171,12 @@ void TestCustomerSendPath::typedCommandIsNotCompletedFromTheHistory()
     ControlWindow &w = bench.window;
     w.historyModel->setStringList({QStringLiteral(">S0 1000")});
     w.ui.transmitComboBox->setCurrentText(QString());
+    // A completer works for the line that has the focus.
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.ui.transmitComboBox->setFocus();
+    QTRY_VERIFY(w.ui.transmitComboBox->lineEdit()->hasFocus());
     QTest::keyClicks(w.ui.transmitComboBox->lineEdit(), QStringLiteral(">S0 1"));
     QCOMPARE(w.ui.transmitComboBox->currentText(), QStringLiteral(">S0 1"));
     QTest::keyClick(w.ui.transmitComboBox, Qt::Key_Return);

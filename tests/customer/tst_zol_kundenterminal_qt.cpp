@@ -473,6 +473,8 @@ void tst_Zol_Kundenterminal_QT::commandButtonListNotSavedIsReportedInThePane()
     file.close();
     Window w(folder->path());
     QVERIFY(file.remove());
+    // The full form's widgets go as the event loop would delete them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QList<CustomCommandButtonWindow *> buttonWindows
         = w.findChildren<CustomCommandButtonWindow *>();
     QCOMPARE(buttonWindows.size(), 1);

@@ -308,6 +308,12 @@ private slots:
         TestWindow window;
         window.historyModel->setStringList({QStringLiteral(">S0 1000")});
         window.ui.transmitComboBox->setCurrentText(QString());
+        // A completer works for the line that has the focus.
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.ui.transmitComboBox->setFocus();
+        QTRY_VERIFY(window.ui.transmitComboBox->lineEdit()->hasFocus());
         QTest::keyClicks(window.ui.transmitComboBox->lineEdit(), QStringLiteral(">S0 1"));
         QCOMPARE(window.ui.transmitComboBox->currentText(), QStringLiteral(">S0 1"));
         QCOMPARE(window.ui.transmitComboBox->count(), 1);
