@@ -51,9 +51,14 @@ void TestTerminalSenders::periodicCountLimit()
     QCOMPARE(ui.startPeriodButton->text(), QStringLiteral("Start"));
     QVERIFY(ui.periodEdit->isEnabled());
     QVERIFY(ui.CmdPeriodEdit->isEnabled());
-    // The answers' arrival times bound the measured span.
-    QVERIFY(!ui.TerminalPerSendStopTimeEdit->text().isEmpty());
-    QVERIFY(ui.TerminalPerSendDifTimeEdit->text().toInt() >= 0);
+    // The span runs from the start to the last answer seen while the timer ran.
+    bool startOk = false, stopOk = false, difOk = false;
+    const int start = ui.TerminalPerSendStartTimeEdit->text().toInt(&startOk);
+    const int stop = ui.TerminalPerSendStopTimeEdit->text().toInt(&stopOk);
+    const int dif = ui.TerminalPerSendDifTimeEdit->text().toInt(&difOk);
+    QVERIFY(startOk && stopOk && difOk);
+    QVERIFY2(start <= stop, qPrintable(QStringLiteral("%1 > %2").arg(start).arg(stop)));
+    QCOMPARE(dif, stop - start);
 }
 
 void TestTerminalSenders::periodicWithoutCommandSendsNothing()
