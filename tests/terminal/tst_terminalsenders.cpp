@@ -36,7 +36,8 @@ void TestTerminalSenders::periodicCountLimit()
     QVERIFY(bench.connected());
     auto &ui = bench.window.ui;
     ui.CmdPeriodEdit->setText(QStringLiteral(">S0?"));
-    ui.periodEdit->setText(QStringLiteral("10"));
+    // Long enough that answers arrive while the timer runs, even on a loaded machine.
+    ui.periodEdit->setText(QStringLiteral("150"));
     ui.PerSendMaxCntCheckBox->setChecked(true);
     ui.PerSendMaxCntSpinBox->setValue(3);
     ui.startPeriodButton->click();
