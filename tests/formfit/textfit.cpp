@@ -19,14 +19,17 @@
 
 namespace {
 
-QString report(const QWidget *w, const QString &text, int needed, int room)
+// Widths unless the dimension says otherwise.
+QString report(const QWidget *w, const QString &text, int needed, int room,
+               const QString &dimension = QString())
 {
     if (needed <= room)
         return {};
-    return QStringLiteral("%1 (%2) \"%3\": needs %4 px, has %5 px")
+    return QStringLiteral("%1 (%2) \"%3\": needs %4 px%6, has %5 px")
         .arg(w->objectName(), QLatin1String(w->metaObject()->className()), text)
         .arg(needed)
-        .arg(room);
+        .arg(room)
+        .arg(dimension);
 }
 
 int iconRoom(const QAbstractButton *button)
@@ -45,32 +48,27 @@ QString labelMisfit(const QLabel *label)
     const QString text = label->text();
     if (text.isEmpty())
         return {};
+    // A wrapped text fits when its lines fit the label's height.
+    if (label->wordWrap())
+        return report(label, text, label->heightForWidth(label->width()), label->height(),
+                      QStringLiteral(" of height"));
+    // The label's own text margins: margin on both sides, and an indent on one.
     int room = label->contentsRect().width() - 2 * label->margin();
     if (label->indent() < 0 && label->frameWidth() > 0)
         room -= label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - label->margin();
     else if (label->indent() > 0)
         room -= label->indent();
-    if (label->wordWrap()) {
-        const int height = label->heightForWidth(label->width());
-        return height > label->height()
-                   ? report(label, text, height, label->height()).replace(" px", " px high")
-                   : QString();
-    }
     const bool rich = label->textFormat() == Qt::RichText
                       || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-    int needed = 0;
     if (rich) {
         QTextDocument document;
         document.setDefaultFont(label->font());
         document.setDocumentMargin(0);
         document.setHtml(text);
-        needed = int(std::ceil(document.idealWidth()));
-    } else {
-        needed = label->fontMetrics()
-                     .size(label->buddy() ? Qt::TextShowMnemonic : 0, text)
-                     .width();
+        return report(label, text, int(std::ceil(document.idealWidth())), room);
     }
-    return report(label, text, needed, room);
+    const int flags = label->buddy() ? Qt::TextShowMnemonic : 0;
+    return report(label, text, label->fontMetrics().size(flags, text).width(), room);
 }
 
 QStyleOptionButton buttonOption(const QAbstractButton *button)
