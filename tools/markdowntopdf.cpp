@@ -1,6 +1,6 @@
 // Build-time tool: lays out a Markdown file on A4 pages and writes it as a PDF.
 //   markdowntopdf <input.md> <output.pdf> <title>
-// Runs on the offscreen platform, so the build needs no display.
+// Runs on the offscreen platform whatever the environment says, so the build needs no display.
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -22,8 +22,7 @@ int fail(const QString &message)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 4)
