@@ -217,6 +217,7 @@ private:
     void controlPageConnected();
     void controlPageDisconnected();
     void connectControlPage();
+    void connectSendingEdit(QLineEdit *edit, void (Zol_Kundenterminal_QT::*send)());
     void updateSetControls(int channel, double value, double percent);
     void sendSetValue(int channel, double value);
     void presetClicked(int channel, int percent);
@@ -240,6 +241,8 @@ private:
     void readReceivedData();
     static constexpr int maxReadsPerPass = 16;
     bool readPassQueued = false;
+    // Per set-value and ramp-rate edit: the text it last sent or the window last put in.
+    QHash<const QLineEdit *, QString> settledEditText;
     // --- end control page, send path and receive handler ---
     // --- Timed, Log, Bin, Profibus, Update and Contact pages, list context menus, status-row
     // toggle (timed_page.cpp, logging_page.cpp, binary_page.cpp, profibus_page.cpp,
