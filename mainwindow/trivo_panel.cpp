@@ -5,6 +5,7 @@
 
 #include "devicetabs/trivodisplaytext.h"
 #include "devicetabs/trivokeymap.h"
+#include "mainwindow/maintab.h"
 #include "mainwindow/zoltrivoeventfilter.h"
 
 #include <QGraphicsPixmapItem>
@@ -138,7 +139,7 @@ void Zol_Terminal_QT::onTrivoCalibrationTabChanged(int index)
 
 void Zol_Terminal_QT::onTrivoTerminalTabChanged(int index)
 {
-    if (index == mainTabIndex(AnswerRouter::CalibrationTab)
+    if (index == mainTabIndex(MainTab::Calibration)
         && ui.calibrationTabWidget->currentIndex() == AnswerRouter::TrivoSubPage)
         trivoReadRegistersIfDue();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The main window with its link opened straight on a pseudo-terminal, showing the TRIVO
 // page, with the tab's members open to the tests.
+#include "mainwindow/maintab.h"
 #include "mainwindow/zol_terminal_qt.h"
 
 class TrivoWindow : public Zol_Terminal_QT
@@ -19,7 +20,7 @@ public:
     // The calibration tab's TRIVO page; with an open link this starts the register read.
     void showTrivoPage()
     {
-        ui.TabWidget->setCurrentIndex(mainTabIndex(AnswerRouter::CalibrationTab));
+        ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Calibration));
         ui.calibrationTabWidget->setCurrentIndex(AnswerRouter::TrivoSubPage);
     }
     QString output() const { return ui.dbgEdit->toPlainText(); }
