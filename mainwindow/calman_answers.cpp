@@ -136,9 +136,10 @@ void Zol_Terminal_QT::EvaluateCalRegister(const QString &line)
 
 void Zol_Terminal_QT::NegPosValue(const QString &text)
 {
-    ui.setCalRegEdit->setStyleSheet(integerReading(text) < 0
-                                        ? QStringLiteral("QLineEdit#setCalRegEdit  { color: red }")
-                                        : QStringLiteral("QLineEdit#setCalRegEdit  { color: blue }"));
+    const QString colour = integerReading(text) < 0 ? QStringLiteral("red")
+                                                    : QStringLiteral("blue");
+    ui.setCalRegEdit->setStyleSheet(
+        QStringLiteral("QLineEdit#setCalRegEdit  { color: %1 }").arg(colour));
 }
 
 void Zol_Terminal_QT::EvaluateCsTRegister(const QString &line)

@@ -36,9 +36,9 @@ void Zol_Terminal_QT::ParsePpmMonitorReply(const QString &line)
         const QString valueText = line.mid(key.size());
         bool isNumber = false;
         monitorRowValues[row] = numberReading(valueText, &isNumber);
-        fixed[row]->setText(isNumber ? QString::number(monitorRowValues[row], 'f', digits) : valueText);
-        exponential[row]->setText(isNumber ? QString::number(monitorRowValues[row], 'E', digits)
-                                           : valueText);
+        const double value = monitorRowValues[row];
+        fixed[row]->setText(isNumber ? QString::number(value, 'f', digits) : valueText);
+        exponential[row]->setText(isNumber ? QString::number(value, 'E', digits) : valueText);
     }
     EvaluatePpmMonitor();
 }

@@ -59,6 +59,8 @@ void TestCalManPolling::activationFollowsPage()
     bench.window.Disconnect();
     QVERIFY(ui.activCalmanCheckBox->isChecked());
     QVERIFY(allPolling(bench.window, false));
+    bench.window.OnTimerEvalDevActiv(); // nothing can answer without a link
+    QVERIFY(ui.calmanDevIsActivLabel->text().contains(QLatin1String("background-color:red")));
 }
 
 void TestCalManPolling::addressedGroupSendsNoBarePrefix()
@@ -115,7 +117,8 @@ void TestCalManPolling::activityDisplayBlinksAfterTwentyUnanswered()
     QVERIFY(label->text().contains(QLatin1String("background-color:red")));
     bench.window.OnTimerEvalDevActiv();
     QVERIFY(label->text().contains(QLatin1String("background-color:white")));
-    QCOMPARE(bench.receivedUpToMarker(), QStringList(QVector<QString>(21, QStringLiteral(">CFN?")).toList()));
+    const QStringList queries = QVector<QString>(21, QStringLiteral(">CFN?")).toList();
+    QCOMPARE(bench.receivedUpToMarker(), queries);
     bench.window.receive(QStringLiteral("#3 >CFN:ABC"));
     bench.window.OnTimerEvalDevActiv();
     QVERIFY(label->text().contains(QLatin1String("background-color:lime")));
