@@ -157,8 +157,12 @@ void TestCustomerSendPages::timedCommandRepeatsUntilStopped()
     QVERIFY(w.ui.timed_startButton->isEnabled() && w.ui.timed_sendButton->isEnabled());
     QVERIFY(w.ui.timed_TimerSpinbox->isEnabled() && w.ui.sendButton->isEnabled());
     QCOMPARE(paneLines(w).last(), QString("Timer stopped."));
-    QTest::qWait(250);
-    received += device->takeReceivedLines();
+    // Commands sent before Stop may still be on their way; once they are in, no new one
+    // comes within more than two intervals.
+    const int sent = w.txModel->rowCount();
+    QTRY_COMPARE((received += device->takeReceivedLines()).size(), sent);
+    QVERIFY(!QTest::qWaitFor([&] { return !device->takeReceivedLines().isEmpty(); }, 250));
+    QCOMPARE(w.txModel->rowCount(), sent);
     for (const QByteArray &line : received)
         QCOMPARE(line, QByteArray(">DON?"));
 
