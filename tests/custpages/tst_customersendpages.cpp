@@ -103,6 +103,8 @@ private slots:
     void logFileReceivesTheLines();
     void logFileThatCannotBeOpened();
     void cancelledLogDialogOnlyEmptiesThePath();
+    void logFileNameWithoutSuffixGetsLog_data();
+    void logFileNameWithoutSuffixGetsLog();
     void deleteAllItemsEmptiesBothCustomerLists();
     void logFileAndLogoOpenInTheDesktop();
 
@@ -408,6 +410,30 @@ void TestCustomerSendPages::logFileThatCannotBeOpened()
     QVERIFY(w.ui.log_StopButton->isEnabled());
     w.ui.log_StopButton->click();
     QVERIFY(w.ui.log_SearchButton->isEnabled());
+}
+
+void TestCustomerSendPages::logFileNameWithoutSuffixGetsLog_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << "session" << "session.log";
+    QTest::newRow("no suffix, dotted folder") << "run.d/session" << "run.d/session.log";
+    QTest::newRow(".log") << "session.log" << "session.log";
+    QTest::newRow("other suffix") << "session.txt" << "session.txt";
+}
+
+void TestCustomerSendPages::logFileNameWithoutSuffixGetsLog()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QVERIFY(QDir(folder->path()).mkpath("run.d"));
+    Window w(folder->path());
+    dialogs->files.enqueue(folder->filePath(chosen));
+    w.ui.log_SearchButton->click();
+    QVERIFY(w.loggingActive);
+    QCOMPARE(w.ui.log_filePathEdit->text(), folder->filePath(written));
+    QVERIFY(QFileInfo::exists(folder->filePath(written)));
+    w.ui.log_StopButton->click();
 }
 
 void TestCustomerSendPages::cancelledLogDialogOnlyEmptiesThePath()

@@ -7,6 +7,7 @@
 #include "support/scripteddialogs.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStringListModel>
 #include <QtTest>
@@ -303,6 +304,23 @@ private slots:
         window.ui.action_Exit->trigger();
         QCOMPARE(closing.count(), 1);
         QVERIFY(!window.isVisible());
+    }
+
+    // The history stays offered, but what was typed is never completed from it.
+    void typedCommandIsNotCompletedFromTheHistory()
+    {
+        TestWindow window;
+        window.historyModel->setStringList({QStringLiteral(">S0 1000")});
+        window.ui.transmitComboBox->setCurrentText(QString());
+        // A completer works for the line that has the focus.
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.ui.transmitComboBox->setFocus();
+        QTRY_VERIFY(window.ui.transmitComboBox->lineEdit()->hasFocus());
+        QTest::keyClicks(window.ui.transmitComboBox->lineEdit(), QStringLiteral(">S0 1"));
+        QCOMPARE(window.ui.transmitComboBox->currentText(), QStringLiteral(">S0 1"));
+        QCOMPARE(window.ui.transmitComboBox->count(), 1);
     }
 
     void returnInCommandLineSendsOnce()
