@@ -4,6 +4,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "calibration/calmananswer.h"
+#include "mainwindow/maintab.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -18,14 +19,13 @@ using namespace CalManAnswer;
 
 namespace {
 
-constexpr int calibrationMainTab = 2; // counted without the connection bar
 constexpr int confSubPage = 3;
 
 } // namespace
 
 void Zol_Terminal_QT::evaluateCalManAnswer(const QString &received)
 {
-    if (!fullForm || ui.TabWidget->currentIndex() != mainTabIndex(calibrationMainTab)
+    if (!fullForm || ui.TabWidget->currentIndex() != mainTabIndex(MainTab::Calibration)
         || ui.calibrationTabWidget->currentIndex() == confSubPage || received.isEmpty())
         return;
     QString line = received;

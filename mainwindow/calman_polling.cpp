@@ -4,6 +4,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "calibration/deviceactivity.h"
+#include "mainwindow/maintab.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int calibrationMainTab = 2; // counted without the connection bar
 
 const char *const activeText = "<p align=\"center\"><span style=\" font-weight:600; "
                                "background-color:lime; \">Kommunikation<br>ist<br>aktiv</span></p>";
@@ -34,7 +34,7 @@ void Zol_Terminal_QT::connectCalManPage()
     ui.activCalmanCheckBox->hide();
     connect(ui.activCalmanCheckBox, &QCheckBox::toggled, this, &Zol_Terminal_QT::ActivateCalMan);
     connect(ui.calibrationTabWidget, &QTabWidget::currentChanged, this, [this] {
-        if (ui.TabWidget->currentIndex() == mainTabIndex(calibrationMainTab))
+        if (ui.TabWidget->currentIndex() == mainTabIndex(MainTab::Calibration))
             StartCalManCommunication();
     });
     // The box stays ticked over a manual disconnect; the next connect restarts the polling.

@@ -14,7 +14,7 @@ public:
     bool open(const QString &port)
     {
         SaveTerminator(0);
-        deviceTerminatorFixed = true;
+        receiveCutter.setTerminatorFixed(true);
         driver.SetWindowHandle(this);
         return driver.ConnectRS232(port, 115200, 8, 0, 0, 0);
     }
