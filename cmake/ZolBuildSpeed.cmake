@@ -23,3 +23,12 @@ function(zol_qt_pch target)
     target_precompile_headers(${target} PRIVATE ${ZOL_PCH_CORE})
   endif()
 endfunction()
+
+# ccache passes a source compiled with precompiled headers straight to the compiler unless it
+# is told that their macros and time stamps may be trusted.
+foreach(language C CXX)
+  if(CMAKE_${language}_COMPILER_LAUNCHER MATCHES "ccache$")
+    set(CMAKE_${language}_COMPILER_LAUNCHER
+        env CCACHE_SLOPPINESS=pch_defines,time_macros ${CMAKE_${language}_COMPILER_LAUNCHER})
+  endif()
+endforeach()
