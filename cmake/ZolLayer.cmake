@@ -1,6 +1,6 @@
 # zol_layer(<name> [DEPS <targets>...])
-# One shared library per folder, made of every source in it: the many test executables then
-# link a layer without copying it (static layers made each test link take seconds). A folder that has no
+# One library per folder, made of every source in it, of the kind ZOL_LAYER_KIND says: shared
+# in the test build, so the many test executables link a layer without copying it. A folder that has no
 # sources yet gives an interface library so the layers above can already link it.
 function(zol_layer name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -14,7 +14,7 @@ function(zol_layer name)
     endif()
   endforeach()
   if(has_code)
-    add_library(${name} SHARED ${sources})
+    add_library(${name} ${ZOL_LAYER_KIND} ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
     zol_qt_pch(${name} ${ARG_DEPS})
