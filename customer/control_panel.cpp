@@ -82,8 +82,7 @@ void Zol_Kundenterminal_QT::connectControlPage()
     connect(ui.controlDeviceCommunicationAddressSpinBox, qOverload<int>(&QSpinBox::valueChanged),
             this, [this](int address) { deviceAddress = address; });
 
-    connect(ui.controlVRampRateEdit, &QLineEdit::editingFinished, this,
-            &Zol_Kundenterminal_QT::onVoltageRampRateEditFinished);
+    connectSendingEdit(ui.controlVRampRateEdit, &Zol_Kundenterminal_QT::onVoltageRampRateEditFinished);
     connect(ui.controlVRampModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &Zol_Kundenterminal_QT::onVoltageRampBehaviorChanged);
     connect(ui.controlVSlider, &QwtSlider::valueChanged, this,
@@ -100,11 +99,9 @@ void Zol_Kundenterminal_QT::connectControlPage()
             &Zol_Kundenterminal_QT::onVoltageSetButton100Clicked);
     connect(ui.controlVSliderPercentSpinBox, qOverload<int>(&QSpinBox::valueChanged), this,
             &Zol_Kundenterminal_QT::onVoltageSpinBoxChanged);
-    connect(ui.controlVChangeSetEdit, &QLineEdit::editingFinished, this,
-            &Zol_Kundenterminal_QT::setVoltageFromLineEdit);
+    connectSendingEdit(ui.controlVChangeSetEdit, &Zol_Kundenterminal_QT::setVoltageFromLineEdit);
 
-    connect(ui.controlIRampRateEdit, &QLineEdit::editingFinished, this,
-            &Zol_Kundenterminal_QT::onCurrentRampRateEditFinished);
+    connectSendingEdit(ui.controlIRampRateEdit, &Zol_Kundenterminal_QT::onCurrentRampRateEditFinished);
     connect(ui.controlIRampModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &Zol_Kundenterminal_QT::onCurrentRampBehaviorChanged);
     connect(ui.controlISlider, &QwtSlider::valueChanged, this,
@@ -121,13 +118,25 @@ void Zol_Kundenterminal_QT::connectControlPage()
             &Zol_Kundenterminal_QT::onCurrentSetButton100Clicked);
     connect(ui.controlISliderPercentSpinBox, qOverload<int>(&QSpinBox::valueChanged), this,
             &Zol_Kundenterminal_QT::onCurrentSpinBoxChanged);
-    connect(ui.controlIChangeSetEdit, &QLineEdit::editingFinished, this,
-            &Zol_Kundenterminal_QT::setCurrentFromLineEdit);
+    connectSendingEdit(ui.controlIChangeSetEdit, &Zol_Kundenterminal_QT::setCurrentFromLineEdit);
 
     // Typing 50 must not set 5 % on the way: the percentage goes out on Enter or when the
     // box loses focus; each arrow step still sends at once.
     ui.controlVSliderPercentSpinBox->setKeyboardTracking(false);
     ui.controlISliderPercentSpinBox->setKeyboardTracking(false);
+}
+
+// Qt 5 finishes an edit on Return and again when the edit loses focus. Return always sends:
+// it is the user's act. A focus loss sends only a text the edit has not sent or been given
+// since, so a click elsewhere never repeats an earlier set value.
+void Zol_Kundenterminal_QT::connectSendingEdit(QLineEdit *edit,
+                                               void (Zol_Kundenterminal_QT::*send)())
+{
+    connect(edit, &QLineEdit::returnPressed, this, send);
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, send] {
+        if (edit->text() != settledEditText.value(edit))
+            (this->*send)();
+    });
 }
 
 void Zol_Kundenterminal_QT::onStartDeviceCommunication()
@@ -174,6 +183,9 @@ void Zol_Kundenterminal_QT::updateSetControls(int channel, double value, double 
     column.slider->setValue(value);
     column.percentSpinBox->setValue(ControlCommands::spinBoxPercent(percent));
     column.setEdit->setText(ControlCommands::valueText(value));
+    settledEditText.insert(column.setEdit, column.setEdit->text());
+    // The colour shows the range of the value the edit now holds, not of one refused before.
+    checkValueInRange(column.nominal, value, column.setEdit);
 }
 
 void Zol_Kundenterminal_QT::updateVoltageControls(double value, double percent)
@@ -230,8 +242,10 @@ void Zol_Kundenterminal_QT::rampRateEntered(int channel, const QLineEdit *edit)
 {
     bool isNumber = false;
     const double rate = edit->text().toDouble(&isNumber);
-    if (isNumber)
-        TransmitMsgAddressed(ControlCommands::rampRate(ControlCommands::Channel(channel), rate));
+    if (!isNumber)
+        return;
+    TransmitMsgAddressed(ControlCommands::rampRate(ControlCommands::Channel(channel), rate));
+    settledEditText.insert(edit, edit->text());
 }
 
 void Zol_Kundenterminal_QT::onVoltageSetButton100Clicked()

@@ -87,12 +87,22 @@ bool Zol_Kundenterminal_QT::takeConnectArguments(int link)
         a.baudRate = ui.UsbBaudrateComboBox->currentText().toInt();
         return true;
     case Lan: {
+        // The field takes what "config.ini" holds unchecked; a port beyond 16 bits would wrap
+        // to another one.
+        bool isNumber = false;
+        a.hostPort = ui.hostPortEdit->text().toInt(&isNumber);
+        if (!isNumber || a.hostPort < 1 || a.hostPort > 65535) {
+            ui.dbgEdit->append(
+                tr("<font color='red'>Host port \"%1\" is not valid: enter a number from 1 to "
+                   "65535.</font>")
+                    .arg(ui.hostPortEdit->text().toHtmlEscaped()));
+            return false;
+        }
         QHostAddress host;
         host.setAddress(ui.hostIPEdit->text());
         ui.hostIPEdit->setText(host.toString());
         a.port = ui.hostIPEdit->text();
         a.localAddress = ui.localIPComboBox->currentText();
-        a.hostPort = ui.hostPortEdit->text().toInt();
         ui.dbgEdit->append(tr("Connecting to LAN..."));
         ui.dbgEdit->append(tr("Host IP: ") + a.port);
         ui.dbgEdit->append(tr("Local IP: ") + a.localAddress);
@@ -163,8 +173,8 @@ void Zol_Kundenterminal_QT::Connect()
     if (connectInProgress)
         return;
     // A connect while polling (Ctrl+W on an open link) must not leave the poll running
-    // against the link being replaced.
-    commandTimer.stop();
+    // against the link being replaced, nor its buttons showing it running.
+    onStopDeviceCommunication();
     driver.Disconnect();
     controlPageConnected();
 
@@ -173,7 +183,8 @@ void Zol_Kundenterminal_QT::Connect()
         ui.dbgEdit->append(tr("<font color='red'>No Interface selected.</font>"));
         return;
     }
-    takeConnectArguments(link);
+    if (!takeConnectArguments(link))
+        return;
     bool (Zol_Kundenterminal_QT::*const steps[])() = {
         &Zol_Kundenterminal_QT::ConnectToRS232, &Zol_Kundenterminal_QT::ConnectToUSB,
         &Zol_Kundenterminal_QT::ConnectToLAN, &Zol_Kundenterminal_QT::ConnectToProfibus,

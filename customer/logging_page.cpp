@@ -5,6 +5,7 @@
 #include "widgets/dialogs.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QLabel>
 #include <QUrl>
 
@@ -14,10 +15,14 @@ const char logOffIcon[] = "<img src=':/images/images/icon_log_off16.png'>";
 const char elapsedFormat[] = "hh:mm:ss";
 } // namespace
 
+// A name chosen without a suffix gets ".log", the kind of file the page says it writes.
 void Zol_Kundenterminal_QT::searchLogFilePath()
 {
-    ui.log_filePathEdit->setText(Dialogs::current().saveFileName(
-        this, tr(".log file"), QString(), tr("Log file (*.log)")));
+    QString path = Dialogs::current().saveFileName(this, tr(".log file"), QString(),
+                                                   tr("Log file (*.log)"));
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QLatin1String(".log");
+    ui.log_filePathEdit->setText(path);
     if (ui.log_filePathEdit->text().isEmpty())
         return;
     ui.log_StopButton->setEnabled(true);

@@ -2,12 +2,12 @@
 // first GPIB listener, each found entry also named in the message pane.
 #include "customer/zol_kundenterminal_qt.h"
 
+#include "mainwindow/localaddresses.h"
 #include "platform/ftdiapi.h"
 #include "platform/gpiblibrary.h"
 
 #include <QCollator>
 #include <QHostInfo>
-#include <QNetworkInterface>
 #include <QSerialPortInfo>
 #include <QStringListModel>
 
@@ -36,24 +36,22 @@ void Zol_Kundenterminal_QT::RefreshInterfaces()
     ui.disconnectButton->setEnabled(driver.IsConnected());
 }
 
-// The host's own IPv4 addresses, as its name resolves them.
+// The interfaces' IPv4 addresses, loopback last: the host name may resolve to a loopback
+// address only, which no supply on the network can reach.
 void Zol_Kundenterminal_QT::InitLAN()
 {
-    const QString hostName = QHostInfo::localHostName();
-    if (hostName.isEmpty()) {
+    if (QHostInfo::localHostName().isEmpty()) {
         ui.dbgEdit->append(tr("<font color='Red'>gethostname() reports error.</font>"));
         return;
     }
-    const QHostInfo info = QHostInfo::fromName(hostName);
-    if (info.error() != QHostInfo::NoError) {
+    const QStringList addresses = LocalAddresses::ipv4();
+    if (addresses.isEmpty()) {
         ui.dbgEdit->append(tr("<font color='Red'>gethostbyname() reports error.</font>"));
         return;
     }
-    for (const QHostAddress &address : info.addresses()) {
-        if (address.protocol() != QAbstractSocket::IPv4Protocol)
-            continue;
-        appendTo(localIpModel, address.toString());
-        ui.dbgEdit->append(tr("<font color='Blue'>Local IP adress:  %1  </font>").arg(address.toString()));
+    for (const QString &address : addresses) {
+        appendTo(localIpModel, address);
+        ui.dbgEdit->append(tr("<font color='Blue'>Local IP adress:  %1  </font>").arg(address));
     }
     if (ui.localIPComboBox->count() > 0)
         ui.localIPComboBox->setCurrentIndex(0);

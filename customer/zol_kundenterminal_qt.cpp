@@ -31,6 +31,8 @@ Zol_Kundenterminal_QT::Zol_Kundenterminal_QT(QWidget *parent, const QString &pro
     ui.transmitComboBox->installEventFilter(this);
     ui.listViewReceive->setModel(rxModel);
     ui.transmitComboBox->setModel(historyModel);
+    // The history stays in the list, but the typed command is never completed from it.
+    ui.transmitComboBox->setCompleter(nullptr);
     ui.listViewTransmit->setModel(txModel);
     for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(ui.listViewTransmit),
                                     static_cast<QAbstractItemView *>(ui.listViewReceive)}) {

@@ -7,6 +7,7 @@
 #include "link/receivelinecutter.h"
 #include "mainwindow/zol_terminal_qt.h"
 
+#include <QHash>
 #include <QList>
 #include <QProgressBar>
 #include <QRegExp>
@@ -215,6 +216,7 @@ private:
     void controlPageConnected();
     void controlPageDisconnected();
     void connectControlPage();
+    void connectSendingEdit(QLineEdit *edit, void (Zol_Kundenterminal_QT::*send)());
     void updateSetControls(int channel, double value, double percent);
     void sendSetValue(int channel, double value);
     void presetClicked(int channel, int percent);
@@ -228,6 +230,8 @@ private:
     void reportCorruptChecksum(const QByteArray &line);
 
     ReceiveLineCutter receiveCutter;
+    // Per set-value and ramp-rate edit: the text it last sent or the window last put in.
+    QHash<const QLineEdit *, QString> settledEditText;
     // --- end control page, send path and receive handler ---
     // --- Timed, Log, Bin, Profibus, Update and Contact pages, list context menus, status-row
     // toggle (timed_page.cpp, logging_page.cpp, binary_page.cpp, profibus_page.cpp,

@@ -63,7 +63,7 @@ CustomCommandButtonWindow *Zol_Terminal_QT::openCustomCommandWindow(const QStrin
 {
     QFile file(fileName);
     if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        ui.dbgEdit->append(tr("<font color='red'>Unable to open file.</font>"));
+        printErrorMessage(tr("Unable to open file."));
         return nullptr;
     }
     const CommandButtonFile::Contents contents = CommandButtonFile::parse(file.readAll());
@@ -92,6 +92,8 @@ void Zol_Terminal_QT::saveCCButtonList(const QString &listName, const QStringLis
     saveCCButtonListToJsonFile(listName, buttonData);
 }
 
+// The command-button windows outlive the full form in the customer edition, so the messages
+// go through the window's error display, which each edition points at its own pane.
 void Zol_Terminal_QT::saveCCButtonListToJsonFile(const QString &name,
                                                  const QStringList &buttonData)
 {
@@ -100,7 +102,7 @@ void Zol_Terminal_QT::saveCCButtonListToJsonFile(const QString &name,
     QFile file(fileName);
     if (fileName.isEmpty()
         || !file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
-        ui.dbgEdit->append(tr("<font color='red'>Unable to write file.</font>"));
+        printErrorMessage(tr("Unable to write file."));
         return;
     }
     QJsonObject json;
@@ -108,7 +110,7 @@ void Zol_Terminal_QT::saveCCButtonListToJsonFile(const QString &name,
     const QByteArray bytes = CommandButtonFile::toJson(json);
     // A full disk must not pass for a saved list.
     if (file.write(bytes) != bytes.size() || !file.flush())
-        ui.dbgEdit->append(tr("<font color='red'>Unable to write file.</font>"));
+        printErrorMessage(tr("Unable to write file."));
 }
 
 void Zol_Terminal_QT::writeJsonCCBWContentButton(const QString &listName,

@@ -4,6 +4,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "link/cusbmfc.h"
+#include "mainwindow/localaddresses.h"
 #include "mainwindow/linkplatformsettings.h"
 #include "platform/gpiblibrary.h"
 
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QHostInfo>
 #include <QLabel>
-#include <QNetworkInterface>
 #include <QRegularExpressionValidator>
 #include <QSerialPortInfo>
 #include <QShortcut>
@@ -170,31 +170,20 @@ void Zol_Terminal_QT::scanInterfaces(std::initializer_list<QComboBox *> portList
     InitProfibus();
 }
 
-// The machine's own IPv4 addresses, loopback last, so the first entry is one that reaches the
-// network. The addresses come from the interfaces rather than a name look-up, which may
-// only know a loopback alias of the host name and may block on a slow resolver.
 void Zol_Terminal_QT::InitLAN()
 {
     if (QHostInfo::localHostName().isEmpty()) {
         ui.dbgEdit->append(tr("<font color='Red'>gethostname() reports error.</font>"));
         return;
     }
-    QList<QHostAddress> addresses;
-    for (const QHostAddress &address : QNetworkInterface::allAddresses())
-        if (address.protocol() == QAbstractSocket::IPv4Protocol)
-            addresses.append(address);
-    std::stable_sort(addresses.begin(), addresses.end(),
-                     [](const QHostAddress &a, const QHostAddress &b) {
-                         return !a.isLoopback() && b.isLoopback();
-                     });
+    const QStringList addresses = LocalAddresses::ipv4();
     if (addresses.isEmpty()) {
         ui.dbgEdit->append(tr("<font color='Red'>gethostbyname() reports error.</font>"));
         return;
     }
-    for (const QHostAddress &address : addresses) {
-        appendRow(localIpModel, address.toString());
-        ui.dbgEdit->append(tr("<font color='Blue'>Local IP adres found:  %1  </font>")
-                               .arg(address.toString()));
+    for (const QString &address : addresses) {
+        appendRow(localIpModel, address);
+        ui.dbgEdit->append(tr("<font color='Blue'>Local IP adres found:  %1  </font>").arg(address));
     }
     ui.ConnectBarLocalIPComboBox->setCurrentIndex(0);
     ui.connectionTabLocalIPComboBox->setCurrentIndex(0);
@@ -372,10 +361,12 @@ void Zol_Terminal_QT::SaveFontTxRxList(const QFont &font)
     ui.listViewReceive->setFont(font);
 }
 
-// Any cell sends its text, the counter and time columns too.
+// Any cell of a row sends the row's command, the text in its last column: the counter or
+// the time of day is no command for the supply.
 void Zol_Terminal_QT::DoubleClickTransmitList(const QModelIndex &index)
 {
-    TransmitMsg(index.data(Qt::DisplayRole).toString());
+    const int textColumn = index.model() ? index.model()->columnCount(index.parent()) - 1 : 0;
+    TransmitMsg(index.siblingAtColumn(textColumn).data(Qt::DisplayRole).toString());
 }
 
 // Bits counted since the last update; called once a second, so a rate per second.

@@ -85,6 +85,8 @@ void Zol_Terminal_QT::setUpModels()
     ui.listViewReceive->setModel(rxModel);
     ui.listViewTransmit->setModel(txModel);
     ui.transmitComboBox->setModel(historyModel);
+    // An editable box completes inline from its list: ">S0 1" would go out as ">S0 1000".
+    ui.transmitComboBox->setCompleter(nullptr);
     // Bar and tab offer the same ports: each pair shares one model.
     ui.connectionTabLocalIPComboBox->setModel(localIpModel);
     ui.ConnectBarLocalIPComboBox->setModel(localIpModel);

@@ -486,6 +486,8 @@ protected:
 
     double dataRateByteCount = 0;
     int statusLabelClearMs = 5000; // how long a red status text stays in statusLabel2
+    // The TX and RX indicators go back to black on a one-second tick; tests shorten it.
+    void setIndicatorResetMs(int ms) { rxTxLabelTimer.setInterval(ms); }
     bool loggingActive = false;   // the terminal log is open (set by the log feature)
     bool logTimeStamped = false;  // received chunks in the log get a time stamp
     bool stressTestRunning = false;

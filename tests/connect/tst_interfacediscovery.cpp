@@ -368,7 +368,7 @@ void TestInterfaceDiscovery::dataRate()
     QCOMPARE(window->dataRateByteCount, 0.0);
 }
 
-// Any cell of the transmit list sends its text, the counter column too.
+// A one-column list: its only cell is the row's command, whatever the cell's text.
 void TestInterfaceDiscovery::doubleClickSendsCellText()
 {
     SimulatedDevice device;

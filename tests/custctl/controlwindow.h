@@ -8,17 +8,19 @@
 #include "support/simulatorpty.h"
 
 #include <QTemporaryDir>
+#include <QtTest>
 
 class ControlWindow : public Zol_Kundenterminal_QT
 {
 public:
     explicit ControlWindow(const QString &folder) : Zol_Kundenterminal_QT(nullptr, folder) {}
 
-    // Terminator mode 2 (LF) for the "Classic" set, 0 (CR LF) for "Ostravel".
-    bool open(const QString &port, int terminatorMode = 2)
+    // Terminator mode 2 (LF) for the "Classic" set, 0 (CR LF) for "Ostravel". Without notify
+    // the link tells the window nothing, and the test hands it the notifications itself.
+    bool open(const QString &port, int terminatorMode = 2, bool notify = true)
     {
         SaveTerminator(terminatorMode);
-        driver.SetWindowHandle(this);
+        driver.SetWindowHandle(notify ? this : nullptr);
         return driver.ConnectRS232(port, 115200, 8, 0, 0, 0);
     }
     void close() { driver.Disconnect(); }
@@ -40,6 +42,7 @@ public:
     using Zol_Terminal_QT::checksumEnabled;
     using Zol_Terminal_QT::checksumType;
     using Zol_Terminal_QT::driver;
+    using Zol_Terminal_QT::handleWindowMessage;
     using Zol_Terminal_QT::historyModel;
     using Zol_Terminal_QT::rxModel;
     using Zol_Terminal_QT::statusLabel2;
@@ -55,10 +58,18 @@ struct ControlBench
     SimulatorPty pty{device};
     ControlWindow window{folder.path()};
 
-    bool start(int terminatorMode = 2)
+    bool start(int terminatorMode = 2, bool notify = true)
     {
         device.setTerminatorMode(terminatorMode);
-        return pty.start() && window.open(pty.slavePath(), terminatorMode);
+        return pty.start() && window.open(pty.slavePath(), terminatorMode, notify);
+    }
+    // Without notify: hands one chunk to the window as one notification of the link, once
+    // all its bytes wait at the window's end.
+    bool deliver(const QByteArray &chunk)
+    {
+        return pty.send(chunk)
+               && QTest::qWaitFor([&] { return pty.bytesWaiting() == chunk.size(); })
+               && window.handleWindowMessage(0x8016, 1, 0);
     }
     ~ControlBench()
     {

@@ -6,6 +6,7 @@
 
 #include "support/scripteddialogs.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QtTest>
@@ -35,6 +36,41 @@ void learnNominalValues(ControlBench &bench, const QString &voltage, const QStri
 
 using Action = std::function<void(ControlWindow &)>;
 
+// The steps of a user at an edit, as a string: "t<text>" types the text over what the edit
+// holds, "R" presses Return, "E" the keypad's Enter, "F" moves the focus elsewhere, "P" clicks
+// the column's 50 % preset.
+void actAt(ControlWindow &w, QLineEdit *edit, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        if (step.startsWith('t')) {
+            edit->selectAll();
+            QTest::keyClicks(edit, step.mid(1));
+        } else if (step == "R") {
+            QTest::keyClick(edit, Qt::Key_Return);
+        } else if (step == "E") {
+            QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+        } else if (step == "F") {
+            QFocusEvent focusOut(QEvent::FocusOut, Qt::MouseFocusReason);
+            QCoreApplication::sendEvent(edit, &focusOut);
+        } else if (step == "P") {
+            (edit == w.ui.controlIChangeSetEdit ? w.ui.controlISliderPercent50Button
+                                                : w.ui.controlVSliderPercent50Button)
+                ->click();
+        }
+    }
+}
+
+// The lines the supply received up to a query sent last, which marks the end: nothing that
+// the steps sent can still be on its way.
+QList<QByteArray> linesBeforeMarker(ControlBench &bench, int expected)
+{
+    bench.window.TransmitMsg(QStringLiteral(">DON?"));
+    QList<QByteArray> lines = bench.device.waitForReceivedLines(expected + 1);
+    if (lines.value(lines.size() - 1) == ">DON?")
+        lines.removeLast();
+    return lines;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
@@ -54,6 +90,10 @@ private slots:
     void setValues();
     void percentageGoesOutOnEnterAndOnEachStep();
     void setValueBeyondNominalTurnsTheEditRed();
+    void editsSendOnReturnAndOnFocusLossAfterAChange_data();
+    void editsSendOnReturnAndOnFocusLossAfterAChange();
+    void setValueEditShowsTheRangeOfItsNewValue_data();
+    void setValueEditShowsTheRangeOfItsNewValue();
     void displaysShowTheSuppliesValues();
 };
 
@@ -281,6 +321,90 @@ void TestCustomerControl::setValueBeyondNominalTurnsTheEditRed()
     QVERIFY(edit->styleSheet().contains(QStringLiteral("rgb(255, 255, 255)")));
     QCOMPARE(bench.device.takeReceivedLines(), QList<QByteArray>{});
     QCOMPARE(bench.window.output(), QString());
+}
+
+void TestCustomerControl::editsSendOnReturnAndOnFocusLossAfterAChange_data()
+{
+    QTest::addColumn<QString>("editName");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<QByteArray>>("sent");
+
+    QTest::newRow("Return, then focus loss")
+        << "controlVChangeSetEdit" << QStringList{"t1000", "R", "F"}
+        << QList<QByteArray>{">S0 1000"};
+    QTest::newRow("Return again with the same text")
+        << "controlVChangeSetEdit" << QStringList{"t1000", "R", "R", "E"}
+        << QList<QByteArray>{">S0 1000", ">S0 1000", ">S0 1000"};
+    QTest::newRow("Return, preset, focus loss")
+        << "controlVChangeSetEdit" << QStringList{"t1000", "R", "P", "F"}
+        << QList<QByteArray>{">S0 1000", ">S0 1500"};
+    QTest::newRow("changed, then focus loss twice")
+        << "controlIChangeSetEdit" << QStringList{"t2.5", "F", "F"}
+        << QList<QByteArray>{">S1 2.5"};
+    QTest::newRow("changed after Return, then focus loss")
+        << "controlVChangeSetEdit" << QStringList{"t1000", "R", "t1200", "F"}
+        << QList<QByteArray>{">S0 1000", ">S0 1200"};
+    QTest::newRow("ramp rate: Return, then focus loss")
+        << "controlVRampRateEdit" << QStringList{"t12.5", "R", "F"}
+        << QList<QByteArray>{">S0R 12.5"};
+    QTest::newRow("ramp rate: changed, then focus loss twice")
+        << "controlIRampRateEdit" << QStringList{"t2", "F", "F"}
+        << QList<QByteArray>{">S1R 2"};
+}
+
+// Return or Enter always sends; losing the focus sends only a text the edit has not sent yet,
+// so an earlier value never goes out again on a click elsewhere.
+void TestCustomerControl::editsSendOnReturnAndOnFocusLossAfterAChange()
+{
+    QFETCH(QString, editName);
+    QFETCH(QStringList, steps);
+    QFETCH(QList<QByteArray>, sent);
+    ControlBench bench;
+    QVERIFY(bench.start());
+    learnNominalValues(bench, "3000", "20");
+    auto *edit = bench.window.findChild<QLineEdit *>(editName);
+    QVERIFY(edit);
+
+    actAt(bench.window, edit, steps);
+
+    QCOMPARE(linesBeforeMarker(bench, sent.size()), sent);
+}
+
+void TestCustomerControl::setValueEditShowsTheRangeOfItsNewValue_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("background");
+    QTest::newRow("preset") << Action([](ControlWindow &w) {
+        w.ui.controlVSliderPercent50Button->click();
+    }) << "rgb(255, 255, 255)";
+    QTest::newRow("slider") << Action([](ControlWindow &w) {
+        emit w.ui.controlVSlider->valueChanged(20);
+    }) << "rgb(255, 255, 255)";
+    QTest::newRow("percentage") << Action([](ControlWindow &w) {
+        w.ui.controlVSliderPercentSpinBox->setValue(70);
+    }) << "rgb(255, 255, 255)";
+    QTest::newRow("shown value beyond nominal") << Action([](ControlWindow &w) {
+        w.updateVoltageControls(150, 150);
+    }) << "rgb(255, 0, 0)";
+}
+
+// A value refused as beyond the nominal one turns the edit red; a value the window puts in
+// afterwards shows its own range.
+void TestCustomerControl::setValueEditShowsTheRangeOfItsNewValue()
+{
+    QFETCH(Action, action);
+    QFETCH(QString, background);
+    ControlBench bench;
+    QVERIFY(bench.start());
+    learnNominalValues(bench, "100", "20");
+    QLineEdit *edit = bench.window.ui.controlVChangeSetEdit;
+    edit->setText(QStringLiteral("120"));
+    emit edit->editingFinished();
+    QVERIFY(edit->styleSheet().contains(QStringLiteral("rgb(255, 0, 0)")));
+
+    action(bench.window);
+
+    QVERIFY2(edit->styleSheet().contains(background), qPrintable(edit->styleSheet()));
 }
 
 // One poll cycle against the supply fills both columns: type values, set, ramp and monitor

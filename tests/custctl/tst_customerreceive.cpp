@@ -34,6 +34,8 @@ private slots:
     void checksum_data();
     void checksum();
     void tooMuchWithoutTerminator();
+    void unterminatedLimitOverTheLink_data();
+    void unterminatedLimitOverTheLink();
     void binaryModeFormsNoLines();
     void answersFromTheLinkReachTheDisplays();
 
@@ -69,6 +71,10 @@ void TestCustomerReceive::lines_data()
     QTest::newRow("control and high bytes as dots")
         << 2 << QList<QByteArray>{QByteArray("S0:\x01" "1\x80\xff\x00x\n", 10)}
         << QStringList{"S0:.1...x"} << 0.0;
+    // This window finds no terminator of its own: LF CR ends nothing, the set's CR LF does.
+    QTest::newRow("no terminator detection")
+        << 0 << QList<QByteArray>{"S1:1\n\r", "S1:2\r\n"} << QStringList{"S1:1\n\rS1:2"}
+        << -1.0;
     QTest::newRow("polling characters form a line")
         << 2 << QList<QByteArray>{"CCCCCC\r"} << QStringList{"CCCCCC"} << -1.0;
 }
@@ -138,6 +144,31 @@ void TestCustomerReceive::tooMuchWithoutTerminator()
     QCOMPARE(window->output(), QStringLiteral("Received too much data without ending symbol."));
     window->receiveChunk("S0:1\n", 5);
     QCOMPARE(shownSetValue(), 1.0);
+}
+
+// Up to 512 bytes may wait for their terminator; one more and they are dropped, so the next
+// line starts afresh.
+void TestCustomerReceive::unterminatedLimitOverTheLink_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("512 wait") << 512 << false;
+    QTest::newRow("513 dropped") << 513 << true;
+}
+
+void TestCustomerReceive::unterminatedLimitOverTheLink()
+{
+    QFETCH(int, size);
+    QFETCH(bool, dropped);
+    const QString overflow = QStringLiteral("Received too much data without ending symbol.");
+    ControlBench bench;
+    QVERIFY(bench.start(2, false));
+    QVERIFY(bench.deliver(QByteArray(size, 'x')));
+    QCOMPARE(bench.window.output().count(overflow), dropped ? 1 : 0);
+    QVERIFY(bench.deliver("S0:1\n"));
+    const QString rest = dropped ? QString() : QString(size, QLatin1Char('x'));
+    QCOMPARE(rowTexts(bench.window.rxModel), QStringList{rest + "S0:1"});
+    QCOMPARE(bench.window.output().count(overflow), dropped ? 1 : 0);
 }
 
 void TestCustomerReceive::binaryModeFormsNoLines()

@@ -7,6 +7,7 @@
 #include "widgets/linelistmodel.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringListModel>
 #include <QtTest>
 
@@ -34,6 +35,9 @@ private slots:
     void closedLinkSendsNothing();
     void commandLineKeepsHistory();
     void doubleClickedRowIsSentAgain();
+    void doubleClickOnAnyCellSendsTheRowsCommand_data();
+    void doubleClickOnAnyCellSendsTheRowsCommand();
+    void typedCommandIsNotCompletedFromTheHistory();
     void failedWriteClosesTheLink();
 };
 
@@ -136,6 +140,47 @@ void TestCustomerSendPath::doubleClickedRowIsSentAgain()
     emit w.ui.listViewTransmit->doubleClicked(w.txModel->index(0, 1));
     QCOMPARE(bench.device.waitForReceivedLines(1), (QList<QByteArray>{">S1?"}));
     QCOMPARE(w.txModel->rowCount(), 2);
+}
+
+void TestCustomerSendPath::doubleClickOnAnyCellSendsTheRowsCommand_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::newRow("counter") << 0;
+    QTest::newRow("command") << 1;
+}
+
+void TestCustomerSendPath::doubleClickOnAnyCellSendsTheRowsCommand()
+{
+    QFETCH(int, column);
+    ControlBench bench;
+    QVERIFY(bench.start());
+    ControlWindow &w = bench.window;
+    w.TransmitMsg(QStringLiteral(">S0?"));
+    w.TransmitMsg(QStringLiteral(">S1?"));
+    QCOMPARE(bench.device.waitForReceivedLines(2), (QList<QByteArray>{">S0?", ">S1?"}));
+
+    emit w.ui.listViewTransmit->doubleClicked(w.txModel->index(1, column));
+    QCOMPARE(bench.device.waitForReceivedLines(1), (QList<QByteArray>{">S1?"}));
+}
+
+// What was typed goes out as typed, however an earlier command in the history begins.
+void TestCustomerSendPath::typedCommandIsNotCompletedFromTheHistory()
+{
+    ControlBench bench;
+    QVERIFY(bench.start());
+    ControlWindow &w = bench.window;
+    w.historyModel->setStringList({QStringLiteral(">S0 1000")});
+    w.ui.transmitComboBox->setCurrentText(QString());
+    // A completer works for the line that has the focus.
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.ui.transmitComboBox->setFocus();
+    QTRY_VERIFY(w.ui.transmitComboBox->lineEdit()->hasFocus());
+    QTest::keyClicks(w.ui.transmitComboBox->lineEdit(), QStringLiteral(">S0 1"));
+    QCOMPARE(w.ui.transmitComboBox->currentText(), QStringLiteral(">S0 1"));
+    QTest::keyClick(w.ui.transmitComboBox, Qt::Key_Return);
+    QCOMPARE(bench.device.waitForReceivedLines(1), (QList<QByteArray>{">S0 1"}));
 }
 
 // The system's error text and the red banner come first, then the link is closed and the

@@ -114,6 +114,9 @@ private slots:
     void connectsOverPseudoTerminal();
     void failedConnectShowsItsError();
     void reconnectStopsThePoll();
+    void reconnectLeavesThePollButtonsStopped();
+    void hostPortOutsideThePortRangeIsRefused_data();
+    void hostPortOutsideThePortRangeIsRefused();
     void rescanKeepsButtonsMatchingTheLink();
     void commandSetChoosesTheTerminator_data();
     void commandSetChoosesTheTerminator();
@@ -236,6 +239,67 @@ void tst_CustomerLink::reconnectStopsThePoll()
     QVERIFY(!w.commandTimer.isActive());
     QVERIFY(w.driver.IsConnected());
     w.Disconnect();
+}
+
+void tst_CustomerLink::reconnectLeavesThePollButtonsStopped()
+{
+    SimulatorTcpServer server(device);
+    QVERIFY(server.start());
+    Window w(folder->path());
+    w.ui.lanButton->click();
+    w.ui.hostIPEdit->setText("127.0.0.1");
+    w.ui.hostPortEdit->setText(QString::number(server.port()));
+    w.Connect();
+    w.ui.controlDeviceCommunicationStartButton->click();
+    QVERIFY(w.ui.controlDeviceCommunicationPauseButton->isEnabled());
+    w.Connect();
+    QVERIFY(w.driver.IsConnected());
+    QVERIFY(!w.commandTimer.isActive());
+    QVERIFY(!w.ui.controlDeviceCommunicationPauseButton->isEnabled());
+    QVERIFY(w.ui.controlDeviceCommunicationStartButton->isEnabled());
+    w.Disconnect();
+}
+
+void tst_CustomerLink::hostPortOutsideThePortRangeIsRefused_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::newRow("beyond 16 bits") << "99999";
+    QTest::newRow("65536") << "65536";
+    QTest::newRow("0") << "0";
+    QTest::newRow("negative") << "-2101";
+    QTest::newRow("no number") << "port";
+    QTest::newRow("empty") << "";
+}
+
+// "config.ini" fills the port field unchecked; a port that would wrap to another one, or no
+// port at all, connects nowhere.
+void tst_CustomerLink::hostPortOutsideThePortRangeIsRefused()
+{
+    QFETCH(QString, port);
+    // Where the number would wrap to as a 16-bit port.
+    QTcpServer wrapped;
+    const quint16 wrappedPort = quint16(port.toInt());
+    const bool listening = wrappedPort != 0 && wrapped.listen(QHostAddress::LocalHost, wrappedPort);
+    QSettings ini(folder->filePath("config.ini"), QSettings::IniFormat);
+    ini.setValue("ext_LANIsConnected", true);
+    ini.setValue("ext_HostIP", "127.0.0.1");
+    ini.setValue("ext_HostPort", port);
+    ini.sync();
+    Window w(folder->path());
+    QCOMPARE(w.ui.hostPortEdit->text(), port);
+
+    w.ui.connectButton->click();
+
+    QVERIFY(!w.driver.IsConnected());
+    const QString pane = w.ui.dbgEdit->toPlainText();
+    QVERIFY2(pane.endsWith(QString("Host port \"%1\" is not valid: enter a number from 1 to 65535.")
+                               .arg(port)),
+             qPrintable(pane));
+    QVERIFY(!pane.contains("Connecting to LAN..."));
+    QVERIFY(w.ui.connectButton->isEnabled());
+    QCOMPARE(w.connectionStatusLabel->text(), QString("  <font color='Red'> disconnected</font>  "));
+    if (listening)
+        QVERIFY(!wrapped.hasPendingConnections() && !wrapped.waitForNewConnection(0));
 }
 
 void tst_CustomerLink::rescanKeepsButtonsMatchingTheLink()

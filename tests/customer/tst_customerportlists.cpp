@@ -5,6 +5,7 @@
 #include "linksim/fakeftdi.h"
 #include "support/scripteddialogs.h"
 
+#include <QNetworkInterface>
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -56,6 +57,7 @@ private slots:
     void gpibListsTheFirstListener_data();
     void gpibListsTheFirstListener();
     void rescansListEveryEntryOnce();
+    void localAddressesAreTheInterfacesLoopbackLast();
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
@@ -194,6 +196,27 @@ void tst_CustomerPortLists::rescansListEveryEntryOnce()
         QCOMPARE(box->currentIndex(), listed.isEmpty() ? -1 : 0);
     }
     QCOMPARE(w.ui.dbgEdit->toPlainText().count("USB port found: Supply (FT1)"), 2);
+}
+
+// The host name may resolve to a loopback address only; the list offers every interface's
+// IPv4 address, one that reaches the network first.
+void tst_CustomerPortLists::localAddressesAreTheInterfacesLoopbackLast()
+{
+    QStringList expected;
+    QStringList loopback;
+    for (const QHostAddress &address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QAbstractSocket::IPv4Protocol)
+            (address.isLoopback() ? loopback : expected) << address.toString();
+    expected += loopback;
+    Window w(folder->path());
+    w.ui.dbgEdit->clear();
+
+    w.ui.refreshButton->click();
+
+    QCOMPARE(texts(w.ui.localIPComboBox), expected);
+    QCOMPARE(w.ui.localIPComboBox->currentIndex(), expected.isEmpty() ? -1 : 0);
+    for (const QString &address : expected)
+        QVERIFY(w.ui.dbgEdit->toPlainText().contains("Local IP adress: " + address));
 }
 
 QTEST_MAIN(tst_CustomerPortLists)

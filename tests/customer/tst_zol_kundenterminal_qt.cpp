@@ -4,6 +4,7 @@
 
 #include "platform/winutils.h"
 #include "support/scripteddialogs.h"
+#include "widgets/customcommandbuttonwindow.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -75,6 +76,8 @@ private slots:
     void configIniAddress();
     void configIniThatCannotBeWrittenIsReported();
     void settingsTimerWritesConfigIni();
+    void commandButtonListNotSavedIsReportedInThePane_data();
+    void commandButtonListNotSavedIsReportedInThePane();
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
@@ -448,6 +451,40 @@ void tst_Zol_Kundenterminal_QT::settingsTimerWritesConfigIni()
     QVERIFY(!QFile::exists(folder->filePath("config.ini")));
     emit w.settingsTimer.timeout({});
     QVERIFY(QFile::exists(folder->filePath("config.ini")));
+}
+
+void tst_Zol_Kundenterminal_QT::commandButtonListNotSavedIsReportedInThePane_data()
+{
+    QTest::addColumn<QString>("chosenFile"); // relative to the data folder; empty: cancelled
+    QTest::newRow("dialog cancelled") << "";
+    QTest::newRow("folder missing") << "no_folder/bench.json";
+}
+
+// The button windows that start-up opens outlive the full form; saving from one of them must
+// report into the customer's own message pane.
+void tst_Zol_Kundenterminal_QT::commandButtonListNotSavedIsReportedInThePane()
+{
+    QFETCH(QString, chosenFile);
+    const QString dataFolder = QDir::homePath() + "/TerminalData/";
+    QVERIFY(QDir().mkpath(dataFolder));
+    QFile file(dataFolder + "bench.json");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"ListName": "Bench", "ButtonEntries": [{"ButtonName": "On", "ButtonText": ">DON 1"}]})");
+    file.close();
+    Window w(folder->path());
+    QVERIFY(file.remove());
+    // The full form's widgets go as the event loop would delete them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<CustomCommandButtonWindow *> buttonWindows
+        = w.findChildren<CustomCommandButtonWindow *>();
+    QCOMPARE(buttonWindows.size(), 1);
+    if (!chosenFile.isEmpty())
+        dialogs->files.enqueue(dataFolder + chosenFile);
+
+    buttonWindows.first()->saveConfigurationButtonPressed();
+
+    QCOMPARE(paneText(w).split('\n').last(), QString("Unable to write file."));
+    QVERIFY(w.ui.dbgEdit->toHtml().contains("#ff0000"));
 }
 
 QTEST_MAIN(tst_Zol_Kundenterminal_QT)

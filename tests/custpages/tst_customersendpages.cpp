@@ -103,6 +103,8 @@ private slots:
     void logFileReceivesTheLines();
     void logFileThatCannotBeOpened();
     void cancelledLogDialogOnlyEmptiesThePath();
+    void logFileNameWithoutSuffixGetsLog_data();
+    void logFileNameWithoutSuffixGetsLog();
     void deleteAllItemsEmptiesBothCustomerLists();
     void logFileAndLogoOpenInTheDesktop();
 
@@ -157,8 +159,12 @@ void TestCustomerSendPages::timedCommandRepeatsUntilStopped()
     QVERIFY(w.ui.timed_startButton->isEnabled() && w.ui.timed_sendButton->isEnabled());
     QVERIFY(w.ui.timed_TimerSpinbox->isEnabled() && w.ui.sendButton->isEnabled());
     QCOMPARE(paneLines(w).last(), QString("Timer stopped."));
-    QTest::qWait(250);
-    received += device->takeReceivedLines();
+    // Commands sent before Stop may still be on their way; once they are in, no new one
+    // comes within more than two intervals.
+    const int sent = w.txModel->rowCount();
+    QTRY_COMPARE((received += device->takeReceivedLines()).size(), sent);
+    QVERIFY(!QTest::qWaitFor([&] { return !device->takeReceivedLines().isEmpty(); }, 250));
+    QCOMPARE(w.txModel->rowCount(), sent);
     for (const QByteArray &line : received)
         QCOMPARE(line, QByteArray(">DON?"));
 
@@ -404,6 +410,30 @@ void TestCustomerSendPages::logFileThatCannotBeOpened()
     QVERIFY(w.ui.log_StopButton->isEnabled());
     w.ui.log_StopButton->click();
     QVERIFY(w.ui.log_SearchButton->isEnabled());
+}
+
+void TestCustomerSendPages::logFileNameWithoutSuffixGetsLog_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no suffix") << "session" << "session.log";
+    QTest::newRow("no suffix, dotted folder") << "run.d/session" << "run.d/session.log";
+    QTest::newRow(".log") << "session.log" << "session.log";
+    QTest::newRow("other suffix") << "session.txt" << "session.txt";
+}
+
+void TestCustomerSendPages::logFileNameWithoutSuffixGetsLog()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QVERIFY(QDir(folder->path()).mkpath("run.d"));
+    Window w(folder->path());
+    dialogs->files.enqueue(folder->filePath(chosen));
+    w.ui.log_SearchButton->click();
+    QVERIFY(w.loggingActive);
+    QCOMPARE(w.ui.log_filePathEdit->text(), folder->filePath(written));
+    QVERIFY(QFileInfo::exists(folder->filePath(written)));
+    w.ui.log_StopButton->click();
 }
 
 void TestCustomerSendPages::cancelledLogDialogOnlyEmptiesThePath()

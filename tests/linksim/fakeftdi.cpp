@@ -218,7 +218,7 @@ FtStatus FakeFtdi::getStatus(FtHandle handle, quint32 &rxQueued, quint32 &txQueu
     Converter *converter = open(handle);
     if (!converter)
         return FtInvalidHandle;
-    rxQueued = quint32(converter->received.size());
+    rxQueued = converter->reportedQueue = quint32(converter->received.size());
     txQueued = 0;
     eventStatus = (rxQueued ? quint32(FtEventRxChar) : 0u)
                   | (converter->modemStatus != converter->reportedModemStatus ? quint32(FtEventModemStatus) : 0u);

@@ -24,6 +24,7 @@ public:
         int purges = 0;
         quint32 modemStatus = 0;
         quint32 reportedModemStatus = 0;
+        quint32 reportedQueue = 0; // received bytes the last status query found waiting
         platform::WaitableEvent *event = nullptr;
         quint32 eventMask = 0;
     };

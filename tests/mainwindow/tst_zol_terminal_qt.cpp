@@ -7,6 +7,7 @@
 #include "support/scripteddialogs.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStringListModel>
 #include <QtTest>
@@ -57,6 +58,8 @@ public:
     using Zol_Terminal_QT::historyModel;
     using Zol_Terminal_QT::logIconLabel;
     using Zol_Terminal_QT::rxLabel;
+    using Zol_Terminal_QT::rxTxLabelTimer;
+    using Zol_Terminal_QT::setIndicatorResetMs;
     using Zol_Terminal_QT::statusLabel2;
     using Zol_Terminal_QT::statusSpacerLabel;
     using Zol_Terminal_QT::timerIconLabel;
@@ -172,11 +175,12 @@ private slots:
     void indicatorsResetAndSurviveReplacedStatusBar()
     {
         TestWindow window;
+        QCOMPARE(window.rxTxLabelTimer.interval(), 1000);
+        window.setIndicatorResetMs(20);
         window.txLabel->setText(QStringLiteral("<font color='green'>TX"));
         window.rxLabel->setText(QStringLiteral("<font color='green'>RX"));
         window.statusLabel2->setText(QStringLiteral("<font color='red'>error</font>"));
-        QTRY_COMPARE_WITH_TIMEOUT(window.txLabel->text(),
-                                  QStringLiteral("<font color='black'>TX"), 2500);
+        QTRY_COMPARE(window.txLabel->text(), QStringLiteral("<font color='black'>TX"));
         QCOMPARE(window.rxLabel->text(), QStringLiteral("<font color='black'>RX"));
         window.ClearStatusLabel2();
         QCOMPARE(window.statusLabel2->text(), QString(9, QLatin1Char(' ')));
@@ -187,7 +191,8 @@ private slots:
         QVERIFY(!window.statusLabel2);
         window.disableStatusLabelRxTimer();
         window.ClearStatusLabel2();
-        QTest::qWait(1100);
+        QSignalSpy tick(&window.rxTxLabelTimer, &QTimer::timeout);
+        QVERIFY(tick.wait());
     }
 
     void aboutBoxShowsVersion()
@@ -299,6 +304,23 @@ private slots:
         window.ui.action_Exit->trigger();
         QCOMPARE(closing.count(), 1);
         QVERIFY(!window.isVisible());
+    }
+
+    // The history stays offered, but what was typed is never completed from it.
+    void typedCommandIsNotCompletedFromTheHistory()
+    {
+        TestWindow window;
+        window.historyModel->setStringList({QStringLiteral(">S0 1000")});
+        window.ui.transmitComboBox->setCurrentText(QString());
+        // A completer works for the line that has the focus.
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.ui.transmitComboBox->setFocus();
+        QTRY_VERIFY(window.ui.transmitComboBox->lineEdit()->hasFocus());
+        QTest::keyClicks(window.ui.transmitComboBox->lineEdit(), QStringLiteral(">S0 1"));
+        QCOMPARE(window.ui.transmitComboBox->currentText(), QStringLiteral(">S0 1"));
+        QCOMPARE(window.ui.transmitComboBox->count(), 1);
     }
 
     void returnInCommandLineSendsOnce()

@@ -98,6 +98,12 @@ void TestChecksum::verify_data()
                                       << false;
     QTest::newRow("2-byte no blank") << 1 << QByteArray("S0:1x010E") << QByteArray("\r\n")
                                      << false;
+    // The sum is right for the bytes before the digits, but a blank must separate them.
+    // 'S'+'0'+':'+'1'+'x' = 0x166; with a tab 0x0F7
+    QTest::newRow("2-byte right sum behind x") << 1 << QByteArray("S0:1x0166\r\n")
+                                               << QByteArray("\r\n") << false;
+    QTest::newRow("2-byte right sum behind tab") << 1 << QByteArray("S0:1\t00F7")
+                                                 << QByteArray("\r\n") << false;
     QTest::newRow("2-byte missing") << 1 << QByteArray("S0:12.500\r\n") << QByteArray("\r\n")
                                     << false;
     QTest::newRow("shorter than 5") << 1 << QByteArray("0132") << QByteArray("\r\n") << false;
@@ -114,6 +120,9 @@ void TestChecksum::verify_data()
     QTest::newRow("xor wrong") << 2 << QByteArray("S0:1 49\r\n") << QByteArray("\r\n") << false;
     QTest::newRow("xor no blank") << 2 << QByteArray("S0:1048\r\n") << QByteArray("\r\n")
                                   << false;
+    // 'S'^'0'^':'^'1'^'x' = 0x10
+    QTest::newRow("xor right value behind x") << 2 << QByteArray("S0:1x10\r\n")
+                                              << QByteArray("\r\n") << false;
     QTest::newRow("xor shorter than 3") << 2 << QByteArray("48") << QByteArray("\r\n") << false;
     QTest::newRow("none") << 0 << QByteArray("anything") << QByteArray("\r\n") << true;
     QTest::newRow("unknown type") << 7 << QByteArray("anything") << QByteArray("\r\n") << true;

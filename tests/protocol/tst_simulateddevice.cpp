@@ -17,6 +17,8 @@ private slots:
     void handleInput_data();
     void handleInput();
     void overflow();
+    void errorTexts_data();
+    void errorTexts();
     void recordsReceivedLines();
 };
 
@@ -35,6 +37,9 @@ void TestSimulatedDevice::answers_data()
     QTest::newRow("no argument") << QByteArray(">S0") << QStringList{"S0:E4"};
     QTest::newRow("terminator rest") << QByteArray(">S0?\r") << QStringList{"S0:E4"};
     QTest::newRow("empty") << QByteArray() << QStringList();
+    // The firmware takes command strings of up to 50 characters.
+    QTest::newRow("50 characters") << ">S0 " + QByteArray(45, '0') + '1' << QStringList{"E0"};
+    QTest::newRow("51 characters") << ">S0 " + QByteArray(46, '0') + '1' << QStringList{"E7"};
 }
 
 void TestSimulatedDevice::answers()
@@ -106,6 +111,9 @@ void TestSimulatedDevice::checksums_data()
     QTest::newRow("2-byte missing") << 1 << -1 << QByteArray(">S0?") << QStringList{"E16 00CC"};
     QTest::newRow("xor set") << 2 << -1 << QByteArray(">S0 1 6C") << QStringList{"E0 55"};
     QTest::newRow("xor lower case") << 2 << -1 << QByteArray(">S0 1 6c") << QStringList{"E16 62"};
+    // ">S0?x" sums to 0x178: the right sum, but no blank before it
+    QTest::newRow("2-byte right sum behind x") << 1 << -1 << QByteArray(">S0?x0178")
+                                               << QStringList{"E16 00CC"};
     // "#3 >S0 1 " sums to 0x1A8, "#3 E0 " to 0x10B
     QTest::newRow("addressed") << 1 << 3 << QByteArray("#3 >S0 1 01A8")
                                << QStringList{"#3 E0 010B"};
@@ -189,6 +197,35 @@ void TestSimulatedDevice::overflow()
     buffer = QByteArray(4096, 'x');
     QCOMPARE(device.handleInput(buffer), QByteArray());
     QCOMPARE(buffer.size(), 4096);
+}
+
+// Set to answer as some firmware does, the device names the error instead of its code.
+void TestSimulatedDevice::errorTexts_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("checksum");
+    QTest::addColumn<QStringList>("answer");
+    QTest::newRow("read only") << QByteArray(">M0 1") << 0 << QStringList{"M0:READ ONLY"};
+    QTest::newRow("out of range") << QByteArray(">S0 70000") << 0 << QStringList{"S0:OUT OF RANGE"};
+    QTest::newRow("not a number") << QByteArray(">S0 five") << 0 << QStringList{"S0:INVALID ARG"};
+    QTest::newRow("unknown register") << QByteArray(">XYZ?") << 0
+                                      << QStringList{"XYZ:UNKNOWN COMMAND"};
+    QTest::newRow("overflow") << QByteArray(51, 'x') << 0 << QStringList{"RECEIVE OVERFLOW"};
+    // "CHECKSUM_ERROR " sums to 0x45C
+    QTest::newRow("bad checksum") << QByteArray(">S0? 0000") << 1
+                                  << QStringList{"CHECKSUM_ERROR 045C"};
+    QTest::newRow("no error") << QByteArray(">S0 1") << 0 << QStringList{"E0"};
+    QTest::newRow("value") << QByteArray(">S0?") << 0 << QStringList{"S0:12.500"};
+}
+
+void TestSimulatedDevice::errorTexts()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, checksum);
+    SimulatedDevice device;
+    device.setErrorTexts(true);
+    device.setChecksumType(checksum);
+    QTEST(device.respond(line), "answer");
 }
 
 void TestSimulatedDevice::recordsReceivedLines()

@@ -92,9 +92,13 @@ private slots:
         QVERIFY(pty.start());
         SendRecvWindow window;
         QVERIFY(window.open(pty.slavePath()));
-        const quint32 seed = QRandomGenerator::global()->generate();
+        // A failing run is repeated with ZOL_FUZZ_SEED set to the seed it printed.
+        bool fixedSeed = false;
+        quint32 seed = qEnvironmentVariable("ZOL_FUZZ_SEED").toUInt(&fixedSeed);
+        if (!fixedSeed)
+            seed = QRandomGenerator::global()->generate();
         QRandomGenerator rng(seed);
-        qInfo("seed %u", seed);
+        qInfo("seed %u (repeat with ZOL_FUZZ_SEED=%u)", seed, seed);
 
         QElapsedTimer clock;
         clock.start();

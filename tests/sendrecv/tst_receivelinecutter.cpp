@@ -14,6 +14,7 @@ private slots:
     void cutting_data();
     void cutting();
     void noCutWithoutNewData();
+    void detectionRunsAgainAfterReset();
     void checksum_data();
     void checksum();
     void errorReply_data();
@@ -39,6 +40,10 @@ void TestReceiveLineCutter::cutting_data()
     QTest::newRow("LF CR detected")
         << QByteArray("\r\n") << false << QList<QByteArray>{"S0:1\n\rS1:2\n\r"}
         << QStringList{"S0:1", "S1:2"} << QByteArray() << false;
+    // Once found, the terminator stays: a later CR LF is no line end while LF CR is the one.
+    QTest::newRow("detected terminator sticks")
+        << QByteArray("\r\n") << false << QList<QByteArray>{"S0:1\n\r", "S1:2\r\n"}
+        << QStringList{"S0:1"} << QByteArray("S1:2\r\n") << false;
     QTest::newRow("fixed terminator not replaced")
         << QByteArray("\r") << true << QList<QByteArray>{"S0:1\n\rS1:2\n\r"}
         << QStringList{"S0:1", "S1:2"} << QByteArray() << false;
@@ -98,6 +103,20 @@ void TestReceiveLineCutter::noCutWithoutNewData()
     QCOMPARE(cutter.feed("S1:2\r\n", 6).lines.size(), 2);
 }
 
+// A new connection forgets the terminator it found, and the next chunk finds it again.
+void TestReceiveLineCutter::detectionRunsAgainAfterReset()
+{
+    ReceiveLineCutter cutter;
+    QCOMPARE(cutter.feed("S0:1\n\r", 6).lines.size(), 1);
+    cutter.resetDetection();
+    QVERIFY(!cutter.terminatorDetected());
+    const auto result = cutter.feed("S1:2\r\n", 6);
+    QCOMPARE(result.lines.size(), 1);
+    QCOMPARE(result.lines.first().listText, QStringLiteral("S1:2"));
+    QCOMPARE(cutter.terminator(), QByteArray("\r\n"));
+    QVERIFY(cutter.terminatorDetected());
+}
+
 void TestReceiveLineCutter::checksum_data()
 {
     QTest::addColumn<QByteArray>("received");
@@ -110,6 +129,9 @@ void TestReceiveLineCutter::checksum_data()
                           << QByteArray("S0:1");
     QTest::newRow("bad") << QByteArray("S0:1 010F\r\n") << false << "S0:1 010F"
                          << "S0:1 010F\r\n" << QByteArray("S0:1 010F\r\n");
+    // 'S'+'0'+':'+'1'+'x' = 0x166: the right sum, but behind no blank
+    QTest::newRow("right sum behind x") << QByteArray("S0:1x0166\r\n") << false << "S0:1x0166"
+                                        << "S0:1x0166\r\n" << QByteArray("S0:1x0166\r\n");
     QTest::newRow("missing") << QByteArray("S0:1\r\n") << false << "S0:1" << "S0:1\r\n"
                              << QByteArray("S0:1\r\n");
 }
@@ -154,27 +176,75 @@ void TestReceiveLineCutter::errorReply()
 }
 
 namespace {
-// A line of printable and control bytes (no CR or LF), sometimes with a checksum.
-QByteArray randomLine(QRandomGenerator &random)
+// The receive list's view of bytes, written out here so that a fault in the cutter's own
+// display text cannot hide: 0x20 to 0x7F, CR and LF as they are, every other byte as ".".
+QString shown(const QByteArray &bytes)
 {
-    QByteArray line;
+    QString text;
+    for (char c : bytes) {
+        const uchar u = uchar(c);
+        text += (u >= 0x20 && u <= 0x7F) || u == '\r' || u == '\n' ? QChar(u) : QChar('.');
+    }
+    return text;
+}
+
+// A blank and the 16-bit byte sum as four, or the exclusive or as two upper-case hex digits,
+// both over the line and the blank.
+QByteArray checksumSuffix(int type, const QByteArray &line)
+{
+    uint sum = ' ', x = ' ';
+    for (char c : line) {
+        sum += uchar(c);
+        x ^= uchar(c);
+    }
+    const QByteArray digits = type == 1 ? QByteArray::number(sum & 0xFFFF, 16).rightJustified(4, '0')
+                                        : QByteArray::number(x, 16).rightJustified(2, '0');
+    return ' ' + digits.toUpper();
+}
+
+// One line as it goes on the wire and what the cutter must make of it.
+struct DrawnLine
+{
+    QByteArray wire; // with terminator
+    QString listed;
+    bool checksumOk = true;
+    QString routed; // only meaningful when the checksum passed
+};
+
+// Random bytes (no CR or LF), then by lot a right, a wrong or no checksum.
+DrawnLine randomLine(QRandomGenerator &random, int checksumType, const QByteArray &terminator)
+{
+    QByteArray content;
     const int size = random.bounded(1, 60);
     for (int i = 0; i < size; ++i) {
         char c = char(random.bounded(256));
         if (c == '\r' || c == '\n')
             c = 'x';
-        line.append(c);
+        content.append(c);
     }
-    if (random.bounded(2)) {
-        line.append(' ');
-        line.append(QByteArray::number(random.bounded(0x10000), 16).toUpper().rightJustified(4, '0'));
+    enum { NoSum, RightSum, WrongSum };
+    const int kind = random.bounded(3);
+    QByteArray tail;
+    if (kind != NoSum) {
+        tail = checksumSuffix(checksumType == 0 ? 1 : checksumType, content);
+        if (kind == WrongSum)
+            tail[tail.size() - 1] = tail.endsWith('0') ? '1' : '0';
+    }
+    DrawnLine line;
+    line.wire = content + tail + terminator;
+    line.listed = shown(content + tail).trimmed();
+    if (checksumType == 0) {
+        line.routed = shown(line.wire);
+    } else {
+        line.checksumOk = kind == RightSum;
+        line.routed = shown(content).trimmed();
     }
     return line;
 }
 } // namespace
 
-// Random lines with random terminators, cut into random chunks: every line ends up as exactly
-// one row, with its display text, in order.
+// Random lines with random terminators, checksums and chunk sizes: every line ends up as
+// exactly one row, in order, with the checksum outcome and the routed text drawn for it.
 void TestReceiveLineCutter::randomChunks()
 {
     QRandomGenerator random(20261214);
@@ -185,35 +255,41 @@ void TestReceiveLineCutter::randomChunks()
     while (clock.elapsed() < 2000 && rounds < 400) {
         ++rounds;
         const QByteArray terminator = terminators[random.bounded(4)];
+        const int checksumType = random.bounded(3);
         ReceiveLineCutter cutter;
         cutter.setTerminator(terminator);
         cutter.setTerminatorFixed(true);
-        cutter.setChecksumType(random.bounded(3));
+        cutter.setChecksumType(checksumType);
         LineListModel rows(nullptr, 50);
         QByteArray stream;
-        QStringList expected;
+        QVector<DrawnLine> expected;
         const int lines = random.bounded(1, 200);
         for (int i = 0; i < lines; ++i) {
-            const QByteArray line = randomLine(random);
-            stream += line + terminator;
-            expected << ReceiveLineCutter::displayText(line).trimmed();
+            expected.append(randomLine(random, checksumType, terminator));
+            stream += expected.last().wire;
         }
-        QStringList listed;
+        QVector<ReceiveLineCutter::Line> cut;
         for (int at = 0; at < stream.size();) {
             const int size = qMin(random.bounded(1, 4097), stream.size() - at);
             const auto result = cutter.feed(stream.constData() + at, size);
             QVERIFY(!result.overflow);
             for (const auto &line : result.lines) {
-                listed << line.listText;
+                cut.append(line);
                 rows.addRow(line.listText, 0);
             }
             rows.commitRows();
             at += size;
         }
-        QCOMPARE(listed, expected);
+        QCOMPARE(cut.size(), expected.size());
+        for (int i = 0; i < cut.size(); ++i) {
+            QCOMPARE(cut[i].listText, expected[i].listed);
+            QCOMPARE(cut[i].checksumOk, expected[i].checksumOk);
+            if (expected[i].checksumOk)
+                QCOMPARE(cut[i].routedText, expected[i].routed);
+        }
         QVERIFY(cutter.buffer().isEmpty());
         QCOMPARE(rows.rowCounter(), quint64(lines));
-        QCOMPARE(rows.cellText(rows.rowCount() - 1, 2), expected.last());
+        QCOMPARE(rows.cellText(rows.rowCount() - 1, 2), expected.last().listed);
     }
 }
 

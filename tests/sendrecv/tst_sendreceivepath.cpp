@@ -46,6 +46,14 @@ struct Bench
         device.setChecksumType(checksum);
         return pty.start() && window.open(pty.slavePath(), terminatorMode, checksum, notify);
     }
+    // Without notify: hands one chunk to the window as one notification of the link, once
+    // all its bytes wait at the window's end.
+    bool deliver(const QByteArray &chunk)
+    {
+        return pty.send(chunk)
+               && QTest::qWaitFor([&] { return pty.bytesWaiting() == chunk.size(); })
+               && window.handleWindowMessage(0x8016, 1, 0);
+    }
     ~Bench()
     {
         window.close();
@@ -154,7 +162,7 @@ private slots:
         QVERIFY(bench.start(0, 0, false));
         bench.window.otvBootSerialState = bootState;
         QVERIFY(bench.pty.send("S0:1\r\n"));
-        QTest::qWait(20);
+        QTRY_COMPARE(bench.pty.bytesWaiting(), 6);
         QCOMPARE(bench.window.handleWindowMessage(message, wParam, 0), handled);
         QCOMPARE(bench.window.rxModel->rowCount(), read ? 1 : 0);
     }
@@ -181,9 +189,7 @@ private slots:
         QVERIFY(bench.window.logFile.open(QIODevice::WriteOnly));
         bench.window.loggingActive = true;
         bench.window.logTimeStamped = stamped;
-        QVERIFY(bench.pty.send("S0:1\r\nS1"));
-        QTest::qWait(20);
-        bench.window.handleWindowMessage(0x8016, 1, 0);
+        QVERIFY(bench.deliver("S0:1\r\nS1"));
         QVERIFY2(QRegularExpression(pattern).match(QString::fromLatin1(log.readAll())).hasMatch(),
                  qPrintable(pattern));
     }
@@ -217,9 +223,7 @@ private slots:
         bench.window.receiveWindow = &receiveWindow;
         bench.window.openReceiveWindow();
         QVERIFY(receiveWindow.isVisible());
-        QVERIFY(bench.pty.send(QByteArray("A\0B:1\r\n", 7)));
-        QTest::qWait(20);
-        bench.window.handleWindowMessage(0x8016, 1, 0);
+        QVERIFY(bench.deliver(QByteArray("A\0B:1\r\n", 7)));
         const QString shown = receiveWindow.textEdit()->toPlainText();
         QVERIFY2(QRegularExpression(QStringLiteral("^Time : \\d\\d:\\d\\d:\\d\\d\nBytes: 7\n"
                                                    "ASCII: AHEX:   4100423a310d0a\n$"))
@@ -250,6 +254,29 @@ private slots:
         QCOMPARE(bench.window.output().count(overflowLine), 1);
         QCOMPARE(bench.window.receiveBuffer, QByteArray());
         QCOMPARE(bench.window.rxModel->rowCount(), 0);
+    }
+
+    // Up to 512 bytes may wait for their terminator; one more and they are dropped, so the
+    // next line starts afresh.
+    void unterminatedLimit_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("512 wait") << 512 << false;
+        QTest::newRow("513 dropped") << 513 << true;
+    }
+    void unterminatedLimit()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, dropped);
+        Bench bench;
+        QVERIFY(bench.start(0, 0, false));
+        QVERIFY(bench.deliver(QByteArray(size, 'x')));
+        QCOMPARE(bench.window.output().count(overflowLine), dropped ? 1 : 0);
+        QVERIFY(bench.deliver("ok\r\n"));
+        const QString rest = dropped ? QString() : QString(size, QLatin1Char('x'));
+        QCOMPARE(lastColumn(bench.window.rxModel), QStringList{rest + "ok"});
+        QCOMPARE(bench.window.output().count(overflowLine), dropped ? 1 : 0);
     }
 
     // A line with a bad checksum is listed but goes no further; a good one is stripped.
@@ -299,6 +326,53 @@ private slots:
         QVERIFY(bench.window.terminatorDetected);
         QCOMPARE(bench.window.terminatorText, QStringLiteral("\n\r"));
         QCOMPARE(lastColumn(bench.window.rxModel), (QStringList{"A:1", "B:2"}));
+    }
+
+    // The terminator found first holds for the rest of the connection: a later CR LF is no
+    // line end while LF CR is the one. The next connection finds it anew.
+    void detectedTerminatorSticksUntilReopened()
+    {
+        Bench bench;
+        QVERIFY(bench.start(0, 0, false));
+        bench.window.deviceTerminatorFixed = false;
+        QVERIFY(bench.deliver("S0:1\n\r"));
+        QVERIFY(bench.deliver("S1:2\r\n"));
+        QCOMPARE(lastColumn(bench.window.rxModel), QStringList{"S0:1"});
+        QCOMPARE(bench.window.terminatorText, QStringLiteral("\n\r"));
+
+        // Chosen LF this time: only a new detection makes CR LF the terminator.
+        bench.window.Disconnect();
+        QVERIFY(bench.window.open(bench.pty.slavePath(), 2, 0, false));
+        bench.window.deviceTerminatorFixed = false;
+        QVERIFY(bench.deliver("S3:4\r\n"));
+        QCOMPARE(bench.window.terminatorText, QStringLiteral("\r\n"));
+        QCOMPARE(lastColumn(bench.window.rxModel).last(), QStringLiteral("S3:4"));
+    }
+
+    // Firmware that names its errors instead of giving their codes: the answers still count
+    // as error replies, a value does not.
+    void errorTextsAreErrorReplies_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("errorReply");
+        QTest::newRow("read only") << ">M0 1" << "M0:READ ONLY" << true;
+        QTest::newRow("out of range") << ">S0 70000" << "S0:OUT OF RANGE" << true;
+        QTest::newRow("unknown register") << ">XYZ?" << "XYZ:UNKNOWN COMMAND" << true;
+        QTest::newRow("value") << ">S0?" << "S0:12.500" << false;
+    }
+    void errorTextsAreErrorReplies()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        QFETCH(bool, errorReply);
+        Bench bench;
+        bench.device.setErrorTexts(true);
+        QVERIFY(bench.start());
+        bench.window.TransmitMsg(command);
+        QTRY_COMPARE(bench.window.routed(AnswerRouter::CalManAnswer).size(), 1);
+        QCOMPARE(bench.window.deliveries.first().text.trimmed(), answer);
+        QCOMPARE(bench.window.deliveries.first().errorReply, errorReply);
     }
 
     // Binary data comes back whole, zero bytes included.

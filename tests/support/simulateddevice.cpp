@@ -1,9 +1,9 @@
 #include "support/simulateddevice.h"
 
-#include "link/checksum.h"
 #include "link/lineprotocol.h"
 
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QtCore/qtestsupport_core.h>
 #include <QtNumeric>
 
@@ -11,6 +11,8 @@ namespace {
 
 const int maxPendingBytes = 4096;
 const int maxRecordedLines = 100000;
+// The firmware's receive buffer: a longer command string overflows it (E7).
+const int maxCommandLength = 50;
 
 bool isAsciiDigit(QChar c)
 {
@@ -58,17 +60,67 @@ bool splitCommand(SimulatedDevice::Request &request)
     return true;
 }
 
-// Length of the blank and digits a checksum type adds.
-int checksumSuffixLength(int type)
+// Number of hexadecimal digits a checksum type adds after its blank: type 1 the 16-bit byte
+// sum (four), type 2 the exclusive or of the bytes (two). Computed here as the firmware does,
+// not with the program's own code, so that a fault there cannot sit on both ends of a test.
+int checksumDigits(int type)
 {
-    switch (type) {
-    case Checksum::TwoByte:
-        return 5;
-    case Checksum::Xor:
-        return 3;
-    default:
-        return 0;
+    return type == 1 ? 4 : type == 2 ? 2 : 0;
+}
+
+QByteArray checksumDigitsOf(int type, const QByteArray &checked)
+{
+    uint sum = 0, x = 0;
+    for (char c : checked) {
+        sum += uchar(c);
+        x ^= uchar(c);
     }
+    const uint value = type == 1 ? sum & 0xFFFF : x;
+    return QByteArray::number(value, 16).toUpper().rightJustified(checksumDigits(type), '0');
+}
+
+void appendChecksum(int type, QByteArray &line)
+{
+    if (checksumDigits(type) == 0)
+        return;
+    line += ' ';
+    line += checksumDigitsOf(type, line);
+}
+
+// A blank and the right upper-case digits end the line.
+bool checksumMatches(int type, const QByteArray &line)
+{
+    const int digits = checksumDigits(type);
+    if (digits == 0)
+        return true;
+    const int payload = line.size() - digits;
+    return payload >= 1 && line.at(payload - 1) == ' '
+           && line.mid(payload) == checksumDigitsOf(type, line.left(payload));
+}
+
+// The texts the firmware answers in place of an error code when set to do so.
+QString errorText(const QString &code)
+{
+    static const QHash<QString, QString> texts{
+        {QStringLiteral("E2"), QStringLiteral("UNKNOWN COMMAND")},
+        {QStringLiteral("E4"), QStringLiteral("INVALID ARG")},
+        {QStringLiteral("E5"), QStringLiteral("OUT OF RANGE")},
+        {QStringLiteral("E6"), QStringLiteral("READ ONLY")},
+        {QStringLiteral("E7"), QStringLiteral("RECEIVE OVERFLOW")},
+        {QStringLiteral("E9"), QStringLiteral("ADDRESS ERROR")},
+        {QStringLiteral("E14"), QStringLiteral("WRITE ONLY")},
+        {QStringLiteral("E16"), QStringLiteral("CHECKSUM_ERROR")}};
+    return texts.value(code, code);
+}
+
+// Replaces an error code that ends an answer ("M0:E6", "#3 E16", "E7") by its text.
+QString withErrorText(const QString &answer)
+{
+    static const QRegularExpression code(QStringLiteral("(?:^|[: ])(E[0-9]{1,2})$"));
+    const QRegularExpressionMatch match = code.match(answer);
+    if (!match.hasMatch())
+        return answer;
+    return answer.left(match.capturedStart(1)) + errorText(match.captured(1));
 }
 
 // The value a query answers, or the error code.
@@ -149,6 +201,12 @@ int SimulatedDevice::checksumType() const
     return checksumType_;
 }
 
+void SimulatedDevice::setErrorTexts(bool on)
+{
+    QMutexLocker lock(&mutex_);
+    errorTexts_ = on;
+}
+
 void SimulatedDevice::setAddress(int address)
 {
     QMutexLocker lock(&mutex_);
@@ -201,7 +259,7 @@ QStringList SimulatedDevice::respond(const QByteArray &line)
         received_.removeFirst();
     QStringList answers = answer(line);
     for (QString &text : answers)
-        Checksum::add(checksumType_, text);
+        text = QString::fromLatin1(onWire(text));
     return answers;
 }
 
@@ -218,9 +276,7 @@ QByteArray SimulatedDevice::handleInput(QByteArray &buffer)
     buffer.remove(0, start);
     if (buffer.size() > maxPendingBytes) {
         buffer.clear();
-        QByteArray overflow("E7");
-        Checksum::add(checksumType_, overflow);
-        out += overflow + end;
+        out += onWire(QStringLiteral("E7")) + end;
     }
     return out;
 }
@@ -241,8 +297,17 @@ QList<QByteArray> SimulatedDevice::waitForReceivedLines(int count, int timeoutMs
     return lines;
 }
 
+QByteArray SimulatedDevice::onWire(const QString &answer) const
+{
+    QByteArray line = (errorTexts_ ? withErrorText(answer) : answer).toLatin1();
+    appendChecksum(checksumType_, line);
+    return line;
+}
+
 QStringList SimulatedDevice::answer(const QByteArray &line)
 {
+    if (line.size() > maxCommandLength)
+        return {QStringLiteral("E7")};
     Request request;
     request.command = QString::fromLatin1(line);
     if (!takeAddress(request.command, &request.address))
@@ -251,9 +316,9 @@ QStringList SimulatedDevice::answer(const QByteArray &line)
         return {}; // for another device on the bus
     const int replyAddress = address_ >= 0 ? request.address : -1;
     if (checksumType_ != 0) {
-        if (!Checksum::verify(checksumType_, line, QByteArray()))
+        if (!checksumMatches(checksumType_, line))
             return {addressed(replyAddress, QStringLiteral("E16"))};
-        request.command.chop(checksumSuffixLength(checksumType_));
+        request.command.chop(checksumDigits(checksumType_) + 1);
     }
     const bool hasName = splitCommand(request);
     if ((address_ >= 0) != (request.address >= 0))

@@ -49,6 +49,9 @@ public:
     QByteArray terminator() const;
     void setChecksumType(int type); // 0 none, 1 2-byte, 2 XOR; checked and appended
     int checksumType() const;
+    // Answers error texts ("M0:READ ONLY") in place of error codes ("M0:E6"), as some
+    // firmware does; E0 stays.
+    void setErrorTexts(bool on);
     void setAddress(int address); // 0..99: address mode with that address; -1: no address mode
     int address() const;
 
@@ -59,7 +62,8 @@ public:
     void addHandler(Handler handler); // tried in the order added
 
     // Answers one line (terminator removed): answer lines with address prefix and
-    // checksum, without terminator. Nothing for an empty line or another device's address.
+    // checksum, without terminator. Nothing for an empty line or another device's address;
+    // E7 for a line longer than the firmware's 50 characters.
     QStringList respond(const QByteArray &line);
     // Takes every complete line out of buffer and returns the answers as they go on the
     // wire. More than 4096 bytes without terminator are dropped and answered with E7.
@@ -74,6 +78,7 @@ public:
 
 private:
     QStringList answer(const QByteArray &line);
+    QByteArray onWire(const QString &answer) const; // error text and checksum applied
     QString answerRequest(const Request &request);
     QString addressed(int requestAddress, const QString &body) const;
     QString registerAnswer(int requestAddress, const QString &name, const QString &value) const;
@@ -84,5 +89,6 @@ private:
     QList<QByteArray> received_;
     int terminatorMode_ = 0;
     int checksumType_ = 0;
+    bool errorTexts_ = false;
     int address_ = -1;
 };

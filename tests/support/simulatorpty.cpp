@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -65,6 +66,14 @@ bool SimulatorPty::send(const QByteArray &bytes)
         return false;
     std::lock_guard<std::mutex> lock(writing_);
     return SimulatorIo::writeAll(master_, bytes, stop_);
+}
+
+int SimulatorPty::bytesWaiting() const
+{
+    int queued = 0;
+    if (slave_ < 0 || ::ioctl(slave_, FIONREAD, &queued) != 0)
+        return -1;
+    return queued;
 }
 
 bool SimulatorPty::fail(const char *what)

@@ -26,6 +26,10 @@ public:
     // not started or the write failed.
     bool send(const QByteArray &bytes);
 
+    // Bytes sent to the program's end and not read by it yet; -1 when not started. Tests that
+    // deliver the link's notification themselves wait for this instead of a fixed time.
+    int bytesWaiting() const;
+
     QString slavePath() const { return slavePath_; }
     QString errorString() const { return error_; }
 

@@ -36,7 +36,8 @@ void TestTerminalSenders::periodicCountLimit()
     QVERIFY(bench.connected());
     auto &ui = bench.window.ui;
     ui.CmdPeriodEdit->setText(QStringLiteral(">S0?"));
-    ui.periodEdit->setText(QStringLiteral("10"));
+    // Long enough that answers arrive while the timer runs, even on a loaded machine.
+    ui.periodEdit->setText(QStringLiteral("150"));
     ui.PerSendMaxCntCheckBox->setChecked(true);
     ui.PerSendMaxCntSpinBox->setValue(3);
     ui.startPeriodButton->click();
@@ -51,9 +52,14 @@ void TestTerminalSenders::periodicCountLimit()
     QCOMPARE(ui.startPeriodButton->text(), QStringLiteral("Start"));
     QVERIFY(ui.periodEdit->isEnabled());
     QVERIFY(ui.CmdPeriodEdit->isEnabled());
-    // The answers' arrival times bound the measured span.
-    QVERIFY(!ui.TerminalPerSendStopTimeEdit->text().isEmpty());
-    QVERIFY(ui.TerminalPerSendDifTimeEdit->text().toInt() >= 0);
+    // The span runs from the start to the last answer seen while the timer ran.
+    bool startOk = false, stopOk = false, difOk = false;
+    const int start = ui.TerminalPerSendStartTimeEdit->text().toInt(&startOk);
+    const int stop = ui.TerminalPerSendStopTimeEdit->text().toInt(&stopOk);
+    const int dif = ui.TerminalPerSendDifTimeEdit->text().toInt(&difOk);
+    QVERIFY(startOk && stopOk && difOk);
+    QVERIFY2(start <= stop, qPrintable(QStringLiteral("%1 > %2").arg(start).arg(stop)));
+    QCOMPARE(dif, stop - start);
 }
 
 void TestTerminalSenders::periodicWithoutCommandSendsNothing()

@@ -205,7 +205,8 @@ void TestCUSBMFC::bytesBeforeTheWindowAreAnnounced()
     FtHandle handle = 0;
     QCOMPARE(usb.Open(handle, "A50285BI"), FtOk);
     fake->arrive("A50285BI", "early\n");
-    QTest::qWait(20);
+    // The listener has looked at the bytes, with no window to tell yet.
+    QTRY_COMPARE(fake->converter("A50285BI").reportedQueue, 6u);
     usb.SetWindowHandle(&window);
     QTRY_COMPARE(window.data, QByteArray("early\n"));
 }
@@ -233,8 +234,12 @@ void TestCUSBMFC::modemChangeAloneSendsNothing()
     QCOMPARE(usb.Open(handle, "A50285BI"), FtOk);
     usb.SetWindowHandle(&window);
     fake->setModemStatus("A50285BI", 0x10);
-    QTest::qWait(100);
-    QVERIFY(window.messages.isEmpty());
+    QTRY_COMPARE(fake->converter("A50285BI").reportedModemStatus, 0x10u);
+    // The listener handles one wake-up after the other: a message for the modem change
+    // would come before the one for these bytes.
+    fake->arrive("A50285BI", "x");
+    QTRY_COMPARE(window.data, QByteArray("x"));
+    QCOMPARE(window.messages.size(), 1);
 }
 
 // A read takes 4096 bytes; the 904 left must reach the window without further bytes.
@@ -324,7 +329,7 @@ void TestCUSBMFC::closeWaitsForBlockedNotification()
     QCOMPARE(usb.Open(handle, "A50285BI"), FtOk);
     usb.SetWindowHandle(&window);
     fake->arrive("A50285BI", "data");
-    QTest::qWait(50);
+    QTRY_COMPARE(fake->converter("A50285BI").reportedQueue, 4u);
     QCOMPARE(usb.Close(), FtOk);
     QVERIFY(!usb.IsListening());
     QCOMPARE(fake->strayCalls(), 0);
