@@ -1,5 +1,6 @@
 // Program entry: no command-line options of its own; the arguments go to Qt.
 #include "customer/zol_kundenterminal_qt.h"
+#include "widgets/programfont.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     auto app = std::make_unique<QApplication>(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English));
     flushDenormalsToZero();
+    ProgramFont::install();
 
     auto *window = new Zol_Kundenterminal_QT(nullptr);
     window->show();

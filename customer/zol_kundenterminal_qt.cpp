@@ -10,6 +10,9 @@ Zol_Kundenterminal_QT::Zol_Kundenterminal_QT(QWidget *parent, const QString &pro
       responseRegExp(replyPatternAddressed),
       programFolder(programFolder)
 {
+    // The full form gave the window a small font of its own; this form's widgets take the
+    // program's font.
+    setFont(QFont());
     // Replaces the full form's central widget, menu bar and status bar, and with them every
     // widget of the full form; from here on only this form's widgets exist.
     ui.setupUi(this);

@@ -24,5 +24,5 @@ void Zol_Terminal_QT::calManMonitorReceived(const QByteArray &) {}
 
 int Zol_Terminal_QT::calibrationSubPage() const
 {
-    return -1;
+    return fullForm ? ui.calibrationTabWidget->currentIndex() : -1;
 }

@@ -1,6 +1,5 @@
-// What the link and the answer routing hand to the PROFIBUS tester, the RUV tab, the TRIVO
-// panel and the hex frame tester. Stand-in bodies until those pages are built; their code
-// replaces this file.
+// What the link and the answer routing hand to the PROFIBUS tester, the RUV tab and the hex
+// frame tester. Stand-in bodies until those pages are built; their code replaces this file.
 #include "mainwindow/zol_terminal_qt.h"
 
 void Zol_Terminal_QT::ProcessProfibusInput(unsigned char *) {}
@@ -10,8 +9,6 @@ void Zol_Terminal_QT::loadProfibusSetValues() {}
 void Zol_Terminal_QT::updateProfibusInputText() {}
 
 void Zol_Terminal_QT::ruv_parseReceivedData(const QString &) {}
-
-void Zol_Terminal_QT::trivoDataReceived(const QString &) {}
 
 void Zol_Terminal_QT::htParseReceivedData(const QString &) {}
 

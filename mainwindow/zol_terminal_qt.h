@@ -12,6 +12,9 @@
 #include "widgets/linelistmodel.h"
 #include "mainwindow/binaryblocksender.h"
 #include "mainwindow/stressreplychecker.h"
+#include "devicetabs/trivoeepromwriter.h"
+#include "devicetabs/trivokeypad.h"
+#include "devicetabs/trivoreader.h"
 #include "widgets/qhexdialog.h"
 #include "widgets/receivedatawidget.h"
 
@@ -35,6 +38,9 @@
 #include <memory>
 
 class CustomCommandButtonWindow;
+class QGraphicsRectItem;
+class QGraphicsScene;
+class ZolTrivoEventFilter;
 class QAbstractItemView;
 class QCheckBox;
 class QComboBox;
@@ -587,4 +593,43 @@ protected:
 private:
     QList<QPair<QObject *, std::function<void()>>> returnKeyActions;
     QList<QwtSlider *> watchedSliders;
+
+    // --- TRIVO service-box tab (mainwindow/trivo_*.cpp) ---
+public slots:
+    void trivo_initTab();
+    void onGraphicsSceneMouseRelease(const QPointF &point);
+    void onTrivoButtonRectClicked(int index);
+    void trivoButtonRectClickedAnimation(const QPointF &point);
+    void trivoDisplayLeftDisplay(const QString &text);
+    void trivoDisplayLeftDisplayIndex();
+    void trivoDisplayRightDisplay(const QString &text);
+    void onTrivoLCDFlashTimerTimeout();
+    void onTrivoCalibrationTabChanged(int index);
+    void onTrivoTerminalTabChanged(int index);
+    void onTrivoConnected();
+    void onTrivoDisconnected();
+    void onTrivoResetTab();
+    void trivoReadAllCaliRegister();
+    void trivoReadAllEEPROMBytes();
+    void trivoWriteAllEEPROMBytes();
+    void trivoResetEEPROM();
+
+protected:
+    QGraphicsScene *trivoScene = nullptr;
+    ZolTrivoEventFilter *trivoEventFilter = nullptr;
+    QList<QRectF> trivoKeyRects;
+    QList<QGraphicsRectItem *> trivoKeyItems;
+    QString trivoRightDisplayText;
+    TrivoKeypad trivoKeypad;             // calibration mode, register index, cursor
+    TrivoReader trivoReader;             // the register and EEPROM reads
+    TrivoEepromWriter trivoEepromWriter; // the timed EEPROM write
+
+private:
+    void trivoConnectTab();
+    void trivoRunKey(const TrivoKeypad::Step &step);
+    void trivoReadRegistersIfDue();
+    bool trivoRefuseWhileBusy();
+    void trivoShowBusy(bool busy);
+    void trivoReadFailed(const QString &message);
+    // --- end TRIVO tab ---
 };

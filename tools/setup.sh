@@ -12,7 +12,7 @@ packages=(
   build-essential cmake ccache pkg-config mold
   qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev libqt5svg5-dev qtwebengine5-dev
   libqwt-qt5-dev libftdi1-dev
-  socat lrzsz xvfb xauth x11-utils fonts-dejavu-core libjs-jquery python3
+  socat lrzsz xvfb xauth x11-utils fonts-dejavu-core fonts-dejavu-extra libjs-jquery python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QPushButton>
 
 namespace {
 
@@ -14,6 +15,18 @@ public:
     {
         QMessageBox box(icon, title, text, buttons, parent);
         return QMessageBox::StandardButton(box.exec());
+    }
+
+    int choose(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+               const QString &informativeText, const QStringList &buttons) override
+    {
+        QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+        box.setInformativeText(informativeText);
+        QList<QAbstractButton *> added;
+        for (const QString &label : buttons)
+            added.append(box.addButton(label, QMessageBox::ActionRole));
+        box.exec();
+        return added.indexOf(box.clickedButton());
     }
 
     bool getText(QWidget *parent, const QString &title, const QString &label,

@@ -3,6 +3,7 @@
 // so tests can answer them without a modal loop. The program uses the Qt dialogs.
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QWidget;
@@ -16,6 +17,11 @@ public:
                                                 const QString &title, const QString &text,
                                                 QMessageBox::StandardButtons buttons
                                                 = QMessageBox::Ok) = 0;
+    // A box with buttons of its own (action role) and an added informative line; returns
+    // the index of the button clicked, -1 when the box was closed otherwise.
+    virtual int choose(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                       const QString &text, const QString &informativeText,
+                       const QStringList &buttons) = 0;
     // Returns false when the user cancelled.
     virtual bool getText(QWidget *parent, const QString &title, const QString &label,
                          QString *text) = 0;

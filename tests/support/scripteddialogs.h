@@ -13,10 +13,13 @@ public:
         QMessageBox::Icon icon;
         QString title;
         QString text;
+        QString informativeText;
+        QStringList offeredButtons; // the buttons of a choice box
     };
 
     QList<Shown> shown;                          // every message box, in order
     QQueue<QMessageBox::StandardButton> buttons; // answers; Ok (or the first button) when empty
+    QQueue<int> choices;                         // choice answers: button index, -1 closed
     QQueue<QString> texts;                       // getText answers; cancel when empty
     QQueue<QString> files;                       // file and folder answers; cancel when empty
     QStringList startFolders;                    // where each file or folder dialog started
@@ -25,12 +28,18 @@ public:
                                         const QString &text,
                                         QMessageBox::StandardButtons offered) override
     {
-        shown.append({icon, title, text});
+        shown.append({icon, title, text, {}, {}});
         if (!buttons.isEmpty())
             return buttons.dequeue();
         return offered.testFlag(QMessageBox::Ok) ? QMessageBox::Ok
                                                  : QMessageBox::StandardButton(
                                                        int(offered) & -int(offered));
+    }
+    int choose(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
+               const QString &informativeText, const QStringList &buttons) override
+    {
+        shown.append({icon, title, text, informativeText, buttons});
+        return choices.isEmpty() ? -1 : choices.dequeue();
     }
     bool getText(QWidget *, const QString &, const QString &, QString *text) override
     {

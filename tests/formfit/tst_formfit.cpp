@@ -1,0 +1,131 @@
+// The program's font on a desktop that has only Debian's fonts: the customer window and the
+// full form's pages keep their geometry, and every text must still fit its widget.
+#include "textfit.h"
+
+#include "customer/zol_kundenterminal_qt.h"
+#include "forms/zolterminalform.h"
+#include "resources/registerresources.h"
+#include "support/scripteddialogs.h"
+#include "widgets/programfont.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class tst_FormFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void programFontIsFound();
+    void customerWindowIsInTheProgramFont_data();
+    void customerWindowIsInTheProgramFont();
+    void everyTextFits_data();
+    void everyTextFits();
+
+private:
+    // Both are built as the program entry builds its window: after the program's font is
+// installed (initTestCase).
+    std::unique_ptr<Zol_Kundenterminal_QT> newCustomerWindow();
+    std::unique_ptr<QMainWindow> newFullFormWindow();
+
+    QTemporaryDir folder;
+    Ui_Zol_Terminal_QTClass fullForm;
+};
+
+void tst_FormFit::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("BrimwellTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_formfit"));
+    QSettings().clear();
+    // A PC without the GPIB driver library.
+    QSettings().setValue("GpibLibrary", QDir::temp().filePath("no-such-gpib-library.so"));
+    QVERIFY(folder.isValid());
+    ScriptedDialogs::install();
+    registerResources();
+    ProgramFont::install();
+}
+
+// Tests run on the offscreen platform, which finds fonts through fontconfig as the desktop
+// does: a missing package shows here, not as a fallback face that happens to fit.
+void tst_FormFit::programFontIsFound()
+{
+    QVERIFY2(ProgramFont::isInstalled(),
+             qPrintable(ProgramFont::family() + " is not installed (Debian: fonts-dejavu-extra)"));
+    const QFontInfo used(ProgramFont::font());
+    QCOMPARE(used.family(), ProgramFont::family());
+    QCOMPARE(used.pixelSize(), ProgramFont::font().pixelSize());
+}
+
+std::unique_ptr<Zol_Kundenterminal_QT> tst_FormFit::newCustomerWindow()
+{
+    auto window = std::make_unique<Zol_Kundenterminal_QT>(nullptr, folder.path());
+    window->show();
+    return window;
+}
+
+std::unique_ptr<QMainWindow> tst_FormFit::newFullFormWindow()
+{
+    auto window = std::make_unique<QMainWindow>();
+    fullForm.setupUi(window.get());
+    window->show();
+    return window;
+}
+
+// The full form gives the window a font of its own, and widgets below a style sheet take
+// the application's: the bars and the pages differed in face and size.
+void tst_FormFit::customerWindowIsInTheProgramFont_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::newRow("menu bar") << "menuBar";
+    QTest::newRow("status bar") << "statusBar";
+    QTest::newRow("connection page label") << "ComBaudLabel";
+    QTest::newRow("settings page box") << "advancedSettingscheckBox";
+    QTest::newRow("control page group") << "controlStatusGroupBox";
+    QTest::newRow("command line") << "transmitComboBox";
+}
+
+void tst_FormFit::customerWindowIsInTheProgramFont()
+{
+    QFETCH(QString, widget);
+    const auto window = newCustomerWindow();
+    const QWidget *w = window->findChild<QWidget *>(widget);
+    QVERIFY2(w, qPrintable(widget));
+    const QFontInfo used(w->font());
+    QCOMPARE(used.family(), ProgramFont::family());
+    QCOMPARE(used.pixelSize(), ProgramFont::font().pixelSize());
+}
+
+void tst_FormFit::everyTextFits_data()
+{
+    QTest::addColumn<bool>("customer");
+    QTest::newRow("customer window") << true;
+    QTest::newRow("full form") << false;
+}
+
+void tst_FormFit::everyTextFits()
+{
+    QFETCH(bool, customer);
+    const std::unique_ptr<QMainWindow> window
+        = customer ? std::unique_ptr<QMainWindow>(newCustomerWindow()) : newFullFormWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // The contact page holds only a web view, which cannot start on this platform.
+    const QStringList misfits = TextFit::misfitsBelow(
+        window.get(), {window->findChild<QWidget *>(QStringLiteral("contactWidget"))});
+    // One line each: a single message would be cut short by the test log.
+    for (const QString &misfit : misfits)
+        qWarning().noquote() << "does not fit:" << misfit;
+    QVERIFY2(misfits.isEmpty(), qPrintable(QString::number(misfits.size()) + " texts do not fit"));
+}
+
+QTEST_MAIN(tst_FormFit)
+#include "tst_formfit.moc"
