@@ -274,6 +274,8 @@ void Zol_Terminal_QT::setErrorStatus()
         ToggleTimer();
     if (stressTestTimer.isActive())
         StartStressTestClicked();
+    if (fullForm && ui.activCalmanCheckBox->isChecked())
+        ui.activCalmanCheckBox->setChecked(false);
     const QString text = getWindowsErrorText(QString(), driver.GetLastError());
     if (fullForm)
         ui.dbgEdit->append(text);

@@ -192,13 +192,23 @@ void Zol_Terminal_QT::PBWriteLogFile(bool on)
     driver.SetWriteLogFile(on);
 }
 
-// Only the communication box of the calibration sub-page on screen stays ticked.
-void Zol_Terminal_QT::StartCalManCommunication() {}
+// Only the communication box of the calibration sub-page on screen stays ticked; the box is
+// unticked first, so its page sees a toggle off and on and restarts from scratch.
+void Zol_Terminal_QT::StartCalManCommunication()
+{
+    if (!fullForm)
+        return;
+    ui.activCalmanCheckBox->setChecked(false);
+    if (ui.calibrationTabWidget->currentWidget() == ui.calmanTab)
+        ui.activCalmanCheckBox->setChecked(true);
+}
 
 void Zol_Terminal_QT::checkForChangeToCalmanTab(int index)
 {
     if (index == mainTabIndex(CalibrationTab))
         StartCalManCommunication();
+    else
+        ui.activCalmanCheckBox->setChecked(false);
 }
 
 // The script tester's file list is read afresh whenever its page is shown.
@@ -212,6 +222,7 @@ void Zol_Terminal_QT::changedTabWidgetTab()
 // and settings pages show them.
 void Zol_Terminal_QT::ShowCalManTab()
 {
+    ui.activCalmanCheckBox->setChecked(false);
     QList<int> tabSizes = ui.tabSplitter->sizes();
     QList<int> dbgSizes = ui.dbgSplitter->sizes();
     const int tab = ui.TabWidget->currentIndex() + (connectionBarActive ? 1 : 0);

@@ -6,8 +6,6 @@ void Zol_Terminal_QT::evaluateCListAnswer(QString &, bool) {}
 
 void Zol_Terminal_QT::ParseComCaliValues(const QString &, bool) {}
 
-void Zol_Terminal_QT::evaluateCalManAnswer(const QString &) {}
-
 void Zol_Terminal_QT::confParseReceivedData(const QString &) {}
 
 bool Zol_Terminal_QT::confPollingActive() const

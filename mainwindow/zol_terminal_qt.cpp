@@ -42,6 +42,7 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
         ui.menu_File->removeAction(action);
     Zol_Terminal_QT::InitStatusBar();
     ConnectSignalsSlots();
+    connectCalManPage();
     trivo_initTab();
     setUpInterfaceWidgets();
     InitTransmitFields();

@@ -3,6 +3,7 @@
 // in its own source file (mainwindow/<feature>.cpp); the customer edition derives from it and
 // replaces the virtual operations below that it needs to do differently.
 #include "forms/zolterminalform.h"
+#include "calibration/ccalman.h"
 #include "mainwindow/custom/devicenotetable.h"
 #include "mainwindow/custom/macroengine.h"
 #include "mainwindow/custom/scripttesterprocess.h"
@@ -589,6 +590,103 @@ protected:
     // profibusOutputText; the edition's virtual loadProfibusSetValues fills it first.
     ProfibusSetValues profibusSetValues;
     // --- end PROFIBUS output image ---
+
+    // --- Calibration page (CalMan): polling, set-value panels, answers, ppm, switches ---
+public slots:
+    void ActivateCalMan(bool on);
+    void OnTimerDReg();
+    void OnTimerMReg();
+    void OnTimerSReg();
+    void OnTimerCReg();
+    void OnTimerBReg();
+    void OnTimerCheckDevActiv();
+    void OnTimerEvalDevActiv();
+    void OnTimerAddCalReg();
+    void GetCalRegister();
+    void SendAddCalReg();
+    void updateTimerIntervalls();
+    void SetS0();
+    void SetS1();
+    void SetS0_Slider(double dNewValue);
+    void SetS1_Slider(double dNewValue);
+    void SetS0_00();
+    void SetS0_p01();
+    void SetS0_p1();
+    void SetS0_p10();
+    void SetS0_p50();
+    void SetS0_p100();
+    void SetS0_m01();
+    void SetS0_m1();
+    void SetS0_m10();
+    void SetS0_m50();
+    void SetS0_m100();
+    void SetS1_00();
+    void SetS1_p01();
+    void SetS1_p1();
+    void SetS1_p10();
+    void SetS1_p50();
+    void SetS1_p100();
+    void SetS1_m01();
+    void SetS1_m1();
+    void SetS1_m10();
+    void SetS1_m50();
+    void SetS1_m100();
+    void SetS0_User();
+    void SetS1_User();
+    void SetS0_Unipolar(bool bipolar);
+    void SetS1_Unipolar(bool bipolar);
+    void SetB0Registry(bool on);
+    void SetB1Registry(bool on);
+    void SetB2Registry(bool on);
+    void SetBXRegistry(bool on);
+    void SetBONRegistry(bool on);
+    void SetFxRegistry(bool on);
+    void NegPosValue(const QString &text);
+    void EvaluatePpmMonitor(const QString &unused = QString());
+
+protected:
+    // The widgets of one set-value panel, S0 (channel 0) or S1 (channel 1).
+    struct SetValuePanel
+    {
+        QLineEdit *registerEdit;
+        QLineEdit *valueEdit;
+        QLineEdit *sliderValueEdit;
+        QLineEdit *nominalEdit;
+        QwtSlider *slider;
+        QCheckBox *bipolarBox;
+        QLabel *rangeLabel;
+    };
+    SetValuePanel setValuePanel(int channel);
+    CCalMan calMan;
+    bool s0RangeRefreshPending = false;
+    bool s1RangeRefreshPending = false;
+    bool s0SliderSyncPending = false;
+    bool s1SliderSyncPending = false;
+    std::array<double, 4> monitorRowValues{};
+
+private:
+    void connectCalManPage();
+    void connectCalManTimers();
+    void connectSetValuePanels();
+    void applyTypedValue(int channel);
+    void moveSetValueSlider(int channel, double target);
+    void sendSliderValue(int channel, double value);
+    void applyPresetFactor(int channel, double factor);
+    void applyRangeSwitch(int channel, bool bipolar);
+    void connectSetValueSliders();
+    void showCalManActivity(int display);
+    void sendSwitchCommand(const QString &command, bool reportMissingLink);
+    void evaluateFactoryString(const QString &line, const QString &key, QLineEdit *field);
+    void EvaluateDRegister(const QString &line);
+    void EvaluateMRegister(const QString &line);
+    void EvaluateCalRegister(const QString &line);
+    void EvaluateCsTRegister(const QString &line);
+    void applyNominalValue(const QString &line, int channel);
+    void EvaluateSRegister(const QString &line);
+    void EvaluateBRegister(const QString &line);
+    void ParsePpmMonitorReply(const QString &line);
+    void EvaluateFreeRegister(const QString &line);
+    // --- end calibration page ---
 
 private:
     QList<QPair<QObject *, std::function<void()>>> returnKeyActions;
