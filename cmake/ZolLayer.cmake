@@ -1,5 +1,6 @@
 # zol_layer(<name> [DEPS <targets>...])
-# One static library per folder, made of every source in it. A folder that has no
+# One library per folder, made of every source in it, of the kind ZOL_LAYER_KIND says: shared
+# in the test build, so the many test executables link a layer without copying it. A folder that has no
 # sources yet gives an interface library so the layers above can already link it.
 function(zol_layer name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -13,9 +14,10 @@ function(zol_layer name)
     endif()
   endforeach()
   if(has_code)
-    add_library(${name} STATIC ${sources})
+    add_library(${name} ${ZOL_LAYER_KIND} ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    zol_qt_pch(${name} ${ARG_DEPS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")

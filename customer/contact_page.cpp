@@ -14,13 +14,24 @@
 void Zol_Kundenterminal_QT::initContactPage()
 {
     auto *layout = new QVBoxLayout;
+    layout->addWidget(&pageLoadProgressBar);
+    ui.contactWidget->setLayout(layout);
+}
+
+void Zol_Kundenterminal_QT::openContactPage(int index)
+{
+    if (contactView || ui.tabWidget->widget(index) != ui.contactWidget)
+        return;
+    contactView = new QWebEngineView(this);
+    connect(contactView, &QWebEngineView::loadFinished, this,
+            &Zol_Kundenterminal_QT::finishedLoading);
+    connect(contactView, &QWebEngineView::loadProgress, &pageLoadProgressBar,
+            &QProgressBar::setValue);
     // The web engine's renderer cannot start without a display server: a headless
     // (offscreen) run leaves the page empty rather than end the program.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         contactView->load(QUrl(ContactPageScripts::contactPageAddress(), QUrl::TolerantMode));
-    layout->addWidget(&pageLoadProgressBar);
-    layout->addWidget(contactView);
-    ui.contactWidget->setLayout(layout);
+    ui.contactWidget->layout()->addWidget(contactView);
     contactView->show();
 }
 

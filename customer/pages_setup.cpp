@@ -5,7 +5,6 @@
 #include "widgets/linelistmodel.h"
 
 #include <QFileInfo>
-#include <QWebEngineView>
 
 namespace {
 
@@ -30,7 +29,6 @@ void Zol_Kundenterminal_QT::initPages()
                             ui.profibusSetS0Edit, ui.profibusSetS1Edit, ui.profibusRampRate0Edit,
                             ui.profibusRampRate1Edit})
         edit->setValidator(numbers);
-    contactView = new QWebEngineView(this);
     initContactPage();
 }
 
@@ -54,9 +52,7 @@ void Zol_Kundenterminal_QT::connectPages()
     connect(ui.profibusSendButton, &QPushButton::clicked, this, &W::TransmitMsgProfibus);
     connect(ui.update_OtvBootConfirmCheckBox, &QCheckBox::toggled, ui.update_OtvBootStartButton,
             &QWidget::setEnabled);
-    connect(contactView, &QWebEngineView::loadFinished, this, &W::finishedLoading);
-    connect(contactView, &QWebEngineView::loadProgress, &pageLoadProgressBar,
-            &QProgressBar::setValue);
+    connect(ui.tabWidget, &QTabWidget::currentChanged, this, &W::openContactPage);
     connect(ui.zolLogo, &QAbstractButton::clicked, this, &W::zolLogoHyperlink);
     connect(this, &W::printOtvBootloaderMessage, ui.dbgEdit, &QTextEdit::append);
     // Emptying the lists gives the window new models; the customer lists must show them too,

@@ -280,6 +280,9 @@ private:
     void initPages();
     void connectPages();
     void initContactPage();
+    // The web view and its page load start when the Contact page is first opened: the web
+    // engine's start would otherwise delay the window's first showing.
+    void openContactPage(int index);
     void setTimedCommandIdle(bool idle);
     void setTextFileSenderIdle();
     // The count of a set value or ramp rate, fitted into its 16-bit field.

@@ -9,7 +9,7 @@ mode=${1:-}
 case "$mode" in run|test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
 
 packages=(
-  build-essential cmake ccache pkg-config
+  build-essential cmake ccache pkg-config mold
   qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev libqt5svg5-dev qtwebengine5-dev
   libqwt-qt5-dev libftdi1-dev
   socat lrzsz xvfb xauth x11-utils fonts-dejavu-core fonts-dejavu-extra libjs-jquery python3

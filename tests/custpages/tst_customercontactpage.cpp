@@ -1,6 +1,7 @@
 // The customer window's Contact page under a real X server: the page, served on loopback by
-// the test, loads into the view, the page scripts trim it and mark its message field, and the
-// progress bar goes away; a link followed inside the view runs the scripts again.
+// the test, loads into the view once the page is opened, the page scripts trim it and mark its
+// message field, and the progress bar goes away; a link followed inside the view runs the
+// scripts again.
 #include "customer/zol_kundenterminal_qt.h"
 
 #include "support/scripteddialogs.h"
@@ -99,6 +100,10 @@ void TestCustomerContactPage::pageLoadsAndScriptsRun()
 {
     Window w(folder.path());
     w.show();
+    // The web view is made, and the page loaded, when the page is first opened.
+    QVERIFY(!w.contactView);
+    w.ui.tabWidget->setCurrentWidget(w.ui.contactWidget);
+    QVERIFY(w.contactView);
     QVERIFY(w.ui.contactWidget->isAncestorOf(w.contactView));
     QVERIFY(w.ui.contactWidget->isAncestorOf(&w.pageLoadProgressBar));
     QTRY_VERIFY_WITH_TIMEOUT(w.pageLoadProgressBar.isHidden(), 30000);
