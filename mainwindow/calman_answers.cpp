@@ -183,9 +183,13 @@ void Zol_Terminal_QT::EvaluateSRegister(const QString &line)
         const QString valueText = valueAfter(line, key);
         (channel == 0 ? ui.S0act_Edit : ui.S1act_Edit)->setText(valueText);
         bool &sync = channel == 0 ? s0SliderSyncPending : s1SliderSyncPending;
-        if (sync) {
+        bool isNumber = false;
+        const double value = numberReading(valueText, &isNumber);
+        // An error in value form ("S0:E5") says nothing of the set value: the slider waits
+        // for a number instead of jumping to 0.
+        if (sync && isNumber) {
             const QSignalBlocker block(panel.slider);
-            panel.slider->setValue(numberReading(valueText));
+            panel.slider->setValue(value);
             sync = false;
         }
     }

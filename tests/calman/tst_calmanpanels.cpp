@@ -34,6 +34,7 @@ void TestCalManPanels::answersSendNothing()
     QCOMPARE(ui.cs0t_read_Edit->text(), QStringLiteral("2000"));
     QCOMPARE(ui.s0_USlider->upperBound(), 2000.0);
     QCOMPARE(ui.s0_USlider->lowerBound(), 0.0);
+    bench.window.receive(QStringLiteral("S0:E5")); // an error in value form aligns nothing
     bench.window.receive(QStringLiteral("S0:1500"));
     QCOMPARE(ui.S0act_Edit->text(), QStringLiteral("1500"));
     QCOMPARE(ui.s0_USlider->value(), 1500.0);
