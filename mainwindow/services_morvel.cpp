@@ -2,6 +2,8 @@
 // built), and the set-value helpers its channels share with the customer control page.
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "devicetabs/addressedcommand.h"
+
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <qwt_slider.h>
@@ -34,4 +36,22 @@ void Zol_Terminal_QT::setupSliderScale(QwtSlider *slider, double minimum, double
     slider->setScale(minimum, maximum);
     slider->setTotalSteps(100);
     slider->setStepAlignment(true);
+}
+
+// Addressed command lines of the Morvel and RUV controllers.
+
+QString Zol_Terminal_QT::formatAddressedCommand(int address, const QString &registerName,
+                                                const QString &value) const
+{
+    return AddressedCommand::set(address, registerName, value);
+}
+
+QString Zol_Terminal_QT::formatAddressedCommandNoValue(int address, const QString &text) const
+{
+    return AddressedCommand::plain(address, text);
+}
+
+QString Zol_Terminal_QT::formatAddressedQuery(int address, const QString &registerName) const
+{
+    return AddressedCommand::query(address, registerName);
 }

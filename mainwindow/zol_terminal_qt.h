@@ -84,6 +84,12 @@ public:
     void setupSliderScale(QwtSlider *slider, double minimum, double maximum);
     // --- end set-value helpers ---
 
+    // Addressed command lines of the Morvel and RUV controllers.
+    QString formatAddressedCommand(int address, const QString &registerName,
+                                   const QString &value) const;
+    QString formatAddressedCommandNoValue(int address, const QString &text) const;
+    QString formatAddressedQuery(int address, const QString &registerName) const;
+
 signals:
     void interfaceDisconnected();
     void interfaceConnected();
