@@ -63,6 +63,8 @@ void Zol_Terminal_QT::InitOtvTab()
     toggleLineEditOrLabel(ui.OtvRampSettingsRampGradientLabelValue,
                           ui.OtvRampSettingsValueLineEdit, ui.OtvRampSettingsRampGradientButton,
                           QStringLiteral("Gradient"), QStringLiteral("S0R"), false);
+    // The read-back of the address shows what the set field can send.
+    ui.OtvCADRSpin->setRange(ui.OtvCADRSetSpin->minimum(), ui.OtvCADRSetSpin->maximum());
     ui.OtvCheckSumComboBox->addItems(
         {QStringLiteral("NONE"), QStringLiteral("2-BYTE"), QStringLiteral("XOR")});
     // No set value goes out before the supply's nominal values have ranged the sliders.

@@ -110,9 +110,12 @@ void Zol_Terminal_QT::sendOtvSetValue(int channel, double value)
 void Zol_Terminal_QT::Otv_S0EditTextChanged(double value) { sendOtvSetValue(0, value); }
 void Zol_Terminal_QT::Otv_S1EditTextChanged(double value) { sendOtvSetValue(1, value); }
 
-// A typed value beyond the slider's full scale turns its field red and goes nowhere.
+// A typed value beyond the slider's full scale turns its field red and goes nowhere. Until
+// the nominal value is known the slider's range is no range of the supply: nothing moves.
 void Zol_Terminal_QT::setOtvSliderValue(int channel, double value)
 {
+    if (!otvNominalKnown[channel])
+        return;
     ZolSlider *slider = channel == 0 ? ui.OtvS0Slider : ui.OtvS1Slider;
     QLineEdit *field = channel == 0 ? ui.otvS0SetEdit : ui.otvS1SetEdit;
     if (checkValueInRange(slider->maximum(), value, field))
@@ -124,6 +127,8 @@ void Zol_Terminal_QT::OtvSetS1() { setOtvSliderValue(1, ui.otvS1SetEdit->text().
 
 void Zol_Terminal_QT::setOtvPercent(int channel, float fPercent)
 {
+    if (!otvNominalKnown[channel])
+        return;
     ZolSlider *slider = channel == 0 ? ui.OtvS0Slider : ui.OtvS1Slider;
     slider->setValue(slider->minimum()
                      + double(fPercent) * (slider->maximum() - slider->minimum()) * 0.01);
@@ -154,6 +159,8 @@ void Zol_Terminal_QT::OtvSetS1setButtonClicked() { OtvSetS1Percent(ui.OtvSetS1_S
 // fields take the read-back texts.
 void Zol_Terminal_QT::OtvGetS0S1ButtonClicked()
 {
+    if (!otvNominalKnown[0] || !otvNominalKnown[1])
+        return;
     const QString s0 = ui.otvS0ReadEdit->text();
     const QString s1 = ui.otvS1ReadEdit->text();
     ui.OtvS0Slider->setValue(s0.toDouble());
