@@ -886,6 +886,9 @@ protected:
     void connectOtvConfiguration();
     void connectOtvCalibration();
     void buildOtvAnswerRows();
+    void addOtvMeasurementRows();
+    void addOtvStatusRows();
+    void addOtvConfigurationRows();
 
     std::array<int, 7> otvSteps{};      // poll group steps, by timer
     float otvCurrentFactor = 1000;      // amperes on the device, milliamperes on the page
