@@ -40,6 +40,9 @@
 #include <memory>
 
 class CustomCommandButtonWindow;
+class QKPushButton;
+class TerminalSettingsStore;
+struct SettingBinding;
 class QGraphicsRectItem;
 class QGraphicsScene;
 class ZolTrivoEventFilter;
@@ -115,6 +118,9 @@ public slots:
     virtual void OnActionHelp();
     virtual void WriteSettings();
     virtual void ReadSettings();
+    // Offers once to import the settings of versions that kept them in the native store;
+    // false when the user cancelled the question.
+    bool migrateSettings(TerminalSettingsStore &settings);
     virtual void CheckSumChanged(int index);
     virtual void setConnectWidgetInterface(const QString &interfaceName);
     virtual void setConnectWidgetInterface();
@@ -338,6 +344,19 @@ protected:
     void watchSlider(QwtSlider *slider);
 
 private:
+    // The settings file: its keys in reading order, grouped by page.
+    QVector<SettingBinding> settingBindings();
+    void appendViewSettingBindings(QVector<SettingBinding> &bindings);
+    void appendTerminalSettingBindings(QVector<SettingBinding> &bindings);
+    void appendConnectionSettingBindings(QVector<SettingBinding> &bindings);
+    void appendProgramSettingBindings(QVector<SettingBinding> &bindings);
+    void appendButtonSettingBindings(QVector<SettingBinding> &bindings);
+    void appendCalibrationSettingBindings(QVector<SettingBinding> &bindings);
+    QStringList storedHistory();
+    void loadSettingsTextFile(const QString &path);
+    static void setConnectionWidgetText(QWidget *widget, const QString &text);
+    static QString connectionWidgetText(QWidget *widget);
+
     void ConnectSignalsSlots();
     // The wiring, one function per feature; each connect is checked.
     void connectConnectionBar();
@@ -349,6 +368,7 @@ private:
     void connectTerminalPage();
     void setUpTerminalPage();
     void sendKButton(int number);
+    QList<QKPushButton *> configurableButtons() const;
     bool positiveIntervalOf(const QLineEdit *edit, const QString &refusal);
     void stopBinarySending();
     void connectCustomFeatures();

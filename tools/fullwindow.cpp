@@ -15,6 +15,19 @@ namespace {
 class FullWindow : public Zol_Terminal_QT
 {
 public:
+    // The full window keeps its settings while it is the window in use: read once it is
+    // built, written every ten minutes and when it closes.
+    void keepSettings()
+    {
+        ReadSettings();
+        connect(&settingsTimer, &QTimer::timeout, this, &FullWindow::WriteSettings);
+    }
+    void closeEvent(QCloseEvent *event) override
+    {
+        WriteSettings();
+        Zol_Terminal_QT::closeEvent(event);
+    }
+
     bool showTab(int index)
     {
         if (index < 0 || index >= ui.TabWidget->count())
@@ -38,6 +51,7 @@ int main(int argc, char *argv[])
     ProgramFont::install();
 
     FullWindow window;
+    window.keepSettings();
     if (argc > 1) {
         bool ok = false;
         const int index = QString::fromLocal8Bit(argv[1]).toInt(&ok);
