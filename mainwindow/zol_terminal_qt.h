@@ -27,6 +27,7 @@
 #include <QList>
 #include <QPair>
 #include <QMainWindow>
+#include <QHash>
 #include <QPointer>
 #include <QRegExp>
 #include <QString>
@@ -56,6 +57,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QScrollBar;
 class QStringListModel;
+class QTabWidget;
 class QwtSlider;
 class ZolVersionStringValidator;
 
@@ -311,6 +313,8 @@ protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Connect() 200 ms from now when the reconnect box is ticked (the end of construction).
+    void scheduleAutoConnect();
 
     // The handler of the link's window messages (serial, USB, GPIB, PROFIBUS input, LAN);
     // true when the message was the link's.
@@ -337,11 +341,14 @@ protected:
     // Main-tab index of tab k counted without the connection bar (0 Connection,
     // 1 Terminal ... 8 Program settings); one lower while the bar replaces the Connection tab.
     int mainTabIndex(int tabWithoutBar) const;
+    // Main tab k (counted as above), then page `page` of its sub-page widget.
+    void showSubPage(int tab, QTabWidget *pages, int page);
 
     // The event filter's rows: Return or Enter in a watched widget runs its action; a double
     // click beside a watched slider's handle sets its value (SliderEventFilter).
     void watchReturnKey(QObject *widget, std::function<void()> action);
     void watchSlider(QwtSlider *slider);
+    void watchBlockClick(QPlainTextEdit *block, int number);
 
 private:
     // The settings file: its keys in reading order, grouped by page.
@@ -709,6 +716,7 @@ private:
 private:
     QList<QPair<QObject *, std::function<void()>>> returnKeyActions;
     QList<QwtSlider *> watchedSliders;
+    QHash<QObject *, int> blockClickNumbers; // a text block or its viewport -> block number
 
     // --- TRIVO service-box tab (mainwindow/trivo_*.cpp) ---
 public slots:

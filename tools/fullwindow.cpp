@@ -16,10 +16,12 @@ class FullWindow : public Zol_Terminal_QT
 {
 public:
     // The full window keeps its settings while it is the window in use: read once it is
-    // built, written every ten minutes and when it closes.
+    // built (then the reconnect box may ask for a connect), written every ten minutes and
+    // when it closes.
     void keepSettings()
     {
         ReadSettings();
+        scheduleAutoConnect();
         connect(&settingsTimer, &QTimer::timeout, this, &FullWindow::WriteSettings);
     }
     void closeEvent(QCloseEvent *event) override
