@@ -909,6 +909,7 @@ protected:
     void showOtvLoginLevel(const QString &value);
     void showOtvLocalMode(bool local);
     void showOtvCaliRegisterAnswer(QLatin1String mnemonic, const QString &value, double number);
+    void appendOstravelSettingBindings(QVector<SettingBinding> &bindings);
     void connectOtvPolling();
     void connectOtvSetValues();
     void connectOtvConfiguration();
