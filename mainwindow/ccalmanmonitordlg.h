@@ -2,13 +2,17 @@
 // The monitor dialog: up to 12 rows, each an on/off box, a query command and the answer the
 // module gave to it. The main window sends the rows' queries in turn on its request timer
 // and hands every received line to setReceivedData while the dialog is visible.
-#include "ui_ccalmanmonitordlg.h"
-
 #include <QDialog>
 #include <QPointer>
 #include <array>
+#include <memory>
 
+class QCheckBox;
+class QLineEdit;
 class QTimer;
+namespace Ui {
+class CCalManMonitorDlg;
+}
 
 class CCalManMonitorDlg : public QDialog
 {
@@ -18,6 +22,7 @@ public:
     static constexpr int RowCount = 12;
 
     explicit CCalManMonitorDlg(QWidget *parent = nullptr);
+    ~CCalManMonitorDlg() override;
 
     // Shows the line in every switched-on row whose key it begins with.
     void setReceivedData(const QByteArray &line);
@@ -35,6 +40,6 @@ private slots:
     void SetRegisterEnabled(bool on);
 
 private:
-    Ui::CCalManMonitorDlg ui;
+    std::unique_ptr<Ui::CCalManMonitorDlg> ui;
     QPointer<QTimer> requestTimer;
 };
