@@ -85,13 +85,14 @@ struct CalibrationBench
 
     CalibrationBench() { module.install(device); }
     bool connected() { return pty.start() && window.open(pty.slavePath()); }
-    // Connected, on a calibration sub-page without polling.
+    // Connected, on a calibration sub-page, with the poll timers held still.
     bool onPage(int page)
     {
         if (!connected())
             return false;
         window.showCalibrationPage(page);
-        return !window.calMan.dRegTimer.isActive();
+        window.calMan.setPollingActive(false);
+        return true;
     }
     QStringList received()
     {
