@@ -311,7 +311,8 @@ private slots:
             bench.window.calMan.listReadActive = true;
             bench.window.calMan.comCaliReadActive = true;
             QVERIFY(bench.pty.send(line));
-            QTRY_COMPARE(bench.window.rxModel->rowCount(), ++rows);
+            ++rows;
+            QTRY_COMPARE(bench.window.rxModel->rowCount(), rows);
         }
         QList<bool> flags;
         for (const auto &d : bench.window.deliveries)
