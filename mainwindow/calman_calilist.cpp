@@ -150,8 +150,8 @@ void Zol_Terminal_QT::SetCaliFilePath()
     const QDate date = ui.saveCaliFileWithDateCheckBox->isChecked() ? QDate::currentDate() : QDate();
     QString name = CalibrationListFile::proposedName(parts, date);
     calMan.selectCalibrationFile(name, CalibrationFileFolder::root(), [](const QString &proposed) {
-        return Dialogs::current().saveFileName(nullptr, QString(), proposed,
-                                               QObject::tr("Text file (*.txt)"));
+        return Dialogs::current().fileNameForWriting(nullptr, QString(), proposed,
+                                                     QObject::tr("Text file (*.txt)"));
     });
     ui.caliFilePathEdit->setText(name);
 }

@@ -118,10 +118,10 @@ bool Zol_Terminal_QT::confirmEmptyManufacturer()
 {
     if (!ui.zolEdit->text().isEmpty() && !ui.tqxEdit->text().isEmpty())
         return true;
-    return Dialogs::current().choose(nullptr, QMessageBox::Question, QString(),
-                                     tr("Manufacturer string/number is empty."),
-                                     tr("Do you want to continue?"), {tr("Yes"), tr("No")})
-           == 0;
+    return Dialogs::current().question(nullptr, QString(), tr("Manufacturer string/number is empty."),
+                                       tr("Do you want to continue?"),
+                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 // Without a link the page keeps what it shows.

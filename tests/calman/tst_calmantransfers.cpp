@@ -39,6 +39,7 @@ private slots:
     void commonValuesReadWithoutLinkKeepsPage();
     void muteModuleTimesOut();
     void commonValuesWrite();
+    void writeAsksWhenManufacturerEmpty();
     void oneTransferAtATime();
     void ccvRoundTrip();
     void ccvManufacturerLength_data();
@@ -144,6 +145,22 @@ void TestCalManTransfers::commonValuesWrite()
     QCOMPARE(lines[50], QByteArray("#4 >CFNNUM 3"));
     QTRY_VERIFY(!bench.window.calMan.comCaliTimer.isActive());
     QVERIFY(bench.window.output().endsWith(QStringLiteral("Calibration timer stoped!")));
+}
+
+void TestCalManTransfers::writeAsksWhenManufacturerEmpty()
+{
+    CalibrationBench bench;
+    bench.window.ui.zolEdit->clear();
+    bench.window.ui.tqxEdit->setText(QStringLiteral("TQX"));
+    bench.window.ui.writeComCalValZEMOKButton->click(); // closed: the default, No
+    QCOMPARE(bench.dialogs->shown.size(), 1);
+    QCOMPARE(bench.dialogs->shown.first().text, QStringLiteral("Manufacturer string/number is empty."));
+    QVERIFY(!bench.window.calMan.comCaliTimer.isActive());
+    QVERIFY(bench.window.output().endsWith(QStringLiteral("timer wasn't started.")));
+    bench.dialogs->buttons << QMessageBox::Yes;
+    bench.window.ui.writeComCalValZEMOKButton->click();
+    QVERIFY(bench.window.calMan.comCaliTimer.isActive());
+    QCOMPARE(bench.window.calMan.comCaliTimer.interval(), 50);
 }
 
 void TestCalManTransfers::oneTransferAtATime()
