@@ -25,8 +25,7 @@ QString groupedModuleNumber(const QString &number)
 
 } // namespace
 
-QString CalibrationListFile::proposedName(const CalibrationFileNameParts &parts,
-                                          const QDate &date)
+QString CalibrationListFile::proposedName(const CalibrationFileNameParts &parts, const QDate &date)
 {
     QString name;
     if (!parts.order.trimmed().isEmpty())

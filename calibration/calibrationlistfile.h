@@ -8,10 +8,10 @@
 
 struct CalibrationFileNameParts
 {
-    QString order;      // order number field
-    QString position;   // position field
-    QString device;     // device number field
-    QString additional; // additional text field
+    QString order;        // order number field
+    QString position;     // position field
+    QString device;       // device number field
+    QString additional;   // additional text field
     QString moduleString; // the manufacturer string the module reported
     QString moduleNumber; // the manufacturer number the module reported
 };

@@ -16,8 +16,8 @@ bool CalRegisterEdit::parse(const QString &text, int *value)
 int CalRegisterEdit::stepped(int value, int step)
 {
     const qint64 sum = qint64(value) + step;
-    return int(std::clamp<qint64>(sum, std::numeric_limits<int>::min(),
-                                  std::numeric_limits<int>::max()));
+    return int(
+        std::clamp<qint64>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool CalRegisterEdit::isClampedGain(const QString &registerName)

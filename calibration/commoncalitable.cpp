@@ -27,8 +27,13 @@ const QStringList &CommonCaliTable::writeOrder()
               << channelRegisters(QStringLiteral("CM0"), true)
               << channelRegisters(QStringLiteral("CM1"), true);
         for (const char *output : {"CB0", "CB1", "CB2", "CBX", "CBON"})
-            names << QLatin1String(output) + QLatin1Char('P') << QLatin1String(output) + QLatin1Char('T');
-        names << "CDVRP" << "CDIRP" << "CD3RP" << "CDXP" << "CDONP";
+            names << QLatin1String(output) + QLatin1Char('P')
+                  << QLatin1String(output) + QLatin1Char('T');
+        names << "CDVRP"
+              << "CDIRP"
+              << "CD3RP"
+              << "CDXP"
+              << "CDONP";
         return names;
     }();
     return order;

@@ -144,10 +144,11 @@ bool Zol_Terminal_QT::openCalibrationFile()
 void Zol_Terminal_QT::SetCaliFilePath()
 {
     ui.caliFilePathEdit->clear();
-    const CalibrationFileNameParts parts = {ui.wanrEdit->text(),    ui.posEdit->text(),
-                                            ui.deviceNbEdit->text(), ui.addTextEdit->text(),
-                                            ui.CFNMonEdit->text(),  ui.CFNNUMMonEdit->text()};
-    const QDate date = ui.saveCaliFileWithDateCheckBox->isChecked() ? QDate::currentDate() : QDate();
+    const CalibrationFileNameParts parts
+        = {ui.wanrEdit->text(),    ui.posEdit->text(),    ui.deviceNbEdit->text(),
+           ui.addTextEdit->text(), ui.CFNMonEdit->text(), ui.CFNNUMMonEdit->text()};
+    const QDate date
+        = ui.saveCaliFileWithDateCheckBox->isChecked() ? QDate::currentDate() : QDate();
     QString name = CalibrationListFile::proposedName(parts, date);
     calMan.selectCalibrationFile(name, CalibrationFileFolder::root(), [](const QString &proposed) {
         return Dialogs::current().fileNameForWriting(nullptr, QString(), proposed,
@@ -161,8 +162,8 @@ void Zol_Terminal_QT::SetCaliFilePath()
 void Zol_Terminal_QT::RequestCaliValuesTimer()
 {
     if (calMan.listReadActive) {
-        const QString request =
-            listPacer.request(ui.addressModeCaliCheckBox->isChecked(), calMan.requestAddress);
+        const QString request
+            = listPacer.request(ui.addressModeCaliCheckBox->isChecked(), calMan.requestAddress);
         ++calMan.requestStep;
         if (!listPacer.mayRequest()) {
             listPacer.silentTick();
@@ -246,8 +247,8 @@ void Zol_Terminal_QT::evaluateCListAnswer(QString &line, bool isError)
         ui.dbgEdit->append(tr("<font color='green'>Write into calibration file: %1</font>")
                                .arg(line.toHtmlEscaped()));
     else
-        printErrorMessage(tr("Error in the calibration file, line not written: %1")
-                              .arg(line.toHtmlEscaped()));
+        printErrorMessage(
+            tr("Error in the calibration file, line not written: %1").arg(line.toHtmlEscaped()));
 }
 
 bool Zol_Terminal_QT::writeCaliFileLine(const QString &line)
@@ -344,7 +345,8 @@ void Zol_Terminal_QT::WriteCaliFileToZEMOKTimer()
 QString Zol_Terminal_QT::nextFileWriteLine()
 {
     const int lines = ui.CaliFileReadEdit->blockCount();
-    const QString line = ui.CaliFileReadEdit->document()->findBlockByNumber(calMan.requestStep).text();
+    const QString line
+        = ui.CaliFileReadEdit->document()->findBlockByNumber(calMan.requestStep).text();
     if (calMan.requestStep > lines) {
         calMan.listReadActive = false;
         calMan.fileWriteActive = false;

@@ -30,8 +30,9 @@ void Zol_Terminal_QT::SaveComCaliValuesToFile()
         ui.dbgEdit->append(tr("<font color='red'>Trim the number and try it again!</font>"));
         return;
     }
-    QList<CcvFile::Entry> entries = {{QStringLiteral("CFN"), manufacturer},
-                                     {QStringLiteral("CFNNUM"), ManufacturerString::number(fields)}};
+    QList<CcvFile::Entry> entries
+        = {{QStringLiteral("CFN"), manufacturer},
+           {QStringLiteral("CFNNUM"), ManufacturerString::number(fields)}};
     for (const QString &name : CcvFile::registerNames().mid(2))
         entries.append({name, commonValue(name)});
     const QString prefix = ui.addressCFNCheckBox->isChecked()
@@ -52,8 +53,8 @@ void Zol_Terminal_QT::SaveComCaliValuesToFile()
 // Registers missing from the file keep what the page shows.
 void Zol_Terminal_QT::ReadComCaliValuesFromFile()
 {
-    const QString path = Dialogs::current().openFileName(this, tr("CCV file"), QString(),
-                                                         tr("CCV file (*.ccv)"));
+    const QString path
+        = Dialogs::current().openFileName(this, tr("CCV file"), QString(), tr("CCV file (*.ccv)"));
     if (path.isEmpty()) {
         ui.dbgEdit->append(tr("<font color='black'>*.ccv file was not selected</font>"));
         return;

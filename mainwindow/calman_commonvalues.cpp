@@ -21,16 +21,14 @@ QString commonValueWidgetName(const QString &name)
         return QStringLiteral("CFVEdit");
     if (name == QLatin1String("CFN") || name == QLatin1String("CFNNUM"))
         return name + QStringLiteral("MonEdit");
-    const bool channel = name.startsWith(QLatin1String("CS")) || name.startsWith(QLatin1String("CM"));
+    const bool channel
+        = name.startsWith(QLatin1String("CS")) || name.startsWith(QLatin1String("CM"));
     switch (CommonCaliTable::kind(name)) {
     case CommonCaliTable::Choice:
         return name + (channel ? QStringLiteral("_CaliCombo") : QStringLiteral("ComboBox"));
-    case CommonCaliTable::Flag:
-        return name + QStringLiteral("_CaliCheck");
-    case CommonCaliTable::PulseTime:
-        return name + QStringLiteral("_CaliSpinBox");
-    default:
-        return name + QStringLiteral("_CaliEdit");
+    case CommonCaliTable::Flag: return name + QStringLiteral("_CaliCheck");
+    case CommonCaliTable::PulseTime: return name + QStringLiteral("_CaliSpinBox");
+    default: return name + QStringLiteral("_CaliEdit");
     }
 }
 
@@ -48,8 +46,8 @@ void Zol_Terminal_QT::setTransferControlsEnabled(bool enabled)
 {
     for (QWidget *widget : std::initializer_list<QWidget *>{
              ui.transmitComboBox, ui.sendButton, ui.saveCaliValuesToFileButton,
-             ui.readComCalValZEMOKButton, ui.writeComCalValZEMOKButton,
-             ui.readComCalValFileButton, ui.writeComCalValFileButton})
+             ui.readComCalValZEMOKButton, ui.writeComCalValZEMOKButton, ui.readComCalValFileButton,
+             ui.writeComCalValFileButton})
         widget->setEnabled(enabled);
     const bool groups = enabled && !ui.activCalmanCheckBox->isChecked();
     ui.ZEMOK_ReadGroupBox->setEnabled(groups);
@@ -118,9 +116,9 @@ bool Zol_Terminal_QT::confirmEmptyManufacturer()
 {
     if (!ui.zolEdit->text().isEmpty() && !ui.tqxEdit->text().isEmpty())
         return true;
-    return Dialogs::current().question(nullptr, QString(), tr("Manufacturer string/number is empty."),
-                                       tr("Do you want to continue?"),
-                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+    return Dialogs::current().question(
+               nullptr, QString(), tr("Manufacturer string/number is empty."),
+               tr("Do you want to continue?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
            == QMessageBox::Yes;
 }
 
@@ -207,8 +205,8 @@ void Zol_Terminal_QT::WriteComCaliValuesIntoZEMO()
             tr("<font color='red'>Common calibration values timer wasn't started.</font>"));
         return;
     }
-    connect(&calMan.comCaliTimer, &QTimer::timeout, this,
-            &Zol_Terminal_QT::SetComCaliValuesTimer, Qt::UniqueConnection);
+    connect(&calMan.comCaliTimer, &QTimer::timeout, this, &Zol_Terminal_QT::SetComCaliValuesTimer,
+            Qt::UniqueConnection);
     calMan.startRequestTimer2(ui.adressSpinBox->text().toInt(), ui.addressCFNCheckBox->isChecked(),
                               commonValuesWriteMs);
     setTransferControlsEnabled(false);

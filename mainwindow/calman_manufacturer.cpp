@@ -64,8 +64,8 @@ void Zol_Terminal_QT::SetCalManAddress(int address)
     connectSetValueSliders();
     const bool addressed = ui.calmanAddrModeCheckBox->isChecked();
     for (QLineEdit *entry : {ui.s0_Edit, ui.s1_Edit})
-        TransmitMsg(CCalMan::prefixAddress(address, addressed,
-                                           QStringLiteral(">%1 ?").arg(entry->text())));
+        TransmitMsg(
+            CCalMan::prefixAddress(address, addressed, QStringLiteral(">%1 ?").arg(entry->text())));
     s0RangeRefreshPending = s1RangeRefreshPending = true;
     s0SliderSyncPending = s1SliderSyncPending = false;
 }

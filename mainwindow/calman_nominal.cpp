@@ -15,8 +15,9 @@ void Zol_Terminal_QT::sendNominalValue(int channel)
 {
     QLineEdit *entry = channel == 0 ? ui.cs0t_Edit : ui.cs1t_Edit;
     if (entry->text().isEmpty()) {
-        ui.dbgEdit->append(channel == 0 ? tr("<font color='red'>Error CS0T value is missing!</font>")
-                                        : tr("<font color='red'>Error CS1T value is missing!</font>"));
+        ui.dbgEdit->append(channel == 0
+                               ? tr("<font color='red'>Error CS0T value is missing!</font>")
+                               : tr("<font color='red'>Error CS1T value is missing!</font>"));
         return;
     }
     bool isNumber = false;
@@ -34,8 +35,14 @@ void Zol_Terminal_QT::sendNominalValue(int channel)
     panel.slider->setScale(panel.bipolarBox->isChecked() ? -value : 0.0, value);
 }
 
-void Zol_Terminal_QT::SetCs0tRegister() { sendNominalValue(0); }
-void Zol_Terminal_QT::SetCs1tRegister() { sendNominalValue(1); }
+void Zol_Terminal_QT::SetCs0tRegister()
+{
+    sendNominalValue(0);
+}
+void Zol_Terminal_QT::SetCs1tRegister()
+{
+    sendNominalValue(1);
+}
 
 // Both times are written by one press. The spin boxes hold 0..7; a time outside is shown in
 // red and not written.
@@ -65,7 +72,8 @@ QString Zol_Terminal_QT::pulseCommand(QLineEdit *registerLine, const QString &va
 // pulseOneResetMs. "0": sends " 0" and " 1" after pulseZeroResetMs.
 void Zol_Terminal_QT::sendPulse(QLineEdit *registerLine, bool one)
 {
-    const QString reset = pulseCommand(registerLine, one ? QStringLiteral("0") : QStringLiteral("1"));
+    const QString reset
+        = pulseCommand(registerLine, one ? QStringLiteral("0") : QStringLiteral("1"));
     TransmitMsg(pulseCommand(registerLine, one ? QStringLiteral("1") : QStringLiteral("0")));
     QTimer::singleShot(one ? pulseOneResetMs : pulseZeroResetMs, this,
                        [this, reset] { TransmitMsg(reset); });
@@ -75,7 +83,19 @@ void Zol_Terminal_QT::sendPulse(QLineEdit *registerLine, bool one)
     QTimer::singleShot(pulseQueryDelayMs, this, [this, query] { TransmitMsg(query); });
 }
 
-void Zol_Terminal_QT::SetTaster10Function() { sendPulse(ui.taster1Edit, false); }
-void Zol_Terminal_QT::SetTaster11Function() { sendPulse(ui.taster1Edit, true); }
-void Zol_Terminal_QT::SetTaster20Function() { sendPulse(ui.taster2Edit, false); }
-void Zol_Terminal_QT::SetTaster21Function() { sendPulse(ui.taster2Edit, true); }
+void Zol_Terminal_QT::SetTaster10Function()
+{
+    sendPulse(ui.taster1Edit, false);
+}
+void Zol_Terminal_QT::SetTaster11Function()
+{
+    sendPulse(ui.taster1Edit, true);
+}
+void Zol_Terminal_QT::SetTaster20Function()
+{
+    sendPulse(ui.taster2Edit, false);
+}
+void Zol_Terminal_QT::SetTaster21Function()
+{
+    sendPulse(ui.taster2Edit, true);
+}

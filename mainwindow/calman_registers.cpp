@@ -25,9 +25,9 @@ void Zol_Terminal_QT::connectCalibrationEditing()
           ui.cs1gn_Button, ui.cm1o_Button, ui.cm1gp_Button, ui.cm1gn_Button})
         connect(choice, &QRadioButton::toggled, this,
                 &Zol_Terminal_QT::CSRegisterRadioButtonChanged);
-    for (QKRadioButton *custom : {ui.Custom1Button, ui.Custom2Button, ui.Custom3Button,
-                                  ui.Custom4Button, ui.Custom5Button, ui.Custom6Button,
-                                  ui.Custom7Button})
+    for (QKRadioButton *custom :
+         {ui.Custom1Button, ui.Custom2Button, ui.Custom3Button, ui.Custom4Button, ui.Custom5Button,
+          ui.Custom6Button, ui.Custom7Button})
         connect(custom, &QRadioButton::toggled, this,
                 &Zol_Terminal_QT::CSRegisterRadioButtonChanged);
     const StepButton steps[] = {
@@ -76,16 +76,46 @@ void Zol_Terminal_QT::CSRegisterRadioButtonChanged(bool checked)
         calMan.calRegCopyCount = 0;
 }
 
-void Zol_Terminal_QT::CaliPlus10000() { stepCalRegister(10000); }
-void Zol_Terminal_QT::CaliPlus1000() { stepCalRegister(1000); }
-void Zol_Terminal_QT::CaliPlus100() { stepCalRegister(100); }
-void Zol_Terminal_QT::CaliPlus10() { stepCalRegister(10); }
-void Zol_Terminal_QT::CaliPlus1() { stepCalRegister(1); }
-void Zol_Terminal_QT::CaliMinus10000() { stepCalRegister(-10000); }
-void Zol_Terminal_QT::CaliMinus1000() { stepCalRegister(-1000); }
-void Zol_Terminal_QT::CaliMinus100() { stepCalRegister(-100); }
-void Zol_Terminal_QT::CaliMinus10() { stepCalRegister(-10); }
-void Zol_Terminal_QT::CaliMinus1() { stepCalRegister(-1); }
+void Zol_Terminal_QT::CaliPlus10000()
+{
+    stepCalRegister(10000);
+}
+void Zol_Terminal_QT::CaliPlus1000()
+{
+    stepCalRegister(1000);
+}
+void Zol_Terminal_QT::CaliPlus100()
+{
+    stepCalRegister(100);
+}
+void Zol_Terminal_QT::CaliPlus10()
+{
+    stepCalRegister(10);
+}
+void Zol_Terminal_QT::CaliPlus1()
+{
+    stepCalRegister(1);
+}
+void Zol_Terminal_QT::CaliMinus10000()
+{
+    stepCalRegister(-10000);
+}
+void Zol_Terminal_QT::CaliMinus1000()
+{
+    stepCalRegister(-1000);
+}
+void Zol_Terminal_QT::CaliMinus100()
+{
+    stepCalRegister(-100);
+}
+void Zol_Terminal_QT::CaliMinus10()
+{
+    stepCalRegister(-10);
+}
+void Zol_Terminal_QT::CaliMinus1()
+{
+    stepCalRegister(-1);
+}
 
 // A field that holds no integer is refused: stepping from a guessed 0 would write a value
 // the user never saw.
@@ -138,9 +168,9 @@ QString Zol_Terminal_QT::checkedCalRegister() const
         if (choice.first->isChecked())
             return QLatin1String(choice.second);
     }
-    for (QKRadioButton *custom : {ui.Custom1Button, ui.Custom2Button, ui.Custom3Button,
-                                  ui.Custom4Button, ui.Custom5Button, ui.Custom6Button,
-                                  ui.Custom7Button}) {
+    for (QKRadioButton *custom :
+         {ui.Custom1Button, ui.Custom2Button, ui.Custom3Button, ui.Custom4Button, ui.Custom5Button,
+          ui.Custom6Button, ui.Custom7Button}) {
         if (custom->isChecked())
             return custom->command.trimmed();
     }

@@ -7,18 +7,20 @@
 #include <QTimer>
 
 CCalManMonitorDlg::CCalManMonitorDlg(QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::CCalManMonitorDlg>())
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::CCalManMonitorDlg>())
 {
     ui->setupUi(this);
     setWindowFlags(Qt::WindowStaysOnTopHint);
     checkBoxes = {ui->m0checkBox, ui->m1checkBox, ui->m2checkBox,  ui->m3checkBox,
                   ui->m4checkBox, ui->m5checkBox, ui->m6checkBox,  ui->m7checkBox,
                   ui->m8checkBox, ui->m9checkBox, ui->m10checkBox, ui->m11checkBox};
-    commandEdits = {ui->m0_Edit, ui->m1_Edit, ui->m2_Edit, ui->m3_Edit,  ui->m4_Edit,  ui->m5_Edit,
+    commandEdits = {ui->m0_Edit, ui->m1_Edit, ui->m2_Edit, ui->m3_Edit, ui->m4_Edit,  ui->m5_Edit,
                     ui->m6_Edit, ui->m7_Edit, ui->m8_Edit, ui->m9_Edit, ui->m10_Edit, ui->m11_Edit};
-    answerEdits = {ui->m0_ContextEdit, ui->m1_ContextEdit, ui->m2_ContextEdit,  ui->m3_ContextEdit,
-                   ui->m4_ContextEdit, ui->m5_ContextEdit, ui->m6_ContextEdit,  ui->m7_ContextEdit,
-                   ui->m8_ContextEdit, ui->m9_ContextEdit, ui->m10_ContextEdit, ui->m11_ContextEdit};
+    answerEdits
+        = {ui->m0_ContextEdit, ui->m1_ContextEdit, ui->m2_ContextEdit,  ui->m3_ContextEdit,
+           ui->m4_ContextEdit, ui->m5_ContextEdit, ui->m6_ContextEdit,  ui->m7_ContextEdit,
+           ui->m8_ContextEdit, ui->m9_ContextEdit, ui->m10_ContextEdit, ui->m11_ContextEdit};
     for (QCheckBox *box : checkBoxes)
         connect(box, &QCheckBox::toggled, this, &CCalManMonitorDlg::SetRegisterEnabled);
 }

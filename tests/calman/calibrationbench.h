@@ -12,8 +12,8 @@
 class CalibrationWindow : public CalManWindow
 {
 public:
-    using Zol_Terminal_QT::calManMonitorDlg;
     using Zol_Terminal_QT::caliListTimer;
+    using Zol_Terminal_QT::calManMonitorDlg;
     using Zol_Terminal_QT::listPacer;
     using Zol_Terminal_QT::monitorTimer;
 
@@ -53,19 +53,19 @@ public:
     }
     void install(SimulatedDevice &device)
     {
-        device.addHandler([this](const SimulatedDevice::Request &request)
-                              -> std::optional<QStringList> {
-            if (request.name != QLatin1String("CLIST"))
-                return std::nullopt;
-            QMutexLocker lock(&mutex);
-            if (mute)
-                return QStringList();
-            if (request.argument.isEmpty()) {
-                next = 0;
-                return QStringList{QStringLiteral("\"Name\"  Content")};
-            }
-            return QStringList{next < list.size() ? list.at(next++) : QStringLiteral(">*")};
-        });
+        device.addHandler(
+            [this](const SimulatedDevice::Request &request) -> std::optional<QStringList> {
+                if (request.name != QLatin1String("CLIST"))
+                    return std::nullopt;
+                QMutexLocker lock(&mutex);
+                if (mute)
+                    return QStringList();
+                if (request.argument.isEmpty()) {
+                    next = 0;
+                    return QStringList{QStringLiteral("\"Name\"  Content")};
+                }
+                return QStringList{next < list.size() ? list.at(next++) : QStringLiteral(">*")};
+            });
     }
 
 private:

@@ -51,19 +51,28 @@ void TestCalibrationFiles::registerWrite_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("command");
 
-    QTest::newRow("gain clamped up") << "cs0gp" << "60000" << 10000 << true << ">cs0gp 65535";
-    QTest::newRow("gain clamped down") << "cs1gn" << "-65536" << 0 << true << ">cs1gn -65535";
-    QTest::newRow("gain limit passes") << "cs1gn" << "-65535" << 0 << true << ">cs1gn -65535";
-    QTest::newRow("offset not clamped") << "cs0op" << "60000" << 10000 << true << ">cs0op 70000";
-    QTest::newRow("monitor gain not clamped") << "cm0gp" << "70000" << 0 << true
-                                              << ">cm0gp 70000";
-    QTest::newRow("blanks around") << "cs0op" << " 12 " << -1 << true << ">cs0op 11";
-    QTest::newRow("saturates") << "cs0op" << "2147483647" << 10000 << true
-                               << ">cs0op 2147483647";
-    QTest::newRow("letters") << "cs0op" << "abc" << 1 << false << "";
-    QTest::newRow("decimal point") << "cs0op" << "12.5" << 1 << false << "";
-    QTest::newRow("empty") << "cs0op" << "" << 0 << false << "";
-    QTest::newRow("beyond 32 bits") << "cs0op" << "3000000000" << 0 << false << "";
+    QTest::newRow("gain clamped up") << "cs0gp"
+                                     << "60000" << 10000 << true << ">cs0gp 65535";
+    QTest::newRow("gain clamped down") << "cs1gn"
+                                       << "-65536" << 0 << true << ">cs1gn -65535";
+    QTest::newRow("gain limit passes") << "cs1gn"
+                                       << "-65535" << 0 << true << ">cs1gn -65535";
+    QTest::newRow("offset not clamped") << "cs0op"
+                                        << "60000" << 10000 << true << ">cs0op 70000";
+    QTest::newRow("monitor gain not clamped") << "cm0gp"
+                                              << "70000" << 0 << true << ">cm0gp 70000";
+    QTest::newRow("blanks around") << "cs0op"
+                                   << " 12 " << -1 << true << ">cs0op 11";
+    QTest::newRow("saturates") << "cs0op"
+                               << "2147483647" << 10000 << true << ">cs0op 2147483647";
+    QTest::newRow("letters") << "cs0op"
+                             << "abc" << 1 << false << "";
+    QTest::newRow("decimal point") << "cs0op"
+                                   << "12.5" << 1 << false << "";
+    QTest::newRow("empty") << "cs0op"
+                           << "" << 0 << false << "";
+    QTest::newRow("beyond 32 bits") << "cs0op"
+                                    << "3000000000" << 0 << false << "";
 }
 
 void TestCalibrationFiles::registerWrite()
@@ -89,17 +98,21 @@ void TestCalibrationFiles::manufacturerString_data()
     QTest::addColumn<bool>("fits");
 
     QTest::newRow("all fields") << QStringList{"ZOL", "TQX", "3", "5", "7", "A"}
-                                << "ZOL TQX 3-5-7_A" << "357" << true;
-    QTest::newRow("empty maker") << QStringList{"", "TQX", "", "", "", ""} << " TQX" << ""
-                                 << true;
+                                << "ZOL TQX 3-5-7_A"
+                                << "357" << true;
+    QTest::newRow("empty maker") << QStringList{"", "TQX", "", "", "", ""} << " TQX"
+                                 << "" << true;
     QTest::newRow("empty position drops its separator")
-        << QStringList{"ZOL", "", "12", " ", "7", ""} << "ZOL 12-7" << "127" << true;
-    QTest::newRow("inner blanks stay") << QStringList{" Z O ", "", "", "", "", ""} << "Z O" << ""
-                                       << true;
-    QTest::newRow("50 characters") << QStringList{QString(46, 'x'), "TQX", "", "", "", ""}
-                                   << QString(46, 'x') + " TQX" << "" << true;
-    QTest::newRow("51 characters") << QStringList{QString(47, 'x'), "TQX", "", "", "", ""}
-                                   << QString(47, 'x') + " TQX" << "" << false;
+        << QStringList{"ZOL", "", "12", " ", "7", ""} << "ZOL 12-7"
+        << "127" << true;
+    QTest::newRow("inner blanks stay") << QStringList{" Z O ", "", "", "", "", ""} << "Z O"
+                                       << "" << true;
+    QTest::newRow("50 characters")
+        << QStringList{QString(46, 'x'), "TQX", "", "", "", ""} << QString(46, 'x') + " TQX"
+        << "" << true;
+    QTest::newRow("51 characters")
+        << QStringList{QString(47, 'x'), "TQX", "", "", "", ""} << QString(47, 'x') + " TQX"
+        << "" << false;
     QTest::newRow("number of 51") << QStringList{"", "", QString(51, '1'), "", "", ""}
                                   << " " + QString(51, '1') << QString(51, '1') << false;
 }
@@ -107,7 +120,8 @@ void TestCalibrationFiles::manufacturerString_data()
 void TestCalibrationFiles::manufacturerString()
 {
     QFETCH(QStringList, fields);
-    const ManufacturerFields parts{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]};
+    const ManufacturerFields parts{fields[0], fields[1], fields[2],
+                                   fields[3], fields[4], fields[5]};
     QTEST(ManufacturerString::compose(parts), "string");
     QTEST(ManufacturerString::number(parts), "number");
     QTEST(ManufacturerString::fits(parts), "fits");
@@ -119,16 +133,33 @@ void TestCalibrationFiles::commonValueListLines_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("number") << ">CS0GP  1.2500" << "CS0GP" << "1.2500";
-    QTest::newRow("addressed") << "#5 >CKT    2" << "CKT" << "2";
-    QTest::newRow("string naming another register") << ">CFN    ZOL CKT 1-2" << "CFN"
-                                                     << "ZOL CKT 1-2";
-    QTest::newRow("leading blank of a value kept") << ">CFN     TQX" << "CFN" << " TQX";
-    QTest::newRow("longest name") << ">CFNNUM 357" << "CFNNUM" << "357";
-    QTest::newRow("longer name is another register") << ">CS0TX  5" << "" << "";
-    QTest::newRow("header") << "\"Name\"  Content" << "" << "";
-    QTest::newRow("end line") << ">*" << "" << "";
-    QTest::newRow("foreign register") << ">S0     5" << "" << "";
+    QTest::newRow("number") << ">CS0GP  1.2500"
+                            << "CS0GP"
+                            << "1.2500";
+    QTest::newRow("addressed") << "#5 >CKT    2"
+                               << "CKT"
+                               << "2";
+    QTest::newRow("string naming another register") << ">CFN    ZOL CKT 1-2"
+                                                    << "CFN"
+                                                    << "ZOL CKT 1-2";
+    QTest::newRow("leading blank of a value kept") << ">CFN     TQX"
+                                                   << "CFN"
+                                                   << " TQX";
+    QTest::newRow("longest name") << ">CFNNUM 357"
+                                  << "CFNNUM"
+                                  << "357";
+    QTest::newRow("longer name is another register") << ">CS0TX  5"
+                                                     << ""
+                                                     << "";
+    QTest::newRow("header") << "\"Name\"  Content"
+                            << ""
+                            << "";
+    QTest::newRow("end line") << ">*"
+                              << ""
+                              << "";
+    QTest::newRow("foreign register") << ">S0     5"
+                                      << ""
+                                      << "";
 }
 
 void TestCalibrationFiles::commonValueListLines()
@@ -178,8 +209,8 @@ void TestCalibrationFiles::ccvRoundTrip()
 
 void TestCalibrationFiles::ccvLoadSkipsEmptyAndForeignLines()
 {
-    const QByteArray content = ">CKT    2\r\n\r\n# a comment\r\n>CS0H   x\n" + QByteArray(600, 'y')
-                               + ">CCS    1\n>* \n";
+    const QByteArray content
+        = ">CKT    2\r\n\r\n# a comment\r\n>CS0H   x\n" + QByteArray(600, 'y') + ">CCS    1\n>* \n";
     const QList<CcvFile::Entry> expected = {{"CKT", "2"}, {"CS0H", "x"}, {"CCS", "1"}};
     QCOMPARE(CcvFile::parse(content), expected);
     // A key cut by the 512-character pieces is not found.
@@ -194,16 +225,16 @@ void TestCalibrationFiles::proposedFileName_data()
 
     QTest::newRow("order fields") << QStringList{"12345", "06", "7", "A", "", ""} << QDate()
                                   << "12345_06_7_A.txt";
-    QTest::newRow("empty fields skipped") << QStringList{" 12345 ", "", "7", "", "", ""} << QDate()
-                                          << "12345_7.txt";
-    QTest::newRow("module number grouped") << QStringList{"", "", "", "", "ZOL", "123456789"}
-                                           << QDate() << "12345_67_89.txt";
-    QTest::newRow("short module number") << QStringList{"", "", "", "", "ZOL", "1234"} << QDate()
-                                         << "1234.txt";
-    QTest::newRow("nothing known") << QStringList{"", "", "", "", "", "123456789"} << QDate()
-                                   << ".txt";
-    QTest::newRow("with date") << QStringList{"12345", "06", "", "", "", ""}
-                               << QDate(2026, 3, 4) << "12345_06_2026-03-04.txt";
+    QTest::newRow("empty fields skipped")
+        << QStringList{" 12345 ", "", "7", "", "", ""} << QDate() << "12345_7.txt";
+    QTest::newRow("module number grouped")
+        << QStringList{"", "", "", "", "ZOL", "123456789"} << QDate() << "12345_67_89.txt";
+    QTest::newRow("short module number")
+        << QStringList{"", "", "", "", "ZOL", "1234"} << QDate() << "1234.txt";
+    QTest::newRow("nothing known")
+        << QStringList{"", "", "", "", "", "123456789"} << QDate() << ".txt";
+    QTest::newRow("with date") << QStringList{"12345", "06", "", "", "", ""} << QDate(2026, 3, 4)
+                               << "12345_06_2026-03-04.txt";
 }
 
 void TestCalibrationFiles::proposedFileName()
@@ -220,9 +251,12 @@ void TestCalibrationFiles::fileLineWithoutAddress_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("saved");
 
-    QTest::newRow("addressed") << "#12 >CS0GP  5" << ">CS0GP  5";
-    QTest::newRow("unaddressed") << ">CS0GP  5" << ">CS0GP  5";
-    QTest::newRow("hash without command") << "#12 E2" << "#12 E2";
+    QTest::newRow("addressed") << "#12 >CS0GP  5"
+                               << ">CS0GP  5";
+    QTest::newRow("unaddressed") << ">CS0GP  5"
+                                 << ">CS0GP  5";
+    QTest::newRow("hash without command") << "#12 E2"
+                                          << "#12 E2";
 }
 
 void TestCalibrationFiles::fileLineWithoutAddress()
@@ -296,12 +330,18 @@ void TestCalibrationFiles::monitorRowKeys_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("key");
 
-    QTest::newRow("query") << ">M0 ?" << "M0:";
-    QTest::newRow("lower case") << ">s0?" << "S0:";
-    QTest::newRow("addressed") << "#3 >M1" << "#3 M1:";
-    QTest::newRow("address no number") << "#x >M1" << "#0 M1:";
-    QTest::newRow("no arrow") << "M0" << ":";
-    QTest::newRow("only a query mark") << ">?" << ":";
+    QTest::newRow("query") << ">M0 ?"
+                           << "M0:";
+    QTest::newRow("lower case") << ">s0?"
+                                << "S0:";
+    QTest::newRow("addressed") << "#3 >M1"
+                               << "#3 M1:";
+    QTest::newRow("address no number") << "#x >M1"
+                                       << "#0 M1:";
+    QTest::newRow("no arrow") << "M0"
+                              << ":";
+    QTest::newRow("only a query mark") << ">?"
+                                       << ":";
 }
 
 void TestCalibrationFiles::monitorRowKeys()

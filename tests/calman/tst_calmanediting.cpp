@@ -40,20 +40,34 @@ void TestCalManEditing::registerEditor_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QStringList>("sent");
 
-    QTest::newRow("gain clamped") << "cs0gp_Button" << "60000" << "plus10000_Button" << "65535"
-                                  << QStringList{">cs0gp 65535"};
-    QTest::newRow("negative gain clamped") << "cs1gn_Button" << "-65536" << "setCalRegButton"
+    QTest::newRow("gain clamped") << "cs0gp_Button"
+                                  << "60000"
+                                  << "plus10000_Button"
+                                  << "65535" << QStringList{">cs0gp 65535"};
+    QTest::newRow("negative gain clamped") << "cs1gn_Button"
+                                           << "-65536"
+                                           << "setCalRegButton"
                                            << "-65535" << QStringList{">cs1gn -65535"};
-    QTest::newRow("offset not clamped") << "cs0op_Button" << "60000" << "plus10000_Button"
+    QTest::newRow("offset not clamped") << "cs0op_Button"
+                                        << "60000"
+                                        << "plus10000_Button"
                                         << "70000" << QStringList{">cs0op 70000"};
-    QTest::newRow("monitor step down") << "cm1o_Button" << "0" << "minus100_Button" << "-100"
-                                       << QStringList{">cm1o -100"};
-    QTest::newRow("letters refused") << "cs0op_Button" << "abc" << "plus1_Button" << "abc"
-                                     << QStringList();
-    QTest::newRow("decimal refused") << "cs0op_Button" << "12.5" << "setCalRegButton" << "12.5"
-                                     << QStringList();
-    QTest::newRow("empty refused") << "cs0op_Button" << "" << "setCalRegButton" << ""
-                                   << QStringList();
+    QTest::newRow("monitor step down") << "cm1o_Button"
+                                       << "0"
+                                       << "minus100_Button"
+                                       << "-100" << QStringList{">cm1o -100"};
+    QTest::newRow("letters refused") << "cs0op_Button"
+                                     << "abc"
+                                     << "plus1_Button"
+                                     << "abc" << QStringList();
+    QTest::newRow("decimal refused") << "cs0op_Button"
+                                     << "12.5"
+                                     << "setCalRegButton"
+                                     << "12.5" << QStringList();
+    QTest::newRow("empty refused") << "cs0op_Button"
+                                   << ""
+                                   << "setCalRegButton"
+                                   << "" << QStringList();
 }
 
 void TestCalManEditing::registerEditor()
@@ -127,9 +141,8 @@ void TestCalManEditing::nominalValues_data()
     QTest::newRow("bipolar") << "5000" << true
                              << QStringList{">cs1t 5000.000000", ">cm1t 5000.000000"} << -5000.0
                              << 5000.0;
-    QTest::newRow("decimal comma") << "1,5" << false
-                                   << QStringList{">cs1t 1.500000", ">cm1t 1.500000"} << 0.0
-                                   << 1.5;
+    QTest::newRow("decimal comma")
+        << "1,5" << false << QStringList{">cs1t 1.500000", ">cm1t 1.500000"} << 0.0 << 1.5;
     QTest::newRow("no number") << "1.5x" << false << QStringList() << 0.0 << 100.0;
     QTest::newRow("empty") << "" << false << QStringList() << 0.0 << 100.0;
 }
@@ -203,8 +216,8 @@ void TestCalManEditing::manufacturerString()
     QVERIFY(bench.window.output().contains(QStringLiteral("You have to connect first!")));
     QVERIFY(bench.onPage(manufacturerPage));
     const QStringList fields = {"ZOL", "TQX", "3", "5", "7", "A"};
-    const QList<QLineEdit *> edits = {ui.zolEdit, ui.tqxEdit,      ui.wanrEdit,
-                                      ui.posEdit, ui.deviceNbEdit, ui.addTextEdit};
+    const QList<QLineEdit *> edits
+        = {ui.zolEdit, ui.tqxEdit, ui.wanrEdit, ui.posEdit, ui.deviceNbEdit, ui.addTextEdit};
     for (int i = 0; i < edits.size(); ++i)
         edits[i]->setText(fields[i]);
     ui.setManufacturerNbButton->click();
@@ -213,8 +226,8 @@ void TestCalManEditing::manufacturerString()
     ui.getManufacturerNbButton->click();
     ui.addTextEdit->setText(QString(37, QLatin1Char('x'))); // 51 characters
     ui.setManufacturerNbButton->click();
-    QCOMPARE(bench.receivedUpToMarker(), (QStringList{">CFN ZOL TQX 3-5-7_A", ">CFNNUM 357",
-                                                      "#12 >CFN ?", "#12 >CFNNUM ?"}));
+    QCOMPARE(bench.receivedUpToMarker(),
+             (QStringList{">CFN ZOL TQX 3-5-7_A", ">CFNNUM 357", "#12 >CFN ?", "#12 >CFNNUM ?"}));
     QVERIFY(bench.window.output().contains(QStringLiteral("Trim the number and try it again!")));
 }
 
@@ -242,6 +255,14 @@ void TestCalManEditing::monitorDialog()
     CalibrationBench bench;
     QVERIFY(bench.onPage(manufacturerPage));
     CCalManMonitorDlg &dialog = bench.window.calManMonitorDlg;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Monitor Dialog"));
+    for (int row = 0; row < CCalManMonitorDlg::RowCount; ++row) {
+        QCOMPARE(dialog.checkBoxes[row]->objectName(), QStringLiteral("m%1checkBox").arg(row));
+        QVERIFY(dialog.checkBoxes[row]->isChecked());
+        QCOMPARE(dialog.commandEdits[row]->objectName(), QStringLiteral("m%1_Edit").arg(row));
+        QVERIFY(dialog.answerEdits[row]->isReadOnly());
+    }
+    QCOMPARE(dialog.commandEdits[1]->placeholderText(), QStringLiteral(">M1"));
     dialog.commandEdits[0]->setText(QStringLiteral(">M0"));
     dialog.commandEdits[1]->setText(QStringLiteral(">M1"));
     bench.window.ui.actionCalmanMonitor->trigger();

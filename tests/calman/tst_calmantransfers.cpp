@@ -154,7 +154,8 @@ void TestCalManTransfers::writeAsksWhenManufacturerEmpty()
     bench.window.ui.tqxEdit->setText(QStringLiteral("TQX"));
     bench.window.ui.writeComCalValZEMOKButton->click(); // closed: the default, No
     QCOMPARE(bench.dialogs->shown.size(), 1);
-    QCOMPARE(bench.dialogs->shown.first().text, QStringLiteral("Manufacturer string/number is empty."));
+    QCOMPARE(bench.dialogs->shown.first().text,
+             QStringLiteral("Manufacturer string/number is empty."));
     QVERIFY(!bench.window.calMan.comCaliTimer.isActive());
     QVERIFY(bench.window.output().endsWith(QStringLiteral("timer wasn't started.")));
     bench.dialogs->buttons << QMessageBox::Yes;
@@ -262,9 +263,9 @@ void TestCalManTransfers::listReadOverAddressesIntoFile()
     bench.window.caliListTimer.stop();
     QStringList requests;
     for (int address = 3; address <= 5; ++address) {
-        const QStringList answers = {"\"Name\"  Content",
-                                     QStringLiteral("#%1 >CFN    Z\u00e4%1").arg(address),
-                                     QStringLiteral("#%1 >*").arg(address)};
+        const QStringList answers
+            = {"\"Name\"  Content", QStringLiteral("#%1 >CFN    Z\u00e4%1").arg(address),
+               QStringLiteral("#%1 >*").arg(address)};
         for (const QString &answer : answers) {
             bench.window.RequestCaliValuesTimer();
             requests << QString::fromLatin1(bench.device.waitForReceivedLines(1).value(0));
@@ -273,14 +274,17 @@ void TestCalManTransfers::listReadOverAddressesIntoFile()
         }
         bench.window.RequestCaliValuesTimer(); // the address has ended: on to the next
     }
-    QCOMPARE(requests, (QStringList{"#3 >CLIST", "#3 >CLIST?", "#3 >CLIST?", "#4 >CLIST",
-                                    "#4 >CLIST?", "#4 >CLIST?", "#5 >CLIST", "#5 >CLIST?",
-                                    "#5 >CLIST?"}));
+    QCOMPARE(requests,
+             (QStringList{"#3 >CLIST", "#3 >CLIST?", "#3 >CLIST?", "#4 >CLIST", "#4 >CLIST?",
+                          "#4 >CLIST?", "#5 >CLIST", "#5 >CLIST?", "#5 >CLIST?"}));
     QVERIFY(!bench.window.caliListTimer.isActive());
     QVERIFY(!bench.window.calMan.caliFile.isOpen());
-    QCOMPARE(fileContent(path), QByteArray("\r\n>CFN    Z\xe4" "3\r\n>*\r\n"
-                                           "\r\n>CFN    Z\xe4" "4\r\n>*\r\n"
-                                           "\r\n>CFN    Z\xe4" "5\r\n>*\r\n"));
+    QCOMPARE(fileContent(path), QByteArray("\r\n>CFN    Z\xe4"
+                                           "3\r\n>*\r\n"
+                                           "\r\n>CFN    Z\xe4"
+                                           "4\r\n>*\r\n"
+                                           "\r\n>CFN    Z\xe4"
+                                           "5\r\n>*\r\n"));
     QCOMPARE(ui.ZEMOKValuesReadEdit->toPlainText(),
              QStringLiteral("#3 >CFN    Z\u00e43\n#3 >*\n#4 >CFN    Z\u00e44\n#4 >*\n"
                             "#5 >CFN    Z\u00e45\n#5 >*"));
@@ -334,7 +338,8 @@ void TestCalManTransfers::loadedFileIsWrittenLineByLine()
              (QStringList{">CS0GP  1.25", "#3 >CKT    2", QString::fromLatin1(">CFN    Z\xe4")}));
     QVERIFY(bench.window.output().contains(QStringLiteral("no register command: >BOOT 1")));
     QVERIFY(bench.window.output().endsWith(QStringLiteral("Calibration timer stoped!")));
-    QCOMPARE(ui.writeCaliValuesZEMOProgressBar->value(), ui.writeCaliValuesZEMOProgressBar->maximum());
+    QCOMPARE(ui.writeCaliValuesZEMOProgressBar->value(),
+             ui.writeCaliValuesZEMOProgressBar->maximum());
 }
 
 void TestCalManTransfers::editedListLineReachesLaterParsers()
