@@ -6,7 +6,6 @@
 #include "link/checksum.h"
 #include "link/cieee488.h"
 #include "link/interfacekind.h"
-#include "platform/winutils.h"
 #include "widgets/dialogs.h"
 
 #include <QFutureWatcher>
@@ -301,7 +300,7 @@ void Zol_Kundenterminal_QT::SetConnectInfo(bool connected)
                                       .arg(statusName(link))
                                       .arg(error),
                                   connectErrorMessageMs);
-        ui.dbgEdit->append(getWindowsErrorText(QString(), error).trimmed().toHtmlEscaped());
+        ui.dbgEdit->append(CZolTerminalDriver::ErrorText(error).trimmed().toHtmlEscaped());
     }
     toggleTabVisibility(driver.IsConnected() && currentInterfaceName == interfaceKindName(InterfaceKind::Profibus));
 }

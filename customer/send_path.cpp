@@ -4,7 +4,6 @@
 
 #include "customer/controlcommands.h"
 #include "link/checksum.h"
-#include "platform/winutils.h"
 
 #include <QStringListModel>
 
@@ -45,7 +44,7 @@ void Zol_Kundenterminal_QT::printErrorMessage(const QString &text)
 
 void Zol_Kundenterminal_QT::setErrorStatus()
 {
-    const QString error = getWindowsErrorText(QString(), driver.GetLastError());
+    const QString error = CZolTerminalDriver::ErrorText(driver.GetLastError());
     ui.dbgEdit->append(error.toHtmlEscaped());
     if (statusLabel2)
         statusLabel2->setText(

@@ -2,7 +2,6 @@
 // line's Return key, the page set and closing.
 #include "customer/zol_kundenterminal_qt.h"
 
-#include "platform/winutils.h"
 #include "widgets/dialogs.h"
 
 #include <QCloseEvent>
@@ -20,7 +19,7 @@ enum Page { ControlPage = 1, TimedPage = 2, ProfibusPage = 4, ContactPage = 8 };
 
 void Zol_Kundenterminal_QT::SetWindowTitle(const QString &suffix)
 {
-    setWindowTitle(QStringLiteral("qoterm v%1").arg(getApplicationVersion()) + suffix);
+    setWindowTitle(QStringLiteral("qoterm v%1").arg(CZolTerminalDriver::ProgramVersion()) + suffix);
 }
 
 // The labels of the full window died with its status bar; these take their places, so every
@@ -59,7 +58,7 @@ void Zol_Kundenterminal_QT::OnActionAbout()
     const QString text = tr("<b>qoterm</b>"
                             "<p>Copyright (C) Brimwell. All rights reserved.</p>"
                             "<p>Version: %1 <br>%2</p>")
-                             .arg(getApplicationVersion(), tr("Release version"));
+                             .arg(CZolTerminalDriver::ProgramVersion(), tr("Release version"));
     Dialogs::current().message(this, QMessageBox::NoIcon, tr("About qoterm"), text);
 }
 

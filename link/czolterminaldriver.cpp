@@ -1,6 +1,7 @@
 #include "link/czolterminaldriver.h"
 
 #include "link/cusbmfc.h"
+#include "platform/winutils.h"
 
 namespace {
 constexpr int WouldBlock = 10035;
@@ -103,4 +104,14 @@ unsigned CZolTerminalDriver::GetSocketMessage() const
 bool CZolTerminalDriver::isFtdiDriverInstalled() const
 {
     return CUSBMFC::IsDriverInstalled();
+}
+
+QString CZolTerminalDriver::ErrorText(int code)
+{
+    return getWindowsErrorText(QString(), code);
+}
+
+QString CZolTerminalDriver::ProgramVersion()
+{
+    return getApplicationVersion();
 }

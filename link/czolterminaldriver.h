@@ -46,6 +46,12 @@ public:
     unsigned GetSocketMessage() const;
     bool isFtdiDriverInstalled() const;
 
+    // "<code>: <message>" for an error code GetLastError() gave; "<code>: " for one without
+    // a message.
+    static QString ErrorText(int code);
+    // "major.minor.build.revision" of the running program.
+    static QString ProgramVersion();
+
 private:
     CInterface link;
 };

@@ -8,7 +8,6 @@
 #include "link/linkmessages.h"
 #include "mainwindow/maintab.h"
 #include "mainwindow/connectprogressdialog.h"
-#include "platform/winutils.h"
 
 #include <QEventLoop>
 #include <QFutureWatcher>
@@ -225,7 +224,7 @@ void Zol_Terminal_QT::SetConnectInfo(bool connected)
         } else {
             const int error = driver.GetLastError();
             statusBar()->showMessage(failure.arg(error), statusMessageMs);
-            ui.dbgEdit->append(getWindowsErrorText(QString(), error));
+            ui.dbgEdit->append(CZolTerminalDriver::ErrorText(error));
         }
     }
     if (dataRateLabel)
@@ -274,7 +273,7 @@ void Zol_Terminal_QT::setErrorStatus()
         StartStressTestClicked();
     if (fullForm && ui.activCalmanCheckBox->isChecked())
         ui.activCalmanCheckBox->setChecked(false);
-    const QString text = getWindowsErrorText(QString(), driver.GetLastError());
+    const QString text = CZolTerminalDriver::ErrorText(driver.GetLastError());
     if (fullForm)
         ui.dbgEdit->append(text);
     const QString paragraph
