@@ -2,7 +2,6 @@
 // binary mode takes the terminal's lists and the command senders out of use.
 #include "customer/zol_kundenterminal_qt.h"
 
-#include "customer/binaryblocksplitter.h"
 #include "widgets/dialogs.h"
 
 #include <QFile>
@@ -31,7 +30,7 @@ void Zol_Kundenterminal_QT::searchBinFileToSend()
         ui.dbgEdit->append(tr("<font color='red'>Could not open text file.</font>"));
         return;
     }
-    binaryFileData = file.readAll();
+    binaryBlocks.start(file.readAll());
 }
 
 // Nothing is checked here: the first tick reports a missing file or link.
@@ -43,7 +42,7 @@ void Zol_Kundenterminal_QT::sendBinFile()
 
 void Zol_Kundenterminal_QT::SendBinaryTimer()
 {
-    if (binaryFileData.isEmpty()) {
+    if (binaryBlocks.remainingSize() == 0) {
         ui.dbgEdit->append(tr("<font color='red'>No data to send.</font>"));
         binaryChunkTimer.stop();
         return;
@@ -54,8 +53,9 @@ void Zol_Kundenterminal_QT::SendBinaryTimer()
         binaryChunkTimer.stop();
         return;
     }
-    transmitData(BinaryBlockSplitter::takeBlock(binaryFileData));
-    if (!binaryFileData.isEmpty()) {
+    bool finished = false;
+    transmitData(binaryBlocks.takeBlock(BinaryBlockSender::MaximumBlockSize, &finished));
+    if (binaryBlocks.remainingSize() > 0) {
         ui.dbgEdit->append(tr("<font color='green'>4kb block sent.</font>"));
         return;
     }

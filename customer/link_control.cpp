@@ -8,11 +8,9 @@
 #include "link/interfacekind.h"
 #include "widgets/dialogs.h"
 
-#include <QFutureWatcher>
 #include <QHostAddress>
 #include <QLabel>
 #include <QProgressDialog>
-#include <QtConcurrent>
 
 namespace {
 
@@ -204,30 +202,14 @@ void Zol_Kundenterminal_QT::Connect()
     SetConnectInfo(driver.IsConnected());
 }
 
-// The step runs on a pool worker while the wait box runs its modal loop, so the window's
-// timers and the link's notifications go on. Senders stay out of the link and its
-// notifications are held back until the step has ended.
+// The wait box has Cancel and reacts to Escape, but a running step cannot be stopped: the
+// box comes back until the step has ended, so nothing reaches the window before its outcome
+// is known. The driver's flag, not the step's result, says whether the link is open.
 void Zol_Kundenterminal_QT::runConnectStep(bool (Zol_Kundenterminal_QT::*step)())
 {
     QProgressDialog box(this);
     setUpConnectWaitBox(box);
-    QFutureWatcher<bool> watcher;
-    connect(&watcher, &QFutureWatcherBase::finished, &box, &QProgressDialog::reset);
-    connect(&box, &QProgressDialog::canceled, &watcher, &QFutureWatcherBase::cancel);
-    connect(&watcher, &QFutureWatcherBase::progressRangeChanged, &box,
-            &QProgressDialog::setRange);
-    connect(&watcher, &QFutureWatcherBase::progressValueChanged, &box,
-            &QProgressDialog::setValue);
-    connectInProgress = true;
-    watcher.setFuture(QtConcurrent::run([this, step] { return (this->*step)(); }));
-    // Cancel and Escape close the box but cannot stop a running step: the box comes back
-    // until the step has ended, so nothing reaches the window before its outcome is known.
-    // The step's result is not read: a cancelled future drops it, and the driver's flag
-    // says the same.
-    while (!watcher.isFinished())
-        box.exec();
-    connectInProgress = false;
-    replayDeferredLinkMessages();
+    runOnConnectWorker(box, [this, step] { return (this->*step)(); });
 }
 
 void Zol_Kundenterminal_QT::setUpConnectWaitBox(QProgressDialog &box)

@@ -10,12 +10,8 @@
 // Nothing goes out while a connect step is opening the link on the worker.
 void Zol_Kundenterminal_QT::TransmitMsg(const QString &text)
 {
-    if (text.isEmpty() || connectInProgress)
+    if (!linkReadyToSend(text.isEmpty(), tr("Not connected.")))
         return;
-    if (!driver.IsConnected()) {
-        ui.dbgEdit->append(tr("<font color='red'>Not connected.</font>"));
-        return;
-    }
     QString command = text;
     if (ui.settings_checksumModeCHKBox->isChecked())
         Checksum::add(Checksum::TwoByte, command);

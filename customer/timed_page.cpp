@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
@@ -80,7 +79,7 @@ void Zol_Kundenterminal_QT::searchFileToSend()
 void Zol_Kundenterminal_QT::setTextFileSenderIdle()
 {
     textLineTimer.stop();
-    textLineIndex = 0;
+    textLines.restart();
     ui.timed_sendButton->setText(QStringLiteral("Start"));
     ui.timed_lineDelaySpinbox->setEnabled(true);
     ui.timed_startButton->setEnabled(true);
@@ -93,7 +92,7 @@ void Zol_Kundenterminal_QT::sendTimerTextLines()
         setTextFileSenderIdle();
         return;
     }
-    textLineIndex = 0;
+    textLines.restart();
     if (!driver.IsConnected()) {
         textLineTimer.stop();
         ui.dbgEdit->append(tr("<font color='red'>No active connection found.</font>"));
@@ -111,9 +110,8 @@ void Zol_Kundenterminal_QT::sendTimerTextLines()
     ui.timed_startButton->setEnabled(false);
 }
 
-// One paragraph per tick, read from the text edit each time so that edits made while
-// sending reach the paragraphs not yet sent. Paragraphs are counted as blocks, not as
-// laid-out lines, so a paragraph wrapped in the narrow edit still goes out once and whole.
+// One paragraph per tick, so a paragraph wrapped in the narrow edit still goes out once and
+// whole.
 void Zol_Kundenterminal_QT::sendTextLines()
 {
     if (!driver.IsConnected()) {
@@ -122,11 +120,11 @@ void Zol_Kundenterminal_QT::sendTextLines()
             tr("<font color='red'>No active connection found. Timer Stopped.</font>"));
         return;
     }
-    const QTextDocument *document = ui.timed_textEdit->document();
-    const QString line = document->findBlockByNumber(textLineIndex).text();
+    bool last = false;
+    const QString line = textLines.takeLine(*ui.timed_textEdit->document(), &last);
     if (!line.isEmpty())
         TransmitMsg(line);
-    if (++textLineIndex >= document->blockCount()) {
+    if (last) {
         setTextFileSenderIdle();
         ui.dbgEdit->append(tr("<font color='green'>Text file sent.</font>"));
     }

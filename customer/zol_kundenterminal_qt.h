@@ -291,10 +291,10 @@ private:
 protected:
     QTimer timedCommandTimer;
     QTimer textLineTimer;
-    int textLineIndex = 0;
+    TextLineFeeder textLines;
     QTimer logClockTimer;
     QTime logElapsedTime = QTime(0, 0, 0);
-    QByteArray binaryFileData;
+    BinaryBlockSender binaryBlocks;
     QWebEngineView *contactView = nullptr;
     QProgressBar pageLoadProgressBar;
     // Tests shorten these.

@@ -9,7 +9,6 @@
 #include "mainwindow/maintab.h"
 #include "mainwindow/connectprogressdialog.h"
 
-#include <QEventLoop>
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QStatusBar>
@@ -40,7 +39,8 @@ void Zol_Terminal_QT::Connect()
         ui.dbgEdit->append(tr("<font color='red'>Please select a connection interface.</font>"));
         return;
     }
-    runOnConnectWorker(tr("Connecting, please wait."), step);
+    ConnectProgressDialog box(tr("Connecting, please wait."), this);
+    runOnConnectWorker(box, step);
     if (currentInterfaceName == gpibName) {
         TransmitMsg(QStringLiteral("*IDN?"));
         if (driver.GetLastError() != 0)
@@ -71,25 +71,21 @@ Zol_Terminal_QT::ConnectStep Zol_Terminal_QT::connectStep(const QString &interfa
     return {};
 }
 
-bool Zol_Terminal_QT::runOnConnectWorker(const QString &label, const ConnectStep &step)
+void Zol_Terminal_QT::runOnConnectWorker(QProgressDialog &box, const ConnectStep &step)
 {
-    ConnectProgressDialog dialog(label, this);
     QFutureWatcher<bool> watcher;
-    QEventLoop loop;
-    connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    connect(&watcher, &QFutureWatcherBase::progressRangeChanged, &dialog,
+    connect(&watcher, &QFutureWatcherBase::finished, &box, &QProgressDialog::reset);
+    connect(&watcher, &QFutureWatcherBase::progressRangeChanged, &box,
             &QProgressDialog::setRange);
-    connect(&watcher, &QFutureWatcherBase::progressValueChanged, &dialog,
+    connect(&watcher, &QFutureWatcherBase::progressValueChanged, &box,
             &QProgressDialog::setValue);
     connectInProgress = true;
     watcher.setFuture(QtConcurrent::run([step] { return step(); }));
-    dialog.show();
     // The window's events, timers and the link's notifications go on meanwhile.
-    loop.exec();
-    dialog.finish();
+    while (!watcher.isFinished())
+        box.exec();
     connectInProgress = false;
     replayDeferredLinkMessages();
-    return watcher.result();
 }
 
 // While the worker opens the link the GUI thread must not read it: a notification is

@@ -42,14 +42,21 @@ void Zol_Terminal_QT::TransmitMsg(const QString &text)
 
 bool Zol_Terminal_QT::readyToTransmit(bool nothingToSend)
 {
+    if (!linkReadyToSend(nothingToSend, tr("No active connection found.")))
+        return false;
+    if (txLabel)
+        txLabel->setText(QLatin1String(txActiveText));
+    return true;
+}
+
+bool Zol_Terminal_QT::linkReadyToSend(bool nothingToSend, const QString &notConnected)
+{
     if (nothingToSend || !windowConstructed || connectInProgress)
         return false;
     if (!driver.IsConnected()) {
-        printErrorMessage(tr("No active connection found."));
+        printErrorMessage(notConnected);
         return false;
     }
-    if (txLabel)
-        txLabel->setText(QLatin1String(txActiveText));
     return true;
 }
 

@@ -52,7 +52,7 @@ public:
     using Zol_Kundenterminal_QT::enableBinaryMode;
     using Zol_Kundenterminal_QT::incrementLogTime;
     using Zol_Kundenterminal_QT::SendBinaryTimer;
-    using Zol_Kundenterminal_QT::binaryFileData;
+    using Zol_Kundenterminal_QT::binaryBlocks;
     using Zol_Kundenterminal_QT::logElapsedTime;
     using Zol_Kundenterminal_QT::loggingActive;
     using Zol_Kundenterminal_QT::textLineTimer;
@@ -308,28 +308,28 @@ void TestCustomerSendPages::binaryFileGoesOutInBlocks()
     dialogs->files.enqueue(path);
     w.ui.bin_SearchButton->click();
     QCOMPARE(w.ui.bin_filePathEdit->text(), path);
-    QCOMPARE(w.binaryFileData.size(), fileSize);
+    QCOMPARE(w.binaryBlocks.remainingSize(), fileSize);
 
     w.ui.bin_StartButton->click();
     QTRY_VERIFY(!w.binaryChunkTimer.isActive());
     QCOMPARE(w.blockSizes, blocks);
     QCOMPARE(paneLines(w), messages);
-    QVERIFY(w.binaryFileData.isEmpty());
+    QCOMPARE(w.binaryBlocks.remainingSize(), 0);
 }
 
 void TestCustomerSendPages::binarySendKeepsTheRestWhenTheLinkIsGone()
 {
     Window w(folder->path());
     QVERIFY(w.connectTo(pty->slavePath()));
-    w.binaryFileData = QByteArray(5000, 'y');
+    w.binaryBlocks.start(QByteArray(5000, 'y'));
     w.SendBinaryTimer();
-    QCOMPARE(w.binaryFileData.size(), 5000 - 4096);
+    QCOMPARE(w.binaryBlocks.remainingSize(), 5000 - 4096);
     w.driver.Disconnect();
     w.binaryChunkTimer.start();
     w.SendBinaryTimer();
     QCOMPARE(paneLines(w).last(), QString("No active connection found."));
     QVERIFY(!w.binaryChunkTimer.isActive());
-    QCOMPARE(w.binaryFileData.size(), 5000 - 4096);
+    QCOMPARE(w.binaryBlocks.remainingSize(), 5000 - 4096);
 }
 
 void TestCustomerSendPages::loggingEmptiesTheFileAndRunsTheClock()
