@@ -4,7 +4,6 @@
 #include "customer/zol_kundenterminal_qt.h"
 
 #include "link/checksum.h"
-#include "link/cieee488.h"
 #include "link/interfacekind.h"
 #include "widgets/dialogs.h"
 
@@ -164,7 +163,7 @@ bool Zol_Kundenterminal_QT::ConnectToIEEE488()
     const bool connected = driver.ConnectIEEE488(0, a.primaryAddress, a.secondaryAddress);
     if (driver.GetLastError() == 0)
         return connected;
-    a.gpibReport = CIEEE488::ErrorReport(0, QStringLiteral("ConnectToIEEE488"));
+    a.gpibReport = driver.GpibErrorReport(0, QStringLiteral("ConnectToIEEE488"));
     return false;
 }
 

@@ -2,7 +2,6 @@
 // link, and shows the input image that the link reports every cycle.
 #include "customer/zol_kundenterminal_qt.h"
 
-#include "link/cprofibusmfc.h"
 #include "link/profibusimagecodec.h"
 
 #include <QLabel>
@@ -75,7 +74,7 @@ void Zol_Kundenterminal_QT::TransmitMsgProfibus()
     }
     ParseProfibusInputString();
     // One indivisible hand-over: the link's output thread never sees half an image.
-    CProfibusMFC::SetOutputImage(profibusOutputFrame);
+    driver.SetProfibusOutputImage(profibusOutputFrame);
     if (driver.GetLastError() != 0) {
         setErrorStatus();
         printErrorMessage(

@@ -1,5 +1,7 @@
 #include "link/czolterminaldriver.h"
 
+#include "link/cieee488.h"
+#include "link/cprofibusmfc.h"
 #include "link/cusbmfc.h"
 #include "platform/winutils.h"
 
@@ -114,4 +116,14 @@ QString CZolTerminalDriver::ErrorText(int code)
 QString CZolTerminalDriver::ProgramVersion()
 {
     return getApplicationVersion();
+}
+
+void CZolTerminalDriver::SetProfibusOutputImage(const QByteArray &image)
+{
+    CProfibusMFC::SetOutputImage(image);
+}
+
+QStringList CZolTerminalDriver::GpibErrorReport(int descriptor, const QString &functionName)
+{
+    return CIEEE488::ErrorReport(descriptor, functionName);
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QObject;
 
@@ -46,6 +47,11 @@ public:
     unsigned GetSocketMessage() const;
     bool isFtdiDriverInstalled() const;
 
+    // The output image the PROFIBUS link sends cyclically from now on.
+    static void SetProfibusOutputImage(const QByteArray &image);
+    // The lines of the GPIB error report for the last library call, in order; the board is
+    // taken offline unless descriptor is -1.
+    static QStringList GpibErrorReport(int descriptor, const QString &functionName);
     // "<code>: <message>" for an error code GetLastError() gave; "<code>: " for one without
     // a message.
     static QString ErrorText(int code);

@@ -3,7 +3,6 @@
 // written after it has finished, on the GUI thread.
 #include "mainwindow/zol_terminal_qt.h"
 
-#include "link/cieee488.h"
 #include "link/interfacekind.h"
 #include "link/linkmessages.h"
 #include "mainwindow/maintab.h"
@@ -285,6 +284,6 @@ void Zol_Terminal_QT::setErrorStatus()
 
 void Zol_Terminal_QT::GpibError(int descriptor, const QString &functionName)
 {
-    for (const QString &line : CIEEE488::ErrorReport(descriptor, functionName))
+    for (const QString &line : driver.GpibErrorReport(descriptor, functionName))
         printErrorMessage(line);
 }

@@ -3,7 +3,6 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "link/checksum.h"
-#include "link/cprofibusmfc.h"
 
 #include <QIntValidator>
 #include <QScrollBar>
@@ -107,7 +106,7 @@ void Zol_Terminal_QT::TransmitMsgProfibus()
         return;
     }
     ParseProfibusInputString();
-    CProfibusMFC::SetOutputImage(profibusOutputFrame);
+    driver.SetProfibusOutputImage(profibusOutputFrame);
     if (driver.GetLastError() != 0)
         reportWriteError(tr("Error: are you still connected? Check connecting cable please!"));
     if (txLabel)
