@@ -66,12 +66,11 @@ void Zol_Kundenterminal_QT::loadProfibusSetValues()
 
 void Zol_Kundenterminal_QT::updateProfibusInputText() {}
 
+// Like every sender, it stays out of the link while a connect is opening it.
 void Zol_Kundenterminal_QT::TransmitMsgProfibus()
 {
-    if (!driver.IsConnected()) {
-        printErrorMessage(tr("<font color='red'>No active connection found.</font>"));
+    if (!linkReadyToSend(false, tr("No active connection found.")))
         return;
-    }
     ParseProfibusInputString();
     // One indivisible hand-over: the link's output thread never sees half an image.
     driver.SetProfibusOutputImage(profibusOutputFrame);

@@ -99,12 +99,8 @@ void Zol_Terminal_QT::transmitData(const QByteArray &bytes)
 // The PROFIBUS link sends its output image cyclically; publishing a new image is the send.
 void Zol_Terminal_QT::TransmitMsgProfibus()
 {
-    if (!windowConstructed || connectInProgress)
+    if (!linkReadyToSend(false, tr("No active connection found.")))
         return;
-    if (!driver.IsConnected()) {
-        printErrorMessage(tr("No active connection found."));
-        return;
-    }
     ParseProfibusInputString();
     driver.SetProfibusOutputImage(profibusOutputFrame);
     if (driver.GetLastError() != 0)

@@ -25,6 +25,7 @@ public:
         toggleTabVisibility(true); // as the connect step does for a PROFIBUS link
         return true;
     }
+    using Zol_Kundenterminal_QT::connectInProgress;
     using Zol_Kundenterminal_QT::driver;
     using Zol_Kundenterminal_QT::form;
 };
@@ -80,6 +81,7 @@ private slots:
     void sendPutsThePageIntoTheOutputImage_data();
     void sendPutsThePageIntoTheOutputImage();
     void sendWithoutLinkSendsNothing();
+    void sendWhileConnectingSendsNothing();
     void inputImageIsShown_data();
     void inputImageIsShown();
     void pagesFollowTheLinkOpenedOnTheConnectionPage();
@@ -166,6 +168,25 @@ void TestCustomerProfibusPage::sendWithoutLinkSendsNothing()
     w.TransmitMsgProfibus();
     QCOMPARE(w.form.dbgEdit->toPlainText(), QString("No active connection found."));
     QCOMPARE(sim->slaveOutputs(), QByteArray());
+}
+
+// The link belongs to the connect step until it has finished: the image stays as it was.
+void TestCustomerProfibusPage::sendWhileConnectingSendsNothing()
+{
+    const QByteArray image = QByteArray::fromHex("00800000000000000000000000000000");
+    Window w(folder.path());
+    QVERIFY(w.connectProfibus());
+    fill(w, page([](auto &in) { in.s0 = "500"; }));
+    w.form.dbgEdit->clear();
+    w.connectInProgress = true;
+    w.TransmitMsgProfibus();
+    w.connectInProgress = false;
+    QTest::qWait(100); // many exchange cycles
+    QVERIFY(sim->slaveOutputs() != image);
+    QCOMPARE(w.form.dbgEdit->toPlainText(), QString());
+    w.TransmitMsgProfibus();
+    QTRY_COMPARE(sim->slaveOutputs().toHex(' '), image.toHex(' '));
+    w.driver.Disconnect();
 }
 
 void TestCustomerProfibusPage::inputImageIsShown_data()
