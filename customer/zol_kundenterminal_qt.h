@@ -26,8 +26,8 @@ class Zol_Kundenterminal_QT : public Zol_Terminal_QT
     Q_OBJECT
 
 public:
-    // programFolder holds "config.ini" and the manual; empty means the program's own folder.
-    explicit Zol_Kundenterminal_QT(QWidget *parent = nullptr, const QString &programFolder = {});
+    // folder holds "config.ini" and the manual; empty means the program's own folder.
+    explicit Zol_Kundenterminal_QT(QWidget *parent = nullptr, const QString &folder = {});
     ~Zol_Kundenterminal_QT() override;
 
     // Window frame, status bar, title, about, help, close (zol_kundenterminal_qt.cpp,
