@@ -58,6 +58,7 @@ private slots:
     void gpibListsTheFirstListener();
     void rescansListEveryEntryOnce();
     void localAddressesAreTheInterfacesLoopbackLast();
+    void serialScanListsConfiguredPaths();
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
@@ -217,6 +218,27 @@ void tst_CustomerPortLists::localAddressesAreTheInterfacesLoopbackLast()
     QCOMPARE(w.form.localIPComboBox->currentIndex(), expected.isEmpty() ? -1 : 0);
     for (const QString &address : expected)
         QVERIFY(w.form.dbgEdit->toPlainText().contains("Local IP adress: " + address));
+}
+
+// Device paths from the settings that exist follow the system's ports, as in the full window.
+void tst_CustomerPortLists::serialScanListsConfiguredPaths()
+{
+    const QString device = folder->filePath("tty-stand-in");
+    QFile file(device);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QSettings().setValue("SerialPortPaths", QStringList{folder->filePath("no-such-tty"), device});
+    Window w(folder->path());
+    w.form.dbgEdit->clear();
+
+    w.form.refreshButton->click();
+    QSettings().remove("SerialPortPaths");
+
+    const QStringList listed = texts(w.form.ComPortComboBox);
+    QVERIFY2(!listed.isEmpty() && listed.last() == device, qPrintable(listed.join(", ")));
+    QCOMPARE(listed.count(device), 1);
+    QVERIFY(!listed.contains(folder->filePath("no-such-tty")));
+    QCOMPARE(w.form.ComPortComboBox->currentIndex(), 0);
+    QVERIFY(w.form.dbgEdit->toPlainText().contains("COM port found: " + device));
 }
 
 QTEST_MAIN(tst_CustomerPortLists)
