@@ -5,7 +5,6 @@
 
 #include "mainwindow/settingbinding.h"
 #include "mainwindow/terminalsettingsstore.h"
-#include "platform/winutils.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -89,7 +88,7 @@ void Zol_Terminal_QT::ReadSettings()
 void Zol_Terminal_QT::WriteSettings()
 {
     TerminalSettingsStore store(getTerminalSettingsFilePath());
-    const QString program = getApplicationVersion();
+    const QString program = CZolTerminalDriver::ProgramVersion();
     const QString stored = store.value(versionKey).toString();
     if (stored.isEmpty() || compareVersionStrings(stored, program)) {
         // The import question stays answered across the clear.
