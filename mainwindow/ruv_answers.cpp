@@ -289,7 +289,7 @@ void Zol_Terminal_QT::ruv_showCalibrationAnswer(int address, const QString &name
         return;
     ui.ruvCalibrateRegister->setValue(value);
     const RuvCalibrationRecord &record = ruvCalibrationRecords[ruvCurrentCalibrationRecord];
-    if (RuvCalibrationRecords::nominalsValid(record))
+    if (ruv_checkNominalValues(record))
         ruv_showPpmValue(record);
 }
 
