@@ -43,10 +43,7 @@ public:
     void moveColumnModules(int address);
 
     RuvCalibrationRecord &operator[](int index) { return records_[std::size_t(index)]; }
-    const RuvCalibrationRecord &operator[](int index) const
-    {
-        return records_[std::size_t(index)];
-    }
+    const RuvCalibrationRecord &operator[](int index) const { return records_[std::size_t(index)]; }
     bool nominalsKnown(int index) const { return known_[std::size_t(index)]; }
 
 private:

@@ -83,18 +83,12 @@ constexpr int kLabelStep = 59;
 bool holds(Condition condition, const RuvPollConditions &c, bool firstCycle)
 {
     switch (condition) {
-    case Condition::FirstCycle:
-        return firstCycle;
-    case Condition::FirstCycle140:
-        return firstCycle && c.series140;
-    case Condition::Always:
-        return true;
-    case Condition::Acc:
-        return c.accSource;
-    case Condition::Col:
-        return c.columnModules;
-    case Condition::ColCap:
-        return c.series140 && c.colCap;
+    case Condition::FirstCycle: return firstCycle;
+    case Condition::FirstCycle140: return firstCycle && c.series140;
+    case Condition::Always: return true;
+    case Condition::Acc: return c.accSource;
+    case Condition::Col: return c.columnModules;
+    case Condition::ColCap: return c.series140 && c.colCap;
     }
     return false;
 }
@@ -102,16 +96,11 @@ bool holds(Condition condition, const RuvPollConditions &c, bool firstCycle)
 int addressOf(Address address, const RuvPollConditions &c)
 {
     switch (address) {
-    case Address::Zero:
-        return 0;
-    case Address::Two:
-        return 2;
-    case Address::Three:
-        return 3;
-    case Address::Column:
-        return c.columnAddress;
-    case Address::Info:
-        return c.infoAddress;
+    case Address::Zero: return 0;
+    case Address::Two: return 2;
+    case Address::Three: return 3;
+    case Address::Column: return c.columnAddress;
+    case Address::Info: return c.infoAddress;
     }
     return 0;
 }

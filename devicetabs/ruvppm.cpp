@@ -24,12 +24,9 @@ RuvPpm RuvPpm::of(const RuvCalibrationRecord &r)
 QString RuvPpm::styleSheet(Colour colour)
 {
     switch (colour) {
-    case Colour::Green:
-        return QStringLiteral("QLCDNumber {background: rgba(  0, 255, 0, 1); }");
-    case Colour::Red:
-        return QStringLiteral("QLCDNumber {background: rgba(255,   0, 0, 1); }");
-    case Colour::Yellow:
-        break;
+    case Colour::Green: return QStringLiteral("QLCDNumber {background: rgba(  0, 255, 0, 1); }");
+    case Colour::Red: return QStringLiteral("QLCDNumber {background: rgba(255,   0, 0, 1); }");
+    case Colour::Yellow: break;
     }
     return QStringLiteral("QLCDNumber {background: rgba(255, 255, 0, 1); }");
 }

@@ -126,7 +126,8 @@ const std::vector<Row> &columnModuleRows()
 {
     static const std::vector<Row> rows{
         nominal("CSHT", 4, Field::SetNominal, &Form::ruvColumnModulesHeaterSetISetValueControl),
-        nominal("CMHIT", 4, Field::MonitorNominal, &Form::ruvColumnModulesHeaterSetISetValueControl),
+        nominal("CMHIT", 4, Field::MonitorNominal,
+                &Form::ruvColumnModulesHeaterSetISetValueControl),
         nominal("CSET", 5, Field::SetNominal, &Form::ruvColumnModulesExtractorSetVSetValueControl),
         nominal("CMEVT", 5, Field::MonitorNominal,
                 &Form::ruvColumnModulesExtractorSetVSetValueControl),
@@ -135,7 +136,8 @@ const std::vector<Row> &columnModuleRows()
         nominal("CMSVT", 7, Field::MonitorNominal,
                 &Form::ruvColumnModulesSuppressorSetVSetValueControl),
         showsFixed("SH", &Form::ruvColumnModulesHeaterSetILCDNumber, 4, Field::SetPoint),
-        showsFixed("MHI", &Form::ruvColumnModulesHeaterStatusIHIMonitorLCDNumber, 4, Field::Monitor),
+        showsFixed("MHI", &Form::ruvColumnModulesHeaterStatusIHIMonitorLCDNumber, 4,
+                   Field::Monitor),
         shows("MHIR", &Form::ruvColumnModulesHeaterStatusIHReglerspannungLCDNumber),
         follows("DHI", &Form::ruvColumnModulesHeaterStatusCRegCheckBox),
         shows("SE", &Form::ruvColumnModulesUExtractorSetVLCDNumber, 5, Field::SetPoint),
@@ -184,8 +186,8 @@ void Zol_Terminal_QT::ruv_delegateCommandToUI(int address, const QString &regist
                                               const QString &text, double value)
 {
     ruv_routeStatus(address, registerName, text, value);
-    ruv_routeAddressTable(RuvAnswerDispatch::tableFor(address, ruv_series140()), registerName,
-                          text, value);
+    ruv_routeAddressTable(RuvAnswerDispatch::tableFor(address, ruv_series140()), registerName, text,
+                          value);
     ruv_showCalibrationAnswer(address, registerName, value);
     if (RuvAnswerDispatch::commandRowTakes(ui.ruvZolCustomCommandBoxRow->getCommandText(), address,
                                            registerName))
@@ -211,20 +213,24 @@ void Zol_Terminal_QT::ruv_routeStatus(int address, const QString &name, const QS
         setChecked(ui.ruvColumnModulesStatusColumModuleCheckBox, on);
     else if (name == QLatin1String("DREL") && (acc || column))
         setChecked(acc ? ui.ruvAccSourceStatusModuleReleasedCheckBox
-                       : ui.ruvColumnModulesStatusModulesReleasedCheckBox, on);
+                       : ui.ruvColumnModulesStatusModulesReleasedCheckBox,
+                   on);
     else if (name == QLatin1String("DON") && (acc || column))
         setChecked(acc ? ui.ruvAccSourceStatusOffStatusCheckBox
-                       : ui.ruvColumnModulesStatusOffStatusCheckBox, on);
+                       : ui.ruvColumnModulesStatusOffStatusCheckBox,
+                   on);
     else if (name == QLatin1String("DCAL") && (acc || column))
         setChecked(acc ? ui.ruvAccSourceStatusCalOpenCheckBox
-                       : ui.ruvColumnModulesStatusCALOpenCheckBox, on);
+                       : ui.ruvColumnModulesStatusCALOpenCheckBox,
+                   on);
     else if (name == QLatin1String("DCOM") && (acc || column))
         setChecked(acc ? ui.ruvAccSourceCommunicationActiveCheckBox
-                       : ui.ruvColumnModulesCommunicationActiveCheckBox, on);
+                       : ui.ruvColumnModulesCommunicationActiveCheckBox,
+                   on);
 }
 
 void Zol_Terminal_QT::ruv_routeAddressTable(RuvAnswerDispatch::Table table, const QString &name,
-                                           const QString &text, double value)
+                                            const QString &text, double value)
 {
     using Table = RuvAnswerDispatch::Table;
     if (table == Table::ColumnModules && name == QLatin1String("KE"))

@@ -11,8 +11,8 @@
 
 void Zol_Terminal_QT::ruv_sendSetValue(int address, const char *registerName, double value)
 {
-    const QString text = QStringLiteral("%1 %2").arg(QLatin1String(registerName),
-                                                     QString::number(value, 'g', 6));
+    const QString text
+        = QStringLiteral("%1 %2").arg(QLatin1String(registerName), QString::number(value, 'g', 6));
     TransmitMsg(formatAddressedCommandNoValue(address, text));
 }
 
@@ -70,7 +70,8 @@ void Zol_Terminal_QT::ruv_onCalibrateButtonGroupIdToggled(int id, bool checked)
 
 void Zol_Terminal_QT::ruv_onSetCalibrationRegisterValue(int value)
 {
-    TransmitMsg(QStringLiteral("%1 %2").arg(ui.ruvCalibratePpmValueRegisterLabel->text()).arg(value));
+    TransmitMsg(
+        QStringLiteral("%1 %2").arg(ui.ruvCalibratePpmValueRegisterLabel->text()).arg(value));
 }
 
 // Another column module: its records, displays and controls start from 0 without sending
@@ -89,7 +90,8 @@ void Zol_Terminal_QT::ruv_onColumnModulesAdressSpinBoxValueChanged(int value)
 void Zol_Terminal_QT::ruv_zeroColumnModuleDisplays()
 {
     for (QLCDNumber *lcd :
-         {ui.ruvColumnModulesHeaterSetILCDNumber, ui.ruvColumnModulesHeaterStatusIHIMonitorLCDNumber,
+         {ui.ruvColumnModulesHeaterSetILCDNumber,
+          ui.ruvColumnModulesHeaterStatusIHIMonitorLCDNumber,
           ui.ruvColumnModulesHeaterStatusIHReglerspannungLCDNumber,
           ui.ruvColumnModulesUExtractorSetVLCDNumber,
           ui.ruvColumnModulesUExtractorUIVMonitorLCDNumber,

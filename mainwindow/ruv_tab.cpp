@@ -16,33 +16,56 @@ void Zol_Terminal_QT::ruv_initTab()
     ruvPoll.restart();
     ruv_resetCalibrationRecords();
     ruv_setUpPpmSlider();
+    ruv_assignCalibrateButtonIds();
+    ruv_closeSetValueControls();
+    ruv_makeLampsReadOnly();
+    // The label's start text "#0 >CSAO" already names this register.
+    ui.ruvAccSourceCalibrateCSAOButton->setChecked(true);
+    ruv_connectTab();
+}
 
-    // Ids 1 to 32 select the records; the form's own ids are not used.
-    const QList<QPushButton *> buttons{
-        ui.ruvAccSourceCalibrateCSAOButton, ui.ruvAccSourceCalibrateCSAGButton,
-        ui.ruvAccSourceCalibrateCMAVOButton, ui.ruvAccSourceCalibrateCMAVGButton,
-        ui.ruvAccSourceCalibrateCMAIOButton, ui.ruvAccSourceCalibrateCMAIGButton,
-        ui.ruvAccSourceCalibrateCMAVROButton, ui.ruvAccSourceCalibrateCMAVRGButton,
-        ui.ruvAccSourceCalibrateCMAIROButton, ui.ruvAccSourceCalibrateCMAIRGButton,
-        ui.ruvColumnModulesHeaterCalibrateCSHOButton, ui.ruvColumnModulesHeaterCalibrateCSGOButton,
-        ui.ruvColumnModulesHeaterCalibrateCMHIOButton, ui.ruvColumnModulesHeaterCalibrateCMHIGButton,
-        ui.ruvColumnModulesUExtractorCalibrateCSEOButton,
-        ui.ruvColumnModulesUExtractorCalibrateCSEGButton,
-        ui.ruvColumnModulesUExtractorCalibrateCMEVOButton,
-        ui.ruvColumnModulesUExtractorCalibrateCMEVGButton,
-        ui.ruvColumnModulesUExtractorCalibrateCMEIOButton,
-        ui.ruvColumnModulesUExtractorCalibrateCMEIGButton,
-        ui.ruvColumnModulesUSuppressorCalibrateCSSOButton,
-        ui.ruvColumnModulesUSuppressorCalibrateCSSGButton,
-        ui.ruvColumnModulesUSuppressorCalibrateCMSVOButton,
-        ui.ruvColumnModulesUSuppressorCalibrateCMSVGButton, ui.ruvColCalibrateCS0OButton,
-        ui.ruvColCalibrateCS0GButton, ui.ruvColCalibrateCM0OButton, ui.ruvColCalibrateCM0GButton,
-        ui.ruvCapCalibrateCS1OButton, ui.ruvCapCalibrateCS1GButton, ui.ruvCapCalibrateCM1OButton,
-        ui.ruvCapCalibrateCM1GButton};
+// Ids 1 to 32 select the records; the form's own ids are not used.
+void Zol_Terminal_QT::ruv_assignCalibrateButtonIds()
+{
+    const QList<QPushButton *> buttons{ui.ruvAccSourceCalibrateCSAOButton,
+                                       ui.ruvAccSourceCalibrateCSAGButton,
+                                       ui.ruvAccSourceCalibrateCMAVOButton,
+                                       ui.ruvAccSourceCalibrateCMAVGButton,
+                                       ui.ruvAccSourceCalibrateCMAIOButton,
+                                       ui.ruvAccSourceCalibrateCMAIGButton,
+                                       ui.ruvAccSourceCalibrateCMAVROButton,
+                                       ui.ruvAccSourceCalibrateCMAVRGButton,
+                                       ui.ruvAccSourceCalibrateCMAIROButton,
+                                       ui.ruvAccSourceCalibrateCMAIRGButton,
+                                       ui.ruvColumnModulesHeaterCalibrateCSHOButton,
+                                       ui.ruvColumnModulesHeaterCalibrateCSGOButton,
+                                       ui.ruvColumnModulesHeaterCalibrateCMHIOButton,
+                                       ui.ruvColumnModulesHeaterCalibrateCMHIGButton,
+                                       ui.ruvColumnModulesUExtractorCalibrateCSEOButton,
+                                       ui.ruvColumnModulesUExtractorCalibrateCSEGButton,
+                                       ui.ruvColumnModulesUExtractorCalibrateCMEVOButton,
+                                       ui.ruvColumnModulesUExtractorCalibrateCMEVGButton,
+                                       ui.ruvColumnModulesUExtractorCalibrateCMEIOButton,
+                                       ui.ruvColumnModulesUExtractorCalibrateCMEIGButton,
+                                       ui.ruvColumnModulesUSuppressorCalibrateCSSOButton,
+                                       ui.ruvColumnModulesUSuppressorCalibrateCSSGButton,
+                                       ui.ruvColumnModulesUSuppressorCalibrateCMSVOButton,
+                                       ui.ruvColumnModulesUSuppressorCalibrateCMSVGButton,
+                                       ui.ruvColCalibrateCS0OButton,
+                                       ui.ruvColCalibrateCS0GButton,
+                                       ui.ruvColCalibrateCM0OButton,
+                                       ui.ruvColCalibrateCM0GButton,
+                                       ui.ruvCapCalibrateCS1OButton,
+                                       ui.ruvCapCalibrateCS1GButton,
+                                       ui.ruvCapCalibrateCM1OButton,
+                                       ui.ruvCapCalibrateCM1GButton};
     for (int i = 0; i < buttons.size(); ++i)
         ui.ruvCalibrateButtonGroup->setId(buttons.at(i), i + 1);
+}
 
-    // Closed until the device has reported the channel's nominal values.
+// Closed until the device has reported the channel's nominal values.
+void Zol_Terminal_QT::ruv_closeSetValueControls()
+{
     const struct
     {
         ZolSetValueControl *control;
@@ -63,29 +86,36 @@ void Zol_Terminal_QT::ruv_initTab()
         c.control->setUnit(QLatin1String(c.unit), c.factor);
         c.control->setGroupTitle(QLatin1String(c.title));
     }
+}
 
-    // Lamps show the device's state; the mouse and the keyboard pass them by.
-    for (QCheckBox *lamp :
-         {ui.ruvAccSourceCommunicationActiveCheckBox, ui.ruvAccSourceStatusAccModuleCheckBox,
-          ui.ruvAccSourceStatus15VCheckBox, ui.ruvAccSourceStatusVRegCheckBox,
-          ui.ruvAccSourceStatusModuleReleasedCheckBox, ui.ruvAccSourceStatus60VFaultCheckBox,
-          ui.ruvAccSourceStatusCRegCheckBox, ui.ruvAccSourceStatusOffStatusCheckBox,
-          ui.ruvAccSourceTimedOutCheckBox, ui.ruvAccSourceStatusCalOpenCheckBox,
-          ui.ruvColumnModulesCommunicationActiveCheckBox,
-          ui.ruvColumnModulesStatusColumModuleCheckBox,
-          ui.ruvColumnModulesStatusModulesReleasedCheckBox,
-          ui.ruvColumnModulesStatusOffStatusCheckBox, ui.ruvColumnModulesStatusCALOpenCheckBox,
-          ui.ruvColumnModulesHeaterStatusCRegCheckBox, ui.ruvColumnModulesUExtractorVRegCheckBox,
-          ui.ruvColumnModulesUSuppressorStatusVRegCheckBox,
-          ui.ruvColCapStatusCALCloseAddress2CheckBox, ui.ruvColCapStatusCALCloseAddress3CheckBox,
-          ui.ruvCalibratePpmValueNegCheckBox, ui.ruvCalibratePpmValuePosCheckBox}) {
+// Lamps show the device's state; the mouse and the keyboard pass them by.
+void Zol_Terminal_QT::ruv_makeLampsReadOnly()
+{
+    for (QCheckBox *lamp : {ui.ruvAccSourceCommunicationActiveCheckBox,
+                            ui.ruvAccSourceStatusAccModuleCheckBox,
+                            ui.ruvAccSourceStatus15VCheckBox,
+                            ui.ruvAccSourceStatusVRegCheckBox,
+                            ui.ruvAccSourceStatusModuleReleasedCheckBox,
+                            ui.ruvAccSourceStatus60VFaultCheckBox,
+                            ui.ruvAccSourceStatusCRegCheckBox,
+                            ui.ruvAccSourceStatusOffStatusCheckBox,
+                            ui.ruvAccSourceTimedOutCheckBox,
+                            ui.ruvAccSourceStatusCalOpenCheckBox,
+                            ui.ruvColumnModulesCommunicationActiveCheckBox,
+                            ui.ruvColumnModulesStatusColumModuleCheckBox,
+                            ui.ruvColumnModulesStatusModulesReleasedCheckBox,
+                            ui.ruvColumnModulesStatusOffStatusCheckBox,
+                            ui.ruvColumnModulesStatusCALOpenCheckBox,
+                            ui.ruvColumnModulesHeaterStatusCRegCheckBox,
+                            ui.ruvColumnModulesUExtractorVRegCheckBox,
+                            ui.ruvColumnModulesUSuppressorStatusVRegCheckBox,
+                            ui.ruvColCapStatusCALCloseAddress2CheckBox,
+                            ui.ruvColCapStatusCALCloseAddress3CheckBox,
+                            ui.ruvCalibratePpmValueNegCheckBox,
+                            ui.ruvCalibratePpmValuePosCheckBox}) {
         lamp->setAttribute(Qt::WA_TransparentForMouseEvents);
         lamp->setFocusPolicy(Qt::NoFocus);
     }
-
-    // The label's start text "#0 >CSAO" already names this register.
-    ui.ruvAccSourceCalibrateCSAOButton->setChecked(true);
-    ruv_connectTab();
 }
 
 // Deviations from 1 to 1,000,000 ppm on a logarithmic scale; it only shows.
@@ -151,8 +181,10 @@ void Zol_Terminal_QT::ruv_connectWiring()
 
 QList<ZolSetValueControl *> Zol_Terminal_QT::ruv_setValueControls() const
 {
-    return {ui.ruvAccSourceSetVSetValueControl, ui.ruvColumnModulesHeaterSetISetValueControl,
+    return {ui.ruvAccSourceSetVSetValueControl,
+            ui.ruvColumnModulesHeaterSetISetValueControl,
             ui.ruvColumnModulesExtractorSetVSetValueControl,
-            ui.ruvColumnModulesSuppressorSetVSetValueControl, ui.ruvColSetVSetValueControl,
+            ui.ruvColumnModulesSuppressorSetVSetValueControl,
+            ui.ruvColSetVSetValueControl,
             ui.ruvCapSetVSetValueControl};
 }

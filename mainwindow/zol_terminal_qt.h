@@ -800,6 +800,9 @@ private:
     void ruv_connectWiring();
     void ruv_connectTab();
     void ruv_setUpPpmSlider();
+    void ruv_assignCalibrateButtonIds();
+    void ruv_closeSetValueControls();
+    void ruv_makeLampsReadOnly();
     RuvPollConditions ruv_pollConditions() const;
     bool ruv_series140() const;
     int ruv_columnAddress() const;

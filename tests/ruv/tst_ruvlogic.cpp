@@ -2,8 +2,8 @@
 // rule, the ppm deviation and where an answer belongs.
 #include "devicetabs/ruvanswerdispatch.h"
 #include "devicetabs/ruvcalibrationrecords.h"
-#include "devicetabs/ruvppm.h"
 #include "devicetabs/ruvpollsequence.h"
+#include "devicetabs/ruvppm.h"
 
 #include <QtTest>
 
@@ -44,12 +44,12 @@ private slots:
         c.infoAddress = 1;
         QCOMPARE(poll.tick(c), QString()); // step 0
         const QStringList first = cycle(poll, c);
-        const QStringList head{
-            "#0 >CMAVT ?", "#0 >CMAIT ?", "#0 >CMAVRT ?", "#0 >CMAIRT ?", "#0 >CSAT ?",
-            "#5 >CMHIT ?", "#5 >CSHT ?",  "#5 >CMEVT ?",  "#5 >CMEIT ?",  "#5 >CSET ?",
-            "#5 >CMSVT ?", "#5 >CSST ?",  "#2 >CM0T ?",   "#2 >CS0T ?",   "#2 >CM1T ?",
-            "#2 >CS1T ?",  "#0 >CFN ?",   "#1 >CFNNUM ?", "#1 >CFV ?",    "#0 >DCOM ?",
-            "#5 >DCOM ?"};
+        const QStringList head{"#0 >CMAVT ?", "#0 >CMAIT ?",  "#0 >CMAVRT ?", "#0 >CMAIRT ?",
+                               "#0 >CSAT ?",  "#5 >CMHIT ?",  "#5 >CSHT ?",   "#5 >CMEVT ?",
+                               "#5 >CMEIT ?", "#5 >CSET ?",   "#5 >CMSVT ?",  "#5 >CSST ?",
+                               "#2 >CM0T ?",  "#2 >CS0T ?",   "#2 >CM1T ?",   "#2 >CS1T ?",
+                               "#0 >CFN ?",   "#1 >CFNNUM ?", "#1 >CFV ?",    "#0 >DCOM ?",
+                               "#5 >DCOM ?"};
         QCOMPARE(first.mid(0, head.size()), head);
         QCOMPARE(first.size(), 60);
         QCOMPARE(first.at(57), QString("#3 >M1 ?"));
@@ -75,8 +75,9 @@ private slots:
             << QStringList{"#1 >CFNNUM ?", "#1 >CFV ?", "#0 >CSAO?", ""};
         QTest::newRow("groups off, TQX140 with COL / CAP")
             << true << false << false << true
-            << QStringList{"#1 >CFNNUM ?", "#1 >CFV ?", "#2 >DCAL ?", "#3 >DCAL ?",
-                           "#2 >S0 ?", "#2 >S1 ?", "#3 >M1 ?", "#0 >CSAO?", ""};
+            << QStringList{"#1 >CFNNUM ?", "#1 >CFV ?", "#2 >DCAL ?",
+                           "#3 >DCAL ?",   "#2 >S0 ?",  "#2 >S1 ?",
+                           "#3 >M1 ?",     "#0 >CSAO?", ""};
         QTest::newRow("COL / CAP unticked")
             << true << false << false << false
             << QStringList{"#1 >CFNNUM ?", "#1 >CFV ?", "#0 >CSAO?", ""};
@@ -219,10 +220,12 @@ private slots:
                   red = int(RuvPpm::Colour::Red);
         QTest::newRow("500 ppm") << 1000.0 << 2000.0 << 999.0 << 2000.0 << false << 500.0 << yellow;
         QTest::newRow("exactly 100") << 100.0 << 1e6 << 0.0 << 1e6 << false << 100.0 << green;
-        QTest::newRow("exactly 2000") << 50.0 << 25000.0 << 0.0 << 25000.0 << false << 2000.0 << red;
-        QTest::newRow("negative") << 999.0 << 2000.0 << 1000.0 << 2000.0 << false << -500.0 << yellow;
-        QTest::newRow("signs of values dropped") << -1000.0 << 2000.0 << -1000.0 << 2000.0 << false
-                                                 << 0.0 << green;
+        QTest::newRow("exactly 2000")
+            << 50.0 << 25000.0 << 0.0 << 25000.0 << false << 2000.0 << red;
+        QTest::newRow("negative") << 999.0 << 2000.0 << 1000.0 << 2000.0 << false << -500.0
+                                  << yellow;
+        QTest::newRow("signs of values dropped")
+            << -1000.0 << 2000.0 << -1000.0 << 2000.0 << false << 0.0 << green;
         QTest::newRow("set nominal 0.5") << 1.0 << 0.5 << 1.0 << 2000.0 << true << 0.0 << green;
         QTest::newRow("monitor nominal -0.5") << 1.0 << 2.0 << 1.0 << -0.5 << true << 0.0 << green;
     }

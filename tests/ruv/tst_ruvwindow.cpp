@@ -87,7 +87,7 @@ void typeInto(QLineEdit *edit, const QString &text)
 }
 
 const QStringList kFirstCycleHead{
-    "#0 >CMAVT ?", "#0 >CMAIT ?", "#0 >CMAVRT ?", "#0 >CMAIRT ?", "#0 >CSAT ?", "#4 >CMHIT ?",
+    "#0 >CMAVT ?", "#0 >CMAIT ?", "#0 >CMAVRT ?", "#0 >CMAIRT ?", "#0 >CSAT ?",  "#4 >CMHIT ?",
     "#4 >CSHT ?",  "#4 >CMEVT ?", "#4 >CMEIT ?",  "#4 >CSET ?",   "#4 >CMSVT ?", "#4 >CSST ?",
     "#2 >CM0T ?",  "#2 >CS0T ?",  "#2 >CM1T ?",   "#2 >CS1T ?",   "#0 >CFN ?"};
 
@@ -181,7 +181,8 @@ private slots:
         bench.stopPolling();
         ZolSetValueControl *sa = bench.window.ui.ruvAccSourceSetVSetValueControl;
         auto &records = bench.window.ruvCalibrationRecords;
-        QVERIFY(bench.answer("#0 >CSAT:30000", [&] { return records[0].setPointNominal == 30000; }));
+        QVERIFY(
+            bench.answer("#0 >CSAT:30000", [&] { return records[0].setPointNominal == 30000; }));
         QVERIFY(!sa->isEnabled());
         QCOMPARE(sliderOf(sa)->upperBound(), 100.0);
         QVERIFY(bench.answer("#0 >CMAVT:30000", [&] { return records.nominalsKnown(0); }));
@@ -233,8 +234,8 @@ private slots:
         // A check box starts in the opposite state, so that the answer has to change it.
         auto row = [](const char *name, const char *line, int series, int column,
                       const char *widget, const char *property, const QVariant &value) {
-            const QVariant before = QString(property) == "checked" ? QVariant(!value.toBool())
-                                                                   : QVariant();
+            const QVariant before
+                = QString(property) == "checked" ? QVariant(!value.toBool()) : QVariant();
             QTest::newRow(name) << QString(line) << series << column << QString(widget)
                                 << QString(property) << value << before;
         };
@@ -254,10 +255,10 @@ private slots:
             "A1234567");
         row("CFNNUM of the info address", "#1 >CFNNUM:F 77", 0, 4, "ruvInfoFrameFabrikNrLineEdit",
             "text", "F 77");
-        row("CFV of the info address", "#1 >CFV:1.02", 0, 4,
-            "ruvInfoFrameFirmwareVersionLineEdit", "text", "1.02");
-        row("CFV of address 0", "#0 >CFV:1.02", 0, 4, "ruvInfoFrameFirmwareVersionLineEdit",
-            "text", "");
+        row("CFV of the info address", "#1 >CFV:1.02", 0, 4, "ruvInfoFrameFirmwareVersionLineEdit",
+            "text", "1.02");
+        row("CFV of address 0", "#0 >CFV:1.02", 0, 4, "ruvInfoFrameFirmwareVersionLineEdit", "text",
+            "");
         row("SH three decimals", "#5 >SH:1.23456", 0, 5, "ruvColumnModulesHeaterSetILCDNumber",
             "value", 1.235);
         row("column address 10", "#10 >MEV:7", 0, 10,
@@ -266,8 +267,8 @@ private slots:
             "value", 0.0);
         row("DCOM of the source", "#0 >DCOM:1", 0, 4, "ruvAccSourceCommunicationActiveCheckBox",
             "checked", true);
-        row("DCOM of the column", "#6 >DCOM:1", 0, 6,
-            "ruvColumnModulesCommunicationActiveCheckBox", "checked", true);
+        row("DCOM of the column", "#6 >DCOM:1", 0, 6, "ruvColumnModulesCommunicationActiveCheckBox",
+            "checked", true);
         row("CAP monitor", "#3 >M1:2.5", 0, 4, "ruvColMonitorILCD", "value", 2.5);
         row("error code", "#7 >KE:3", 0, 4, "ruvColumnModulesCErrosColumnKELineEdit", "text", "3");
         row("60 V fault", "#0 >D60V:1", 0, 4, "ruvAccSourceStatus60VFaultCheckBox", "checked",
@@ -317,10 +318,18 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("its register") << "#0 >MAV ?" << "#0 >MAV:12.5" << "12.5";
-        QTest::newRow("longer register") << "#0 >MAVR?" << "#0 >MAV:12.5" << "";
-        QTest::newRow("other address") << "#0 >MAV ?" << "#4 >MAV:12.5" << "";
-        QTest::newRow("no query") << "#0 >MAV" << "#0 >MAV:12.5" << "";
+        QTest::newRow("its register") << "#0 >MAV ?"
+                                      << "#0 >MAV:12.5"
+                                      << "12.5";
+        QTest::newRow("longer register") << "#0 >MAVR?"
+                                         << "#0 >MAV:12.5"
+                                         << "";
+        QTest::newRow("other address") << "#0 >MAV ?"
+                                       << "#4 >MAV:12.5"
+                                       << "";
+        QTest::newRow("no query") << "#0 >MAV"
+                                  << "#0 >MAV:12.5"
+                                  << "";
     }
 
     void commandRowTakesAnswersOfItsWholeRegister()
@@ -356,15 +365,15 @@ private slots:
         QTest::addColumn<bool>("positive");
         const QString yellow = "QLCDNumber {background: rgba(255, 255, 0, 1); }";
         const QString red = "QLCDNumber {background: rgba(255,   0, 0, 1); }";
-        QTest::newRow("500 ppm")
-            << QStringList{"#0 >CSAT:2000", "#0 >CMAVT:2000", "#0 >SA:1000", "#0 >MAV:999"}
-            << 500.0 << yellow << true;
+        QTest::newRow("500 ppm") << QStringList{"#0 >CSAT:2000", "#0 >CMAVT:2000", "#0 >SA:1000",
+                                                "#0 >MAV:999"}
+                                 << 500.0 << yellow << true;
         QTest::newRow("2000 ppm below")
-            << QStringList{"#0 >CSAT:25000", "#0 >CMAVT:25000", "#0 >SA:0", "#0 >MAV:50"}
-            << 2000.0 << red << false;
+            << QStringList{"#0 >CSAT:25000", "#0 >CMAVT:25000", "#0 >SA:0", "#0 >MAV:50"} << 2000.0
+            << red << false;
         QTest::newRow("nominal 0.5")
-            << QStringList{"#0 >CSAT:0.5", "#0 >CMAVT:2000", "#0 >SA:1000", "#0 >MAV:999"}
-            << 0.0 << QString() << false;
+            << QStringList{"#0 >CSAT:0.5", "#0 >CMAVT:2000", "#0 >SA:1000", "#0 >MAV:999"} << 0.0
+            << QString() << false;
     }
 
     void ppmOfTheSelectedRegister()
@@ -443,7 +452,8 @@ private slots:
         QCOMPARE(bench.window.ruvCurrentCalibrationRecord, 4);
         bench.window.receive("#5 >CSHG:1000");
         for (int i = 0; i < 2; ++i)
-            bench.window.ui.ruvCalibrateRegister->findChild<QPushButton *>("plus100_Button")->click();
+            bench.window.ui.ruvCalibrateRegister->findChild<QPushButton *>("plus100_Button")
+                ->click();
         QCOMPARE(bench.sent(2), (QStringList{"#5 >CSHG 1100", "#5 >CSHG 1200"}));
         // Back to a register of the source: queried at address 0.
         bench.window.ui.ruvAccSourceCalibrateCSAOButton->click();
