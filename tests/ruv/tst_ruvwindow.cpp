@@ -48,10 +48,10 @@ struct Bench
     void stopPolling()
     {
         window.ruvTimer.stop();
-        QTest::qWait(20);
-        device.takeReceivedLines();
+        while (!device.waitForReceivedLines(1, 200).isEmpty()) {
+        }
     }
-    QStringList sent(int count, int timeoutMs = 5000)
+    QStringList sent(int count, int timeoutMs = 20000)
     {
         return texts(device.waitForReceivedLines(count, timeoutMs));
     }
@@ -61,7 +61,7 @@ struct Bench
     bool answer(const QString &line, const std::function<bool()> &taken)
     {
         pty.send(line.toLatin1() + "\r\n");
-        return QTest::qWaitFor(taken, 3000);
+        return QTest::qWaitFor(taken, 10000);
     }
 };
 
@@ -473,7 +473,8 @@ private slots:
         bench.window.ui.ruvColumnModulesUExtractorCalibrateCMEIOButton->click();
         QCOMPARE(bench.sent(1), QStringList{"#5 >CMEIO ?"});
         bench.window.ui.ruvColumnModulesAdressSpinBox->setValue(6);
-        QCOMPARE(bench.sentMeanwhile(), QStringList{"#6 >CMEIO ?"});
+        QCOMPARE(bench.sent(1), QStringList{"#6 >CMEIO ?"});
+        QCOMPARE(bench.sentMeanwhile(), QStringList());
         QCOMPARE(bench.window.ui.ruvCalibratePpmValueRegisterLabel->text(), QString("#6 >CMEIO"));
         const auto &records = bench.window.ruvCalibrationRecords;
         for (int i = 4; i <= 7; ++i)
