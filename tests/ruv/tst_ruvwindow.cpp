@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QLCDNumber>
+#include <QMouseEvent>
 #include <QSpinBox>
 #include <QtTest>
 #include <qwt_slider.h>
@@ -78,6 +79,29 @@ QLineEdit *editOf(ZolSetValueControl *control)
 QSpinBox *spinOf(ZolSetValueControl *control)
 {
     return control->findChild<QSpinBox *>(QStringLiteral("sliderPanelSetSpinBox"));
+}
+
+void sendMouse(QWidget *w, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, pos, w->mapToGlobal(pos), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+// The slider hands on the presses beside its handle; the first press it keeps is on it.
+QPoint handlePoint(QWidget *slider)
+{
+    for (int y = slider->height() - 1; y >= 0; --y) {
+        for (int x = 0; x < slider->width(); ++x) {
+            QMouseEvent press(QEvent::MouseButtonPress, QPoint(x, y),
+                              slider->mapToGlobal(QPoint(x, y)), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(slider, &press);
+            sendMouse(slider, QEvent::MouseButtonRelease, QPoint(x, y), Qt::NoButton);
+            if (press.isAccepted())
+                return QPoint(x, y);
+        }
+    }
+    return QPoint(-1, -1);
 }
 
 void typeInto(QLineEdit *edit, const QString &text)
@@ -428,6 +452,32 @@ private slots:
         QCOMPARE(bench.sentMeanwhile(), QStringList());
         QTest::keyClick(spin, Qt::Key_Return);
         QCOMPARE(bench.sent(1), QStringList{"#0 >SA 1e+06"});
+    }
+
+    // A drag sends one set value, when the handle is let go.
+    void sliderDragSendsOnceOnRelease()
+    {
+        Bench bench;
+        bench.window.resize(1600, 1000);
+        bench.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bench.window));
+        bench.stopPolling();
+        bench.window.receive("#0 >CSAT:30000");
+        bench.window.receive("#0 >CMAVT:30000");
+        ZolSlider *slider = sliderOf(bench.window.ui.ruvAccSourceSetVSetValueControl);
+        const QPoint start = handlePoint(slider);
+        QVERIFY(start.y() >= 0);
+        QCOMPARE(bench.sentMeanwhile(), QStringList());
+        sendMouse(slider, QEvent::MouseButtonPress, start, Qt::LeftButton);
+        for (int dy = 10; dy <= 60; dy += 10)
+            sendMouse(slider, QEvent::MouseMove, start - QPoint(0, dy), Qt::LeftButton);
+        QCOMPARE(bench.sentMeanwhile(), QStringList());
+        sendMouse(slider, QEvent::MouseButtonRelease, start - QPoint(0, 60), Qt::NoButton);
+        const QStringList sent = bench.sent(1);
+        QCOMPARE(sent.size(), 1);
+        QVERIFY2(sent.first().startsWith("#0 >SA "), qPrintable(sent.first()));
+        QVERIFY(slider->value() > 0);
+        QCOMPARE(bench.sentMeanwhile(), QStringList());
     }
 
     void columnModuleSetValuesGoToTheColumnAddress()
