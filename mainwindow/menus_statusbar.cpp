@@ -170,9 +170,15 @@ void Zol_Terminal_QT::OnActionHex()
         hexDialog.show();
 }
 
-// The monitor keeps its interval when it already runs.
+// The monitor keeps its interval when it already runs; its queries restart at the first row.
 void Zol_Terminal_QT::OnActionCalmanMonitor()
 {
+    calManMonitorDlg.setRequestTimer(&monitorTimer);
+    if (calManMonitorDlg.isVisible())
+        calManMonitorDlg.raise();
+    else
+        calManMonitorDlg.show();
+    calManMonRequestIndex = 0;
     if (!monitorTimer.isActive())
         monitorTimer.start(500);
 }

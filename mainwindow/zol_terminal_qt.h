@@ -4,6 +4,9 @@
 // replaces the virtual operations below that it needs to do differently.
 #include "forms/zolterminalform.h"
 #include "calibration/ccalman.h"
+#include "calibration/manufacturerstring.h"
+#include "mainwindow/ccalmanmonitordlg.h"
+#include "transfer/clistpacer.h"
 #include "mainwindow/custom/devicenotetable.h"
 #include "mainwindow/custom/macroengine.h"
 #include "mainwindow/custom/scripttesterprocess.h"
@@ -478,12 +481,9 @@ protected:
     // received and sent lines.
     ReceiveLineCutter receiveCutter;
 
-    // Flags the answer and receive paths read: the calibration list and the common
-    // calibration values being read, the Morvel flash waiting for controller answers, the
-    // Ostravel bootloader holding its own serial connection (above 0), the Ostravel
-    // calibration list being captured.
-    bool calListReadActive = false;
-    bool comCaliReadActive = false;
+    // Flags the answer and receive paths read: the Morvel flash waiting for controller
+    // answers, the Ostravel bootloader holding its own serial connection (above 0), the
+    // Ostravel calibration list being captured. The calibration transfers' flags are calMan's.
     bool morvelFlashCheckActive = false;
     unsigned otvBootSerialState = 0;
     bool otvCListCaptureActive = false;
@@ -507,7 +507,8 @@ public slots:
 
 protected:
     // One routed answer handed to one target; the routing calls it in its fixed order.
-    virtual void deliverAnswer(AnswerRouter::Target target, const QString &text,
+    // The calibration-list evaluator may edit the line; later targets receive the edit.
+    virtual void deliverAnswer(AnswerRouter::Target target, QString &text,
                                const QByteArray &bytes, bool isErrorReply);
     // Smaller caps let tests reach the cap; replaces both lists like DeleteAllListItems.
     void setListRowCap(int cap);
@@ -817,4 +818,85 @@ private:
     void ruv_zeroColumnModuleDisplays();
     QList<ZolSetValueControl *> ruv_setValueControls() const;
     // --- end RUV tab ---
+
+    // --- Calibration tab: register editor, nominal values, pulses, manufacturer string,
+    //     common values and their file, calibration lists, monitor dialog ---
+public slots:
+    void CSRegisterRadioButtonChanged(bool checked);
+    void CaliPlus10000();
+    void CaliPlus1000();
+    void CaliPlus100();
+    void CaliPlus10();
+    void CaliPlus1();
+    void CaliMinus10000();
+    void CaliMinus1000();
+    void CaliMinus100();
+    void CaliMinus10();
+    void CaliMinus1();
+    void SetCalRegValue();
+    void SetRedValueOfCaliRegister();
+    void SetCalOddReg();
+    void SetCs0tRegister();
+    void SetCs1tRegister();
+    void SetM0IntegrTime();
+    void SetTaster10Function();
+    void SetTaster11Function();
+    void SetTaster20Function();
+    void SetTaster21Function();
+    void GetCFN();
+    void SetCFN();
+    void SetCalManAddress(int address);
+    void SetCalmanAddrModeEnab(bool on);
+    void ReadComCaliValuesFromZEMO();
+    void RequestComCaliTimer();
+    void WriteComCaliValuesIntoZEMO();
+    void SetComCaliValuesTimer();
+    void SaveComCaliValuesToFile();
+    void ReadComCaliValuesFromFile();
+    void ReadCaliValuesFromZEMO();
+    void SaveCaliValuesToFile();
+    void SetCaliFilePath();
+    void RequestCaliValuesTimer();
+    void CancelReadCaliValuesFromZEMO();
+    void ReadCaliValuesFromFile();
+    void WriteCaliValuesToZEMO();
+    void WriteCaliFileToZEMOKTimer();
+    void OnTimerCalManMonRequest();
+
+protected:
+    bool writeCaliFileLine(const QString &line);
+    // The pacing counters of the calibration-list and common-values reads.
+    CListPacer listPacer;
+    CCalManMonitorDlg calManMonitorDlg;
+    int calManMonRequestIndex = 0;
+    // A pulse's query and reset follow its press after these times.
+    int pulseQueryDelayMs = 100;
+    int pulseOneResetMs = 500;
+    int pulseZeroResetMs = 300;
+
+private:
+    void connectCalibrationEditing();
+    void connectCalibrationTransfers();
+    void stepCalRegister(int step);
+    QString checkedCalRegister() const;
+    void sendNominalValue(int channel);
+    void sendPulse(QLineEdit *registerLine, bool one);
+    QString pulseCommand(QLineEdit *registerLine, const QString &value) const;
+    ManufacturerFields manufacturerFields() const;
+    bool calibrationTransferRunning() const;
+    void setTransferControlsEnabled(bool enabled);
+    QString commonValuesPrefix() const;
+    void resetCommonValuesPage();
+    void setCommonValue(const QString &name, const QString &value, bool flagIsNonZero);
+    QString commonValue(const QString &name) const;
+    bool confirmEmptyManufacturer();
+    void endCommonValuesRead(bool timedOut);
+    void endCommonValuesWrite();
+    bool openCalibrationFile();
+    void startListRead(int firstAddress);
+    bool nextListAddress();
+    void endListRead(bool cancelled);
+    void endFileWrite();
+    QString nextFileWriteLine();
+    // --- end calibration tab editing and transfers ---
 };
