@@ -47,6 +47,7 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
     connectCalibrationTransfers();
     trivo_initTab();
     InitOtvTab();
+    ruv_initTab();
     setUpInterfaceWidgets();
     InitTransmitFields();
     rawReceiveLogActive = false;

@@ -25,6 +25,7 @@ public:
             {"rxTxLabelTimer", &rxTxLabelTimer},
             {"binaryTimer", &binaryTimer},
             {"pyTestBusyTimer", &pyTestBusyTimer},
+            {"ruvTimer", &ruvTimer},
         };
         return members.value(name, nullptr);
     }
@@ -128,6 +129,11 @@ const char *const rowText[] = {
     "py_cmd_test_open_xls_input_button|clicked()|py_cmd_test_open_xls_test_file()",
     "terminalTabWidget|currentChanged(int)|changedTabWidgetTab()",
     "pyTestBusyTimer|timeout()|py_cmd_tester_test_running_gui_update()",
+    // RUV tab
+    "TabWidget|currentChanged(int)|ruv_checkForChangeToRuvTab(int)",
+    "window|interfaceConnected()|ruv_onInterfaceConnected()",
+    "window|interfaceDisconnected()|ruv_onInterfaceDisconnected()",
+    "ruvTimer|timeout()|ruv_onTimerSendRuvCommand()",
 };
 
 QList<Row> rows()
