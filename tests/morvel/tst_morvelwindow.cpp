@@ -318,6 +318,73 @@ private slots:
         QCOMPARE(w.ui.MorvelSetAndMonitorHeaterRampGradientButton_2->text(), QStringLiteral("Gradient"));
     }
 
+
+    void rangeCheckWarnsButShows()
+    {
+        Bench bench;
+        MorvelWindow &w = bench.window;
+        w.ui.MorvelStatusSettingsEnableRangeCheck->click();
+        QVERIFY(bench.answer("#0 >S0:5000", [&] {
+            return w.ui.MorvelSetAndMonitorCathodeStatusSetVSetLabelValue->text() == "5000";
+        }));
+        QVERIFY(w.output().contains("Warning: Value 5000 of command S0, address 0 out of range!"));
+        bench.rangeOf60kV();
+        QCOMPARE(w.ui.MorvelSetAndMonitorCathodeOtherVRangeLabelValue->text(), QStringLiteral("60kV"));
+        QCOMPARE(w.ui.MorvelSetAndMonitorCathodeSliderV->maximum(), 60000.0);
+        w.ui.dbgEdit->clear();
+        QVERIFY(bench.answer("#0 >M0:60000", [&] {
+            return w.ui.MorvelSetAndMonitorCathodeMonitorVActualLCD->value() == 60000;
+        }));
+        QVERIFY(!w.output().contains("Warning"));
+    }
+
+    // With set overwrite the answers move the set-value widgets, still without a command back.
+    void setOverwrite()
+    {
+        Bench bench;
+        MorvelWindow &w = bench.window;
+        bench.rangeOf60kV();
+        QVERIFY(bench.answer("#0 >KMIO:1", [&] { return true; }));
+        QTest::qWait(100);
+        QVERIFY(!w.ui.MorvelSetAndMonitorCathodeOtherMicroFlashoverON_OFFButton->isChecked());
+        w.ui.MorvelStatusSettingsEnableSetOverwrite->click();
+        QVERIFY(bench.answer("#0 >KMIO:1", [&] {
+            return w.ui.MorvelSetAndMonitorCathodeOtherMicroFlashoverON_OFFButton->text() == "KMI ON";
+        }));
+        QVERIFY(bench.answer("#0 >S0:30001", [&] {
+            return w.ui.MorvelSetAndMonitorCathodeV_LineEdit->text() == "30001";
+        }));
+        QCOMPARE(w.ui.MorvelSetAndMonitorCathodeV_SpinBox->value(), 51);
+        QVERIFY(bench.answer("#1 >S2:0.0003", [&] {
+            return w.ui.MorvelSetAndMonitorEmissionStatusSetISetLineEdit->styleSheet().contains("255, 0, 0");
+        }));
+        QCOMPARE(bench.sentWithin(200), QStringList());
+    }
+
+    void hardwareResetPulse()
+    {
+        Bench bench;
+        QElapsedTimer clock;
+        clock.start();
+        bench.window.ui.MorvelStatusDevice0SwtichResetHWButton->click();
+        QCOMPARE(bench.sent(1), QStringList{"#0 >B0 1"});
+        QCOMPARE(bench.sent(1, 3000), QStringList{"#0 >B0 0"});
+        QVERIFY(clock.elapsed() >= 250);
+    }
+
+    void percentageScale()
+    {
+        Bench bench;
+        MorvelWindow &w = bench.window;
+        w.ui.MorvelStatusDeviceUIsettingsSliderScalePercentageCheckBox->click();
+        QCOMPARE(w.ui.MorvelSetAndMonitorHeaterISlider->maximum(), 100.0);
+        w.ui.MorvelStatusDeviceUIsettingsSliderScalePercentageCheckBox->click();
+        QCOMPARE(w.ui.MorvelSetAndMonitorHeaterISlider->maximum(), 4.0);
+        QCOMPARE(w.ui.MorvelSetAndMonitorWehneltSliderV->maximum(), 4000.0);
+        QCOMPARE(w.ui.MorvelSetAndMonitorCathodeSliderV->maximum(), 100.0); // no range: unchanged
+        QCOMPARE(bench.sentWithin(100), QStringList());
+    }
+
     // --- administration ---
 
     void administration()
