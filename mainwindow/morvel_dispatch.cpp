@@ -4,14 +4,8 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "devicetabs/morvelrange.h"
-#include "devicetabs/morvelsecrets.h"
-#include "mainwindow/morvelflashtool.h"
 
 #include <QSignalBlocker>
-
-namespace {
-constexpr double microamperes = 1000000.0;
-} // namespace
 
 void Zol_Terminal_QT::delegateMorvelCommandToUI(int address, const QString &registerName,
                                                 const QString &valueText, double value)
