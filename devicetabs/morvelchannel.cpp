@@ -7,7 +7,8 @@ constexpr float emissionUnit = 0.000001f; // amperes per microampere
 }
 
 MorvelChannel::MorvelChannel(Id id, float cathodeFullScale)
-    : id_(id), low_(0.0f)
+    : id_(id)
+    , low_(0.0f)
 {
     switch (id) {
     case Cathode: high_ = cathodeFullScale; break;

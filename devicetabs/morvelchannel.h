@@ -14,9 +14,9 @@ public:
 
     Id id() const { return id_; }
     int address() const { return id_ == Cathode ? 0 : 1; }
-    QString setRegister() const;    // S0, S0, S1, S2
-    QString onRegister() const;     // BON, BON, BON1; empty for the emission
-    QString rampRegister() const;   // S0R, S0R, S1R, S2R
+    QString setRegister() const;       // S0, S0, S1, S2
+    QString onRegister() const;        // BON, BON, BON1; empty for the emission
+    QString rampRegister() const;      // S0R, S0R, S1R, S2R
     QString behaviourRegister() const; // S0B, S0B, S1B, S2B
 
     // The wire text of a fraction of the span (1.0 = 100 %), 'g' with 6 digits.

@@ -33,10 +33,11 @@ QString MorvelFlashAnswer::deviceCrc(const QString &text)
 
 QString MorvelFlashAnswer::stepText(int step)
 {
-    static const QStringList texts = {
-        "0 Bootload mode ready", "1 Flash unlock", "2 Flash lock", "3 Erase firmware sectors",
-        "4 Reset error flags", "5 Check magic", "6 Delete magic", "7 Write magic",
-        "8 Check fwpart CRC", "9 Check firmware CRC", "10 Restart"};
+    static const QStringList texts
+        = {"0 Bootload mode ready",    "1 Flash unlock",      "2 Flash lock",
+           "3 Erase firmware sectors", "4 Reset error flags", "5 Check magic",
+           "6 Delete magic",           "7 Write magic",       "8 Check fwpart CRC",
+           "9 Check firmware CRC",     "10 Restart"};
     return step >= 0 && step < texts.size() ? texts.at(step) : QStringLiteral("Unknown Command");
 }
 

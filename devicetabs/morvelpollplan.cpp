@@ -80,10 +80,15 @@ QVector<MorvelQuery> caliStep(int step, int caliIndex)
 {
     switch (step) {
     case 1:
-        return at(0, {QStringLiteral("CS%1GP").arg(caliIndex), QStringLiteral("CS%1OP").arg(caliIndex),
-                      "CS1GP", "CS1OP", "CM0GP", "CM0O", "CM1GP", "CM1O"});
-    case 2: return at(1, {"CS1GP", "CS1OP"}) + at(2, {"CM2GP", "CM2O", "CM3GP", "CM3O", "CM6GP", "CM6O"});
-    case 3: return at(1, {"CS0GP", "CS0OP"}) + at(2, {"CM0GP", "CM0O", "CM1GP", "CM1O", "CM5GP", "CM5O"});
+        return at(0,
+                  {QStringLiteral("CS%1GP").arg(caliIndex), QStringLiteral("CS%1OP").arg(caliIndex),
+                   "CS1GP", "CS1OP", "CM0GP", "CM0O", "CM1GP", "CM1O"});
+    case 2:
+        return at(1, {"CS1GP", "CS1OP"})
+               + at(2, {"CM2GP", "CM2O", "CM3GP", "CM3O", "CM6GP", "CM6O"});
+    case 3:
+        return at(1, {"CS0GP", "CS0OP"})
+               + at(2, {"CM0GP", "CM0O", "CM1GP", "CM1O", "CM5GP", "CM5O"});
     case 4: return at(1, {"CS2GP", "CS2OP"}) + at(2, {"CM4GP", "CM4O", "CM7GP", "CM7O"});
     }
     return {};

@@ -14,8 +14,8 @@ enum cathodeVoltageRange : qint32 {
 struct MorvelRange
 {
     cathodeVoltageRange code = RangeNoValue;
-    QString text;          // "60kV" ... "20kV", "No value!"
-    float fullScale = 0;   // volts; 0 while no range is known
+    QString text;              // "60kV" ... "20kV", "No value!"
+    float fullScale = 0;       // volts; 0 while no range is known
     int calibrationIndex = -1; // the n of CSnOP/CSnGP at #0; -1 without a range
 
     // Every code other than 0, 2, 3 and 4 is "no range known".

@@ -31,7 +31,9 @@ QString setting(const char *key)
 QString MorvelSecrets::loginToken(enUserClass userClass)
 {
     const TokenSetting &entry = tokenSettings[userClass];
-    return QSettings().value(QLatin1String(entry.key), QLatin1String(entry.defaultToken)).toString();
+    return QSettings()
+        .value(QLatin1String(entry.key), QLatin1String(entry.defaultToken))
+        .toString();
 }
 
 int MorvelSecrets::userClassOfToken(const QString &token)
@@ -60,7 +62,7 @@ QString MorvelSecrets::factoryResetWord()
 bool MorvelSecrets::WriteGuard::isValid() const
 {
     return registerName.size() == 5 && unlockValue.size() == 1 && lockValue.size() == 1
-        && unlockValue != lockValue && !registerName.contains(QLatin1Char(' '));
+           && unlockValue != lockValue && !registerName.contains(QLatin1Char(' '));
 }
 
 MorvelSecrets::WriteGuard MorvelSecrets::writeGuard()

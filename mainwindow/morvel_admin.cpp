@@ -196,8 +196,8 @@ void Zol_Terminal_QT::toggleServiceLogCommandUI(int userClass)
 void Zol_Terminal_QT::updateAccessLevelLabel(int userClass)
 {
     QLabel *label = ui.MorvelStatusDevice0AccessLevelLabel;
-    const QString word = userClass < 0 ? QStringLiteral("UNKNOWN")
-                                       : MorvelSecrets::userClassWord(userClass);
+    const QString word
+        = userClass < 0 ? QStringLiteral("UNKNOWN") : MorvelSecrets::userClassWord(userClass);
     label->setText(word);
     if (word.isEmpty()) {
         label->setEnabled(false);

@@ -54,7 +54,8 @@ void Zol_Terminal_QT::morvelAddCommonRows(int address)
             morvelStoreFirmwareText(a.address, a.registerName, a.valueText);
         });
     }
-    rows.insert("HIS", [this](const MorvelAnswer &a) { printErrorLogOutput(a.valueText, a.address); });
+    rows.insert("HIS",
+                [this](const MorvelAnswer &a) { printErrorLogOutput(a.valueText, a.address); });
 }
 
 void Zol_Terminal_QT::morvelAddCathodeRows()
@@ -80,8 +81,8 @@ void Zol_Terminal_QT::morvelAddCathodeRows()
     rows.insert("DILVAC", ledRow(ui.MorvelStatusDevice0StatusVakuumCheckBox));
     rows.insert("D1", ledRow(ui.MorvelStatusDevice0StatusIntReleaseCheckBox));
     rows.insert("ARC", textRow(ui.MorvelStatusDevice0ArcLabelValue));
-    rows.insert("M0", morvelLcdRow(ui.MorvelSetAndMonitorCathodeMonitorVActualLCD, 0, 1.0,
-                                   nullptr, fullScale));
+    rows.insert("M0", morvelLcdRow(ui.MorvelSetAndMonitorCathodeMonitorVActualLCD, 0, 1.0, nullptr,
+                                   fullScale));
     rows.insert("M1", morvelLcdRow(ui.MorvelSetAndMonitorCathodeMonitorILCD, 2, microamperes,
                                    nullptr, &morvelCathodeINominal));
     rows.insert("DVR", ledRow(ui.MorvelSetAndMonitorCathodeStatusVREGCheckBox));
@@ -90,8 +91,8 @@ void Zol_Terminal_QT::morvelAddCathodeRows()
     rows.insert("D3", ledRow(ui.MorvelSetAndMonitorCathodeStatusOvervoltageCheckBox));
     rows.insert("D4", ledRow(ui.MorvelSetAndMonitorCathodeStatusOvercurrentCheckBox));
     rows.insert("D9", ledRow(ui.MorvelSetAndMonitorCathodeStatusMicroFlashoverCheckBox));
-    const MorvelAnswerRow setLabel =
-        morvelLabelRow(ui.MorvelSetAndMonitorCathodeStatusSetVSetLabelValue, 0, 1.0, nullptr, fullScale);
+    const MorvelAnswerRow setLabel = morvelLabelRow(
+        ui.MorvelSetAndMonitorCathodeStatusSetVSetLabelValue, 0, 1.0, nullptr, fullScale);
     rows.insert("S0", [this, setLabel](const MorvelAnswer &a) {
         setLabel(a);
         setReceivedDisplay(ui.MorvelSetAndMonitorCathodeSetVLCD, a.value, 0);
@@ -100,7 +101,8 @@ void Zol_Terminal_QT::morvelAddCathodeRows()
     });
     rows.insert("S0A", morvelLabelRow(ui.MorvelSetAndMonitorCathodeStatusSetVActualLabelValue, 0,
                                       1.0, nullptr, fullScale));
-    rows.insert("KMI", morvelLabelRow(ui.MorvelSetAndMonitorCathodeOtherMicroFlashoverCountLabelValue, 0));
+    rows.insert("KMI",
+                morvelLabelRow(ui.MorvelSetAndMonitorCathodeOtherMicroFlashoverCountLabelValue, 0));
     rows.insert("KMIO", [this](const MorvelAnswer &a) {
         if (!morvelSetOverwriteEnabled)
             return;
@@ -112,10 +114,14 @@ void Zol_Terminal_QT::morvelAddCathodeRows()
         setReceivedIndex(ui.MorvelSetAndMonitorCathodeRampBehaviorValueComboBox, a.value);
     });
     rows.insert("S0S", morvelLabelRow(ui.MorvelSetAndMonitorCathodeRampDeltaValueLabel, 0));
-    rows.insert("CM0O", morvelCalibrationRow(ui.MorvelSetAndMonitorCathodeCalibrateMonVOffsetValueLineEdit));
-    rows.insert("CM0GP", morvelCalibrationRow(ui.MorvelSetAndMonitorCathodeCalibrateMonVGainValueLineEdit));
-    rows.insert("CM1O", morvelCalibrationRow(ui.MorvelSetAndMonitorCathodeCalibrateMonIOffsetValueLineEdit));
-    rows.insert("CM1GP", morvelCalibrationRow(ui.MorvelSetAndMonitorCathodeCalibrateMonIGainValueLineEdit));
+    rows.insert("CM0O", morvelCalibrationRow(
+                            ui.MorvelSetAndMonitorCathodeCalibrateMonVOffsetValueLineEdit));
+    rows.insert("CM0GP",
+                morvelCalibrationRow(ui.MorvelSetAndMonitorCathodeCalibrateMonVGainValueLineEdit));
+    rows.insert("CM1O", morvelCalibrationRow(
+                            ui.MorvelSetAndMonitorCathodeCalibrateMonIOffsetValueLineEdit));
+    rows.insert("CM1GP",
+                morvelCalibrationRow(ui.MorvelSetAndMonitorCathodeCalibrateMonIGainValueLineEdit));
 }
 
 void Zol_Terminal_QT::morvelAddHeaterWehneltRows()
@@ -128,37 +134,45 @@ void Zol_Terminal_QT::morvelAddHeaterWehneltRows()
     rows.insert("BON1", toggleRow(ui.MorvelSetAndMonitorHeaterControlONButton));
     rows.insert("DIR1", ledRow(ui.MorvelSetAndMonitorHeaterStatusIREGCheckBox));
     rows.insert("DON1", ledRow(ui.MorvelSetAndMonitorHeaterStatusONSTATCheckBox));
-    rows.insert("M16", morvelLcdRow(ui.MorvelSetAndMonitorHeaterStatusISetLCD, 3, 1.0, nullptr, heaterI));
-    rows.insert("M13", morvelLcdRow(ui.MorvelSetAndMonitorHeaterSliderILCD, 3, 1.0, nullptr, heaterI));
-    rows.insert("M12", morvelLcdRow(ui.MorvelSetAndMonitorHeaterSliderVLCD, 3, 1.0, nullptr, heaterV));
-    const MorvelAnswerRow heaterSet =
-        morvelLabelRow(ui.MorvelSetAndMonitorHeaterStatusSetILabelValue, 3, 1.0, nullptr, heaterI);
+    rows.insert("M16",
+                morvelLcdRow(ui.MorvelSetAndMonitorHeaterStatusISetLCD, 3, 1.0, nullptr, heaterI));
+    rows.insert("M13",
+                morvelLcdRow(ui.MorvelSetAndMonitorHeaterSliderILCD, 3, 1.0, nullptr, heaterI));
+    rows.insert("M12",
+                morvelLcdRow(ui.MorvelSetAndMonitorHeaterSliderVLCD, 3, 1.0, nullptr, heaterV));
+    const MorvelAnswerRow heaterSet = morvelLabelRow(
+        ui.MorvelSetAndMonitorHeaterStatusSetILabelValue, 3, 1.0, nullptr, heaterI);
     rows.insert("S1", [this, heaterSet](const MorvelAnswer &a) {
         if (morvelSetOverwriteEnabled)
             heaterSetWidgetsFromText(a.valueText);
         heaterSet(a);
     });
-    rows.insert("S1A", morvelLabelRow(ui.MorvelSetAndMonitorHeaterStatusActualILabelValue, 3, 1.0, nullptr, heaterI));
+    rows.insert("S1A", morvelLabelRow(ui.MorvelSetAndMonitorHeaterStatusActualILabelValue, 3, 1.0,
+                                      nullptr, heaterI));
     rows.insert("S1R", morvelLabelRow(ui.MorvelSetAndMonitorHeaterRampGradientLabelValue, 3));
     rows.insert("S1B", [this](const MorvelAnswer &a) {
         setReceivedIndex(ui.MorvelSetAndMonitorHeaterRampBehaviorValueComboBox_2, a.value);
     });
     rows.insert("S1S", morvelLabelRow(ui.MorvelSetAndMonitorHeaterRampDeltaValueLabel_2, 3));
     rows.insert("D0", ledRow(ui.MorvelSetAndMonitorHeaterStatusOvertempCheckBox));
-    rows.insert("CS1OP", morvelCalibrationRow(ui.MorvelSetAndMonitorHeaterCalibrateSetIOffsetValueLineEdit));
-    rows.insert("CS1GP", morvelCalibrationRow(ui.MorvelSetAndMonitorHeaterCalibrateSetIGainValueLineEdit));
+    rows.insert("CS1OP",
+                morvelCalibrationRow(ui.MorvelSetAndMonitorHeaterCalibrateSetIOffsetValueLineEdit));
+    rows.insert("CS1GP",
+                morvelCalibrationRow(ui.MorvelSetAndMonitorHeaterCalibrateSetIGainValueLineEdit));
 
     rows.insert("BON", toggleRow(ui.MorvelSetAndMonitorWehneltControlONButton));
-    const MorvelAnswerRow wehneltSet =
-        morvelLabelRow(ui.MorvelSetAndMonitorWehneltStatusSetVSetValueLabel, 1, 1.0, wLow, wHigh);
+    const MorvelAnswerRow wehneltSet
+        = morvelLabelRow(ui.MorvelSetAndMonitorWehneltStatusSetVSetValueLabel, 1, 1.0, wLow, wHigh);
     rows.insert("S0", [this, wehneltSet](const MorvelAnswer &a) {
         wehneltSet(a);
         if (morvelSetOverwriteEnabled)
             wehneltSetWidgetsFromText(a.valueText);
     });
-    rows.insert("S0A", morvelLabelRow(ui.MorvelSetAndMonitorWehneltStatusSetVActualValueLabel, 1, 1.0, wLow, wHigh));
+    rows.insert("S0A", morvelLabelRow(ui.MorvelSetAndMonitorWehneltStatusSetVActualValueLabel, 1,
+                                      1.0, wLow, wHigh));
     rows.insert("M10", morvelLcdRow(ui.MorvelSetAndMonitorWehneltSliderVLCD, 1, 1.0, wLow, wHigh));
-    rows.insert("M15", morvelLcdRow(ui.MorvelSetAndMonitorWehneltStatusVSetLCD, 2, 1.0, wLow, wHigh));
+    rows.insert("M15",
+                morvelLcdRow(ui.MorvelSetAndMonitorWehneltStatusVSetLCD, 2, 1.0, wLow, wHigh));
     rows.insert("M11", morvelLcdRow(ui.MorvelSetAndMonitorWehneltSliderILCD, 2, microamperes,
                                     nullptr, &morvelWehneltINominal));
     rows.insert("DVR", ledRow(ui.MorvelSetAndMonitorWehneltStatusVREGCheckBox));
@@ -169,8 +183,10 @@ void Zol_Terminal_QT::morvelAddHeaterWehneltRows()
         setReceivedIndex(ui.MorvelSetAndMonitorWehneltRampBehaviorValueComboBox, a.value);
     });
     rows.insert("S0S", morvelLabelRow(ui.MorvelSetAndMonitorWehneltRampDeltaValueLabel, 1));
-    rows.insert("CS0OP", morvelCalibrationRow(ui.MorvelSetAndMonitorWehneltCalibrateSetVOffsetValueLineEdit));
-    rows.insert("CS0GP", morvelCalibrationRow(ui.MorvelSetAndMonitorWehneltCalibrateSetVGainValueLineEdit));
+    rows.insert("CS0OP", morvelCalibrationRow(
+                             ui.MorvelSetAndMonitorWehneltCalibrateSetVOffsetValueLineEdit));
+    rows.insert("CS0GP",
+                morvelCalibrationRow(ui.MorvelSetAndMonitorWehneltCalibrateSetVGainValueLineEdit));
     rows.insert("M0", morvelLcdRow(ui.MorvelStatusDevice1HotBoxLCD, 1));
     rows.insert("M1", morvelLcdRow(ui.MorvelStatusDevice1ShuntHeaterLCD, 1));
     rows.insert("M2", morvelLcdRow(ui.MorvelStatusDevice1OPVWehneltLCD, 1));
@@ -181,39 +197,53 @@ void Zol_Terminal_QT::morvelAddEmissionRows()
     auto &rows = morvelAnswerRows[1];
     const float *nominal = &morvelEmissionINominal;
     const double scale = double(1.0f / morvelEmissionIUnit); // amperes to microamperes
-    const MorvelAnswerRow setLabel =
-        morvelLabelRow(ui.MorvelSetAndMonitorEmissionStatusSetISetValueLabel, 2, scale, nullptr, nominal);
+    const MorvelAnswerRow setLabel = morvelLabelRow(
+        ui.MorvelSetAndMonitorEmissionStatusSetISetValueLabel, 2, scale, nullptr, nominal);
     rows.insert("S2", [this, setLabel](const MorvelAnswer &a) {
         setLabel(a);
         if (morvelSetOverwriteEnabled)
             emissionCheckAndSetWidgets(a.valueText);
     });
-    rows.insert("S2A", morvelLabelRow(ui.MorvelSetAndMonitorEmissionSetIActualValueLabel, 2, scale, nullptr, nominal));
-    rows.insert("M14", morvelLcdRow(ui.MorvelSetAndMonitorEmissionSliderILCD, 2, scale, nullptr, nominal));
-    rows.insert("M17", morvelLcdRow(ui.MorvelSetAndMonitorEmissionStatusISetLCD, 2, scale, nullptr, nominal));
+    rows.insert("S2A", morvelLabelRow(ui.MorvelSetAndMonitorEmissionSetIActualValueLabel, 2, scale,
+                                      nullptr, nominal));
+    rows.insert("M14",
+                morvelLcdRow(ui.MorvelSetAndMonitorEmissionSliderILCD, 2, scale, nullptr, nominal));
+    rows.insert("M17", morvelLcdRow(ui.MorvelSetAndMonitorEmissionStatusISetLCD, 2, scale, nullptr,
+                                    nominal));
     rows.insert("D1", ledRow(ui.MorvelSetAndMonitorEmissionOtherReleaseCheckBox));
     rows.insert("D2", ledRow(ui.MorvelSetAndMonitorEmissionOtherOKCheckBox));
-    rows.insert("S2R", morvelLabelRow(ui.MorvelSetAndMonitorEmissionRampGradientLabelValue, 2, scale));
+    rows.insert("S2R",
+                morvelLabelRow(ui.MorvelSetAndMonitorEmissionRampGradientLabelValue, 2, scale));
     rows.insert("S2B", [this](const MorvelAnswer &a) {
         setReceivedIndex(ui.MorvelSetAndMonitorEmissionRampBehaviorValueComboBox, a.value);
     });
     rows.insert("S2S", morvelLabelRow(ui.MorvelSetAndMonitorEmissionRampDeltaValueLabel, 2, scale));
-    rows.insert("CS2OP", morvelCalibrationRow(ui.MorvelSetAndMonitorEmissionCalibrateSetIOffsetLineEdit));
-    rows.insert("CS2GP", morvelCalibrationRow(ui.MorvelSetAndMonitorEmissionCalibrateSetIGainLineEdit));
+    rows.insert("CS2OP",
+                morvelCalibrationRow(ui.MorvelSetAndMonitorEmissionCalibrateSetIOffsetLineEdit));
+    rows.insert("CS2GP",
+                morvelCalibrationRow(ui.MorvelSetAndMonitorEmissionCalibrateSetIGainLineEdit));
 }
 
 void Zol_Terminal_QT::morvelAddCalibrationRows()
 {
     auto &rows = morvelAnswerRows[2];
     const std::pair<QLineEdit *, QLineEdit *> monitors[] = {
-        {ui.MorvelSetAndMonitorWehneltCalibrateMonVgainValueLineEdit, ui.MorvelSetAndMonitorWehneltCalibrateMonVOffsetValueLineEdit},
-        {ui.MorvelSetAndMonitorWehneltCalibrateMonIGainValueLineEdit, ui.MorvelSetAndMonitorWehneltCalibrateMonIOffsetValueLineEdit},
-        {ui.MorvelSetAndMonitorHeaterCalibrateMonVgainValueLineEdit, ui.MorvelSetAndMonitorHeaterCalibrateMonVOffsetValueLineEdit},
-        {ui.MorvelSetAndMonitorHeaterCalibrateMonIGainValueLineEdit, ui.MorvelSetAndMonitorHeaterCalibrateMonIOffsetValueLineEdit},
-        {ui.MorvelSetAndMonitorEmissionCalibrateMonIGainLineEdit, ui.MorvelSetAndMonitorEmissionCalibrateMonIOffsetLineEdit},
-        {ui.MorvelSetAndMonitorWehneltCalibrateMonSetVGainValueLineEdit, ui.MorvelSetAndMonitorWehneltCalibrateMonSetVOffsetValueLineEdit},
-        {ui.MorvelSetAndMonitorHeaterCalibrateMonSetIGainValueLineEdit, ui.MorvelSetAndMonitorHeaterCalibrateMonSetIOffsetValueLineEdit},
-        {ui.MorvelSetAndMonitorEmissionCalibrateMonSetIGainLineEdit, ui.MorvelSetAndMonitorEmissionCalibrateMonSetIOffsetLineEdit},
+        {ui.MorvelSetAndMonitorWehneltCalibrateMonVgainValueLineEdit,
+         ui.MorvelSetAndMonitorWehneltCalibrateMonVOffsetValueLineEdit},
+        {ui.MorvelSetAndMonitorWehneltCalibrateMonIGainValueLineEdit,
+         ui.MorvelSetAndMonitorWehneltCalibrateMonIOffsetValueLineEdit},
+        {ui.MorvelSetAndMonitorHeaterCalibrateMonVgainValueLineEdit,
+         ui.MorvelSetAndMonitorHeaterCalibrateMonVOffsetValueLineEdit},
+        {ui.MorvelSetAndMonitorHeaterCalibrateMonIGainValueLineEdit,
+         ui.MorvelSetAndMonitorHeaterCalibrateMonIOffsetValueLineEdit},
+        {ui.MorvelSetAndMonitorEmissionCalibrateMonIGainLineEdit,
+         ui.MorvelSetAndMonitorEmissionCalibrateMonIOffsetLineEdit},
+        {ui.MorvelSetAndMonitorWehneltCalibrateMonSetVGainValueLineEdit,
+         ui.MorvelSetAndMonitorWehneltCalibrateMonSetVOffsetValueLineEdit},
+        {ui.MorvelSetAndMonitorHeaterCalibrateMonSetIGainValueLineEdit,
+         ui.MorvelSetAndMonitorHeaterCalibrateMonSetIOffsetValueLineEdit},
+        {ui.MorvelSetAndMonitorEmissionCalibrateMonSetIGainLineEdit,
+         ui.MorvelSetAndMonitorEmissionCalibrateMonSetIOffsetLineEdit},
     };
     for (int q = 0; q < 8; ++q) {
         rows.insert(QStringLiteral("CM%1GP").arg(q), morvelCalibrationRow(monitors[q].first));
@@ -237,25 +267,34 @@ void Zol_Terminal_QT::morvelAddAnalogOutputRows()
     };
     const Output outputs[] = {
         {ui.MorvelAnalogOutputWehneltVactualLCD, 1, 1.0, &morvelWehneltVMin, &morvelWehneltVMax,
-         ui.MorvelAnalogOutputWehneltVactualOffsetLineEdit, ui.MorvelAnalogOutputWehneltVactualGainLineEdit},
+         ui.MorvelAnalogOutputWehneltVactualOffsetLineEdit,
+         ui.MorvelAnalogOutputWehneltVactualGainLineEdit},
         {ui.MorvelAnalogOutputWehneltIactualLCD, 2, micro, nullptr, &morvelWehneltINominal,
-         ui.MorvelAnalogOutputWehneltIactualOffsetLineEdit, ui.MorvelAnalogOutputWehneltIactualGainLineEdit},
+         ui.MorvelAnalogOutputWehneltIactualOffsetLineEdit,
+         ui.MorvelAnalogOutputWehneltIactualGainLineEdit},
         {ui.MorvelAnalogOutputHeaterVactualLCD, 3, 1.0, nullptr, &morvelHeaterVNominal,
-         ui.MorvelAnalogOutputHeaterVactualOffsetLineEdit, ui.MorvelAnalogOutputHeaterVactualGainLineEdit},
+         ui.MorvelAnalogOutputHeaterVactualOffsetLineEdit,
+         ui.MorvelAnalogOutputHeaterVactualGainLineEdit},
         {ui.MorvelAnalogOutputHeaterIactualLCD, 3, 1.0, nullptr, &morvelHeaterINominal,
-         ui.MorvelAnalogOutputHeaterIactualOffsetLineEdit, ui.MorvelAnalogOutputHeaterIactualGainLineEdit},
+         ui.MorvelAnalogOutputHeaterIactualOffsetLineEdit,
+         ui.MorvelAnalogOutputHeaterIactualGainLineEdit},
         {ui.MorvelAnalogOutputEmissionIactualLCD, 2, micro, nullptr, &morvelEmissionINominal,
-         ui.MorvelAnalogOutputEmissionIactualOffsetLineEdit, ui.MorvelAnalogOutputEmissionIactualGainLineEdit},
+         ui.MorvelAnalogOutputEmissionIactualOffsetLineEdit,
+         ui.MorvelAnalogOutputEmissionIactualGainLineEdit},
         {ui.MorvelAnalogOutputWehneltVsetLCD, 1, 1.0, &morvelWehneltVMin, &morvelWehneltVMax,
-         ui.MorvelAnalogOutputWehneltVsetOffsetLineEdit, ui.MorvelAnalogOutputWehneltVsetGainLineEdit},
+         ui.MorvelAnalogOutputWehneltVsetOffsetLineEdit,
+         ui.MorvelAnalogOutputWehneltVsetGainLineEdit},
         {ui.MorvelAnalogOutputHeaterIsetLCD, 3, 1.0, nullptr, &morvelHeaterINominal,
-         ui.MorvelAnalogOutputHeaterIsetOffsetLineEdit, ui.MorvelAnalogOutputHeaterIsetGainLineEdit},
+         ui.MorvelAnalogOutputHeaterIsetOffsetLineEdit,
+         ui.MorvelAnalogOutputHeaterIsetGainLineEdit},
         {ui.MorvelAnalogOutputEmissionIsetLCD, 2, micro, nullptr, &morvelEmissionINominal,
-         ui.MorvelAnalogOutputEmissionIsetOffsetLineEdit, ui.MorvelAnalogOutputEmissionIsetGainLineEdit},
+         ui.MorvelAnalogOutputEmissionIsetOffsetLineEdit,
+         ui.MorvelAnalogOutputEmissionIsetGainLineEdit},
     };
     for (int q = 0; q < 8; ++q) {
         const Output &o = outputs[q];
-        rows.insert(QStringLiteral("M%1").arg(q), morvelLcdRow(o.display, o.decimals, o.scale, o.low, o.high));
+        rows.insert(QStringLiteral("M%1").arg(q),
+                    morvelLcdRow(o.display, o.decimals, o.scale, o.low, o.high));
         rows.insert(QStringLiteral("CS%1OP").arg(q), morvelCalibrationRow(o.offset));
         rows.insert(QStringLiteral("CS%1GP").arg(q), morvelCalibrationRow(o.gain));
     }

@@ -50,14 +50,22 @@ void Zol_Terminal_QT::morvelSetUpCalibration()
         {ui.MorvelSetAndMonitorEmissionCalibrateMonSetIGainLineEdit, 2, "CM7GP"},
     };
     QLineEdit *analog[8][2] = {
-        {ui.MorvelAnalogOutputWehneltVactualOffsetLineEdit, ui.MorvelAnalogOutputWehneltVactualGainLineEdit},
-        {ui.MorvelAnalogOutputWehneltIactualOffsetLineEdit, ui.MorvelAnalogOutputWehneltIactualGainLineEdit},
-        {ui.MorvelAnalogOutputHeaterVactualOffsetLineEdit, ui.MorvelAnalogOutputHeaterVactualGainLineEdit},
-        {ui.MorvelAnalogOutputHeaterIactualOffsetLineEdit, ui.MorvelAnalogOutputHeaterIactualGainLineEdit},
-        {ui.MorvelAnalogOutputEmissionIactualOffsetLineEdit, ui.MorvelAnalogOutputEmissionIactualGainLineEdit},
-        {ui.MorvelAnalogOutputWehneltVsetOffsetLineEdit, ui.MorvelAnalogOutputWehneltVsetGainLineEdit},
-        {ui.MorvelAnalogOutputHeaterIsetOffsetLineEdit, ui.MorvelAnalogOutputHeaterIsetGainLineEdit},
-        {ui.MorvelAnalogOutputEmissionIsetOffsetLineEdit, ui.MorvelAnalogOutputEmissionIsetGainLineEdit},
+        {ui.MorvelAnalogOutputWehneltVactualOffsetLineEdit,
+         ui.MorvelAnalogOutputWehneltVactualGainLineEdit},
+        {ui.MorvelAnalogOutputWehneltIactualOffsetLineEdit,
+         ui.MorvelAnalogOutputWehneltIactualGainLineEdit},
+        {ui.MorvelAnalogOutputHeaterVactualOffsetLineEdit,
+         ui.MorvelAnalogOutputHeaterVactualGainLineEdit},
+        {ui.MorvelAnalogOutputHeaterIactualOffsetLineEdit,
+         ui.MorvelAnalogOutputHeaterIactualGainLineEdit},
+        {ui.MorvelAnalogOutputEmissionIactualOffsetLineEdit,
+         ui.MorvelAnalogOutputEmissionIactualGainLineEdit},
+        {ui.MorvelAnalogOutputWehneltVsetOffsetLineEdit,
+         ui.MorvelAnalogOutputWehneltVsetGainLineEdit},
+        {ui.MorvelAnalogOutputHeaterIsetOffsetLineEdit,
+         ui.MorvelAnalogOutputHeaterIsetGainLineEdit},
+        {ui.MorvelAnalogOutputEmissionIsetOffsetLineEdit,
+         ui.MorvelAnalogOutputEmissionIsetGainLineEdit},
     };
     for (int q = 0; q < 8; ++q) {
         morvelCalibrationFields.append({analog[q][0], 3, QStringLiteral("CS%1OP").arg(q)});
@@ -110,24 +118,55 @@ void Zol_Terminal_QT::showCalibrationRowEmission(bool visible)
     ui.MorvelSetAndMonitorEmissionCalibrateGroupBox->setVisible(visible);
 }
 
-void Zol_Terminal_QT::onClickCalibrateSub1Button() { correctFocusedCalibrationValue(-1); }
-void Zol_Terminal_QT::onClickCalibrateSub10Button() { correctFocusedCalibrationValue(-10); }
-void Zol_Terminal_QT::onClickCalibrateSub100Button() { correctFocusedCalibrationValue(-100); }
-void Zol_Terminal_QT::onClickCalibrateSub1000Button() { correctFocusedCalibrationValue(-1000); }
-void Zol_Terminal_QT::onClickCalibrateSub10000Button() { correctFocusedCalibrationValue(-10000); }
-void Zol_Terminal_QT::onClickCalibrateAdd1Button() { correctFocusedCalibrationValue(1); }
-void Zol_Terminal_QT::onClickCalibrateAdd10Button() { correctFocusedCalibrationValue(10); }
-void Zol_Terminal_QT::onClickCalibrateAdd100Button() { correctFocusedCalibrationValue(100); }
-void Zol_Terminal_QT::onClickCalibrateAdd1000Button() { correctFocusedCalibrationValue(1000); }
-void Zol_Terminal_QT::onClickCalibrateAdd10000Button() { correctFocusedCalibrationValue(10000); }
+void Zol_Terminal_QT::onClickCalibrateSub1Button()
+{
+    correctFocusedCalibrationValue(-1);
+}
+void Zol_Terminal_QT::onClickCalibrateSub10Button()
+{
+    correctFocusedCalibrationValue(-10);
+}
+void Zol_Terminal_QT::onClickCalibrateSub100Button()
+{
+    correctFocusedCalibrationValue(-100);
+}
+void Zol_Terminal_QT::onClickCalibrateSub1000Button()
+{
+    correctFocusedCalibrationValue(-1000);
+}
+void Zol_Terminal_QT::onClickCalibrateSub10000Button()
+{
+    correctFocusedCalibrationValue(-10000);
+}
+void Zol_Terminal_QT::onClickCalibrateAdd1Button()
+{
+    correctFocusedCalibrationValue(1);
+}
+void Zol_Terminal_QT::onClickCalibrateAdd10Button()
+{
+    correctFocusedCalibrationValue(10);
+}
+void Zol_Terminal_QT::onClickCalibrateAdd100Button()
+{
+    correctFocusedCalibrationValue(100);
+}
+void Zol_Terminal_QT::onClickCalibrateAdd1000Button()
+{
+    correctFocusedCalibrationValue(1000);
+}
+void Zol_Terminal_QT::onClickCalibrateAdd10000Button()
+{
+    correctFocusedCalibrationValue(10000);
+}
 
 void Zol_Terminal_QT::correctFocusedCalibrationValue(float step)
 {
     if (!morvelWriteGuardReady())
         return;
     QLineEdit *focused = morvelEventFilter->rowLineEdit();
-    const auto field = std::find_if(morvelCalibrationFields.cbegin(), morvelCalibrationFields.cend(),
-                                    [focused](const MorvelCalibrationField &f) { return f.edit == focused; });
+    const auto field
+        = std::find_if(morvelCalibrationFields.cbegin(), morvelCalibrationFields.cend(),
+                       [focused](const MorvelCalibrationField &f) { return f.edit == focused; });
     QString stepped;
     if (field != morvelCalibrationFields.cend()
         && !MorvelValues::stepCalibrationValue(field->edit->text(), int(step), &stepped)) {
@@ -137,7 +176,8 @@ void Zol_Terminal_QT::correctFocusedCalibrationValue(float step)
     if (morvelCalibrationUnlockArmed) {
         morvelSendWriteGuard(true);
         morvelCalibrationUnlockArmed = false;
-        QTimer::singleShot(morvelCalibrationLockDelay, this, &Zol_Terminal_QT::sendCalibrationWriteLock);
+        QTimer::singleShot(morvelCalibrationLockDelay, this,
+                           &Zol_Terminal_QT::sendCalibrationWriteLock);
     }
     if (field == morvelCalibrationFields.cend())
         return;

@@ -21,16 +21,18 @@ Zol_Terminal_QT::MorvelPanel Zol_Terminal_QT::morvelPanel(int channel) const
 {
     switch (channel) {
     case MorvelChannel::Cathode:
-        return {channel, ui.MorvelSetAndMonitorCathodeSliderV, ui.MorvelSetAndMonitorCathodeV_SpinBox,
-                ui.MorvelSetAndMonitorCathodeV_LineEdit};
+        return {channel, ui.MorvelSetAndMonitorCathodeSliderV,
+                ui.MorvelSetAndMonitorCathodeV_SpinBox, ui.MorvelSetAndMonitorCathodeV_LineEdit};
     case MorvelChannel::Wehnelt:
-        return {channel, ui.MorvelSetAndMonitorWehneltSliderV, ui.MorvelSetAndMonitorWehneltV_SpinBox,
+        return {channel, ui.MorvelSetAndMonitorWehneltSliderV,
+                ui.MorvelSetAndMonitorWehneltV_SpinBox,
                 ui.MorvelSetAndMonitorWehneltStatusSetVSetLineEdit};
     case MorvelChannel::Heater:
         return {channel, ui.MorvelSetAndMonitorHeaterISlider, ui.MorvelSetAndMonitorHeaterI_SpinBox,
                 ui.MorvelSetAndMonitorHeaterStatusSetISetLineEdit};
     default:
-        return {channel, ui.MorvelSetAndMonitorEmissionISlider, ui.MorvelSetAndMonitorEmissionI_SpinBox,
+        return {channel, ui.MorvelSetAndMonitorEmissionISlider,
+                ui.MorvelSetAndMonitorEmissionI_SpinBox,
                 ui.MorvelSetAndMonitorEmissionStatusSetISetLineEdit};
     }
 }
@@ -39,7 +41,7 @@ Zol_Terminal_QT::MorvelPanel Zol_Terminal_QT::morvelPanel(int channel) const
 bool Zol_Terminal_QT::morvelPercentMode(int channel) const
 {
     return ui.MorvelStatusDeviceUIsettingsSliderScalePercentageCheckBox->isChecked()
-        || (channel == MorvelChannel::Cathode && morvelCathodeVRange == RangeNoValue);
+           || (channel == MorvelChannel::Cathode && morvelCathodeVRange == RangeNoValue);
 }
 
 void Zol_Terminal_QT::morvelSetWidgetsFromFraction(int channel, double fraction)
@@ -123,48 +125,130 @@ void Zol_Terminal_QT::morvelLineEditReturned(int channel)
         edit->setStyleSheet(redEdit);
         return;
     }
-    const QString wireText = channel == MorvelChannel::Emission ? scale.wireTextOfDisplay(value) : text;
+    const QString wireText
+        = channel == MorvelChannel::Emission ? scale.wireTextOfDisplay(value) : text;
     morvelSend(scale.address(), scale.setRegister(), wireText);
     morvelSetWidgetsFromText(channel, text);
 }
 
-void Zol_Terminal_QT::setCathodeSliderVValue(double value) { morvelSliderMoved(MorvelChannel::Cathode, value); }
-void Zol_Terminal_QT::setWehneltSliderVValue(double value) { morvelSliderMoved(MorvelChannel::Wehnelt, value); }
-void Zol_Terminal_QT::setHeaterSliderIValue(double value) { morvelSliderMoved(MorvelChannel::Heater, value); }
-void Zol_Terminal_QT::setEmissionSliderIValue(double value) { morvelSliderMoved(MorvelChannel::Emission, value); }
+void Zol_Terminal_QT::setCathodeSliderVValue(double value)
+{
+    morvelSliderMoved(MorvelChannel::Cathode, value);
+}
+void Zol_Terminal_QT::setWehneltSliderVValue(double value)
+{
+    morvelSliderMoved(MorvelChannel::Wehnelt, value);
+}
+void Zol_Terminal_QT::setHeaterSliderIValue(double value)
+{
+    morvelSliderMoved(MorvelChannel::Heater, value);
+}
+void Zol_Terminal_QT::setEmissionSliderIValue(double value)
+{
+    morvelSliderMoved(MorvelChannel::Emission, value);
+}
 
-#define MORVEL_PRESETS(Name, Channel)                                                        \
-    void Zol_Terminal_QT::set##Name##100() { morvelPreset(MorvelChannel::Channel, 1.0f); }   \
-    void Zol_Terminal_QT::set##Name##50() { morvelPreset(MorvelChannel::Channel, 0.5f); }    \
-    void Zol_Terminal_QT::set##Name##20() { morvelPreset(MorvelChannel::Channel, 0.2f); }    \
-    void Zol_Terminal_QT::set##Name##10() { morvelPreset(MorvelChannel::Channel, 0.1f); }    \
-    void Zol_Terminal_QT::set##Name##1() { morvelPreset(MorvelChannel::Channel, 0.01f); }    \
-    void Zol_Terminal_QT::set##Name##01() { morvelPreset(MorvelChannel::Channel, 0.001f); }  \
-    void Zol_Terminal_QT::set##Name##0() { morvelPreset(MorvelChannel::Channel, 0.0f); }
+#define MORVEL_PRESETS(Name, Channel)                                                              \
+    void Zol_Terminal_QT::set##Name##100()                                                         \
+    {                                                                                              \
+        morvelPreset(MorvelChannel::Channel, 1.0f);                                                \
+    }                                                                                              \
+    void Zol_Terminal_QT::set##Name##50()                                                          \
+    {                                                                                              \
+        morvelPreset(MorvelChannel::Channel, 0.5f);                                                \
+    }                                                                                              \
+    void Zol_Terminal_QT::set##Name##20()                                                          \
+    {                                                                                              \
+        morvelPreset(MorvelChannel::Channel, 0.2f);                                                \
+    }                                                                                              \
+    void Zol_Terminal_QT::set##Name##10()                                                          \
+    {                                                                                              \
+        morvelPreset(MorvelChannel::Channel, 0.1f);                                                \
+    }                                                                                              \
+    void Zol_Terminal_QT::set##Name##1()                                                           \
+    {                                                                                              \
+        morvelPreset(MorvelChannel::Channel, 0.01f);                                               \
+    }                                                                                              \
+    void Zol_Terminal_QT::set##Name##01()                                                          \
+    {                                                                                              \
+        morvelPreset(MorvelChannel::Channel, 0.001f);                                              \
+    }                                                                                              \
+    void Zol_Terminal_QT::set##Name##0()                                                           \
+    {                                                                                              \
+        morvelPreset(MorvelChannel::Channel, 0.0f);                                                \
+    }
 MORVEL_PRESETS(CathodeV, Cathode)
 MORVEL_PRESETS(WehneltV, Wehnelt)
 MORVEL_PRESETS(HeaterI, Heater)
 MORVEL_PRESETS(EmissionI, Emission)
 #undef MORVEL_PRESETS
 
-void Zol_Terminal_QT::setCathodeVFromSpinBox(const QString &text) { morvelSpinBoxChanged(MorvelChannel::Cathode, text); }
-void Zol_Terminal_QT::setWehneltVFromSpinBox(const QString &text) { morvelSpinBoxChanged(MorvelChannel::Wehnelt, text); }
-void Zol_Terminal_QT::setHeaterIFromSpinBox(const QString &text) { morvelSpinBoxChanged(MorvelChannel::Heater, text); }
-void Zol_Terminal_QT::setEmissionIFromSpinBox(const QString &text) { morvelSpinBoxChanged(MorvelChannel::Emission, text); }
+void Zol_Terminal_QT::setCathodeVFromSpinBox(const QString &text)
+{
+    morvelSpinBoxChanged(MorvelChannel::Cathode, text);
+}
+void Zol_Terminal_QT::setWehneltVFromSpinBox(const QString &text)
+{
+    morvelSpinBoxChanged(MorvelChannel::Wehnelt, text);
+}
+void Zol_Terminal_QT::setHeaterIFromSpinBox(const QString &text)
+{
+    morvelSpinBoxChanged(MorvelChannel::Heater, text);
+}
+void Zol_Terminal_QT::setEmissionIFromSpinBox(const QString &text)
+{
+    morvelSpinBoxChanged(MorvelChannel::Emission, text);
+}
 
-void Zol_Terminal_QT::setCathodeVFromLineEdit() { morvelLineEditReturned(MorvelChannel::Cathode); }
-void Zol_Terminal_QT::setWehneltVFromLineEdit() { morvelLineEditReturned(MorvelChannel::Wehnelt); }
-void Zol_Terminal_QT::setHeaterIFromLineEdit() { morvelLineEditReturned(MorvelChannel::Heater); }
-void Zol_Terminal_QT::setEmissionIFromLineEdit() { morvelLineEditReturned(MorvelChannel::Emission); }
+void Zol_Terminal_QT::setCathodeVFromLineEdit()
+{
+    morvelLineEditReturned(MorvelChannel::Cathode);
+}
+void Zol_Terminal_QT::setWehneltVFromLineEdit()
+{
+    morvelLineEditReturned(MorvelChannel::Wehnelt);
+}
+void Zol_Terminal_QT::setHeaterIFromLineEdit()
+{
+    morvelLineEditReturned(MorvelChannel::Heater);
+}
+void Zol_Terminal_QT::setEmissionIFromLineEdit()
+{
+    morvelLineEditReturned(MorvelChannel::Emission);
+}
 
-void Zol_Terminal_QT::cathodeSetWidgetsFromFraction(double f) { morvelSetWidgetsFromFraction(MorvelChannel::Cathode, f); }
-void Zol_Terminal_QT::wehneltSetWidgetsFromFraction(double f) { morvelSetWidgetsFromFraction(MorvelChannel::Wehnelt, f); }
-void Zol_Terminal_QT::heaterSetWidgetsFromFraction(double f) { morvelSetWidgetsFromFraction(MorvelChannel::Heater, f); }
-void Zol_Terminal_QT::emissionSetWidgetsFromFraction(double f) { morvelSetWidgetsFromFraction(MorvelChannel::Emission, f); }
-void Zol_Terminal_QT::cathodeSetWidgetsFromText(const QString &t) { morvelSetWidgetsFromText(MorvelChannel::Cathode, t); }
-void Zol_Terminal_QT::wehneltSetWidgetsFromText(const QString &t) { morvelSetWidgetsFromText(MorvelChannel::Wehnelt, t); }
-void Zol_Terminal_QT::heaterSetWidgetsFromText(const QString &t) { morvelSetWidgetsFromText(MorvelChannel::Heater, t); }
-void Zol_Terminal_QT::emissionSetWidgetsFromText(const QString &t) { morvelSetWidgetsFromText(MorvelChannel::Emission, t); }
+void Zol_Terminal_QT::cathodeSetWidgetsFromFraction(double f)
+{
+    morvelSetWidgetsFromFraction(MorvelChannel::Cathode, f);
+}
+void Zol_Terminal_QT::wehneltSetWidgetsFromFraction(double f)
+{
+    morvelSetWidgetsFromFraction(MorvelChannel::Wehnelt, f);
+}
+void Zol_Terminal_QT::heaterSetWidgetsFromFraction(double f)
+{
+    morvelSetWidgetsFromFraction(MorvelChannel::Heater, f);
+}
+void Zol_Terminal_QT::emissionSetWidgetsFromFraction(double f)
+{
+    morvelSetWidgetsFromFraction(MorvelChannel::Emission, f);
+}
+void Zol_Terminal_QT::cathodeSetWidgetsFromText(const QString &t)
+{
+    morvelSetWidgetsFromText(MorvelChannel::Cathode, t);
+}
+void Zol_Terminal_QT::wehneltSetWidgetsFromText(const QString &t)
+{
+    morvelSetWidgetsFromText(MorvelChannel::Wehnelt, t);
+}
+void Zol_Terminal_QT::heaterSetWidgetsFromText(const QString &t)
+{
+    morvelSetWidgetsFromText(MorvelChannel::Heater, t);
+}
+void Zol_Terminal_QT::emissionSetWidgetsFromText(const QString &t)
+{
+    morvelSetWidgetsFromText(MorvelChannel::Emission, t);
+}
 
 // An emission answer in amperes; beyond the channel's limit only the edit turns red.
 void Zol_Terminal_QT::emissionCheckAndSetWidgets(const QString &text)
@@ -180,9 +264,18 @@ void Zol_Terminal_QT::emissionCheckAndSetWidgets(const QString &text)
     emissionSetWidgetsFromText(QString::number(display, 'g', 6));
 }
 
-void Zol_Terminal_QT::toggleCathodeBON(bool on) { morvelSend(0, QStringLiteral("BON"), on ? "1" : "0"); }
-void Zol_Terminal_QT::toggleWehneltBON(bool on) { morvelSend(1, QStringLiteral("BON"), on ? "1" : "0"); }
-void Zol_Terminal_QT::toggleHeaterBON(bool on) { morvelSend(1, QStringLiteral("BON1"), on ? "1" : "0"); }
+void Zol_Terminal_QT::toggleCathodeBON(bool on)
+{
+    morvelSend(0, QStringLiteral("BON"), on ? "1" : "0");
+}
+void Zol_Terminal_QT::toggleWehneltBON(bool on)
+{
+    morvelSend(1, QStringLiteral("BON"), on ? "1" : "0");
+}
+void Zol_Terminal_QT::toggleHeaterBON(bool on)
+{
+    morvelSend(1, QStringLiteral("BON1"), on ? "1" : "0");
+}
 
 void Zol_Terminal_QT::toggleCathodeRampGradient(bool on)
 {
@@ -244,10 +337,22 @@ void Zol_Terminal_QT::toggleLineEditOrLabel(QLabel *label, QLineEdit *edit, QPus
         morvelSend(address, registerName, text);
 }
 
-void Zol_Terminal_QT::sendCathodeRampBehavior(const QString &text) { morvelSend(0, QStringLiteral("S0B"), text); }
-void Zol_Terminal_QT::sendWehneltRampBehavior(const QString &text) { morvelSend(1, QStringLiteral("S0B"), text); }
-void Zol_Terminal_QT::sendHeaterRampBehavior(const QString &text) { morvelSend(1, QStringLiteral("S1B"), text); }
-void Zol_Terminal_QT::sendEmissionRampBehavior(const QString &text) { morvelSend(1, QStringLiteral("S2B"), text); }
+void Zol_Terminal_QT::sendCathodeRampBehavior(const QString &text)
+{
+    morvelSend(0, QStringLiteral("S0B"), text);
+}
+void Zol_Terminal_QT::sendWehneltRampBehavior(const QString &text)
+{
+    morvelSend(1, QStringLiteral("S0B"), text);
+}
+void Zol_Terminal_QT::sendHeaterRampBehavior(const QString &text)
+{
+    morvelSend(1, QStringLiteral("S1B"), text);
+}
+void Zol_Terminal_QT::sendEmissionRampBehavior(const QString &text)
+{
+    morvelSend(1, QStringLiteral("S2B"), text);
+}
 
 void Zol_Terminal_QT::onCathode_uFlashoverToggle(bool on)
 {
@@ -269,8 +374,10 @@ void Zol_Terminal_QT::onCathode_uFlashoverToggleButtonText(bool on)
 void Zol_Terminal_QT::setSliderScaleAll(bool percent)
 {
     const MorvelChannel emission(MorvelChannel::Emission, 0);
-    setupSliderScale(ui.MorvelSetAndMonitorCathodeSliderV, 0, percent ? 100 : morvelCathodeVFullScale);
+    setupSliderScale(ui.MorvelSetAndMonitorCathodeSliderV, 0,
+                     percent ? 100 : morvelCathodeVFullScale);
     setupSliderScale(ui.MorvelSetAndMonitorHeaterISlider, 0, percent ? 100 : morvelHeaterINominal);
     setupSliderScale(ui.MorvelSetAndMonitorWehneltSliderV, 0, percent ? 100 : morvelWehneltVMax);
-    setupSliderScale(ui.MorvelSetAndMonitorEmissionISlider, 0, percent ? 100 : emission.displayLimit());
+    setupSliderScale(ui.MorvelSetAndMonitorEmissionISlider, 0,
+                     percent ? 100 : emission.displayLimit());
 }

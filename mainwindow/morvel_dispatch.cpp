@@ -18,7 +18,8 @@ void Zol_Terminal_QT::delegateMorvelCommandToUI(int address, const QString &regi
     if (address == 0) {
         const int k = vRangeToCaliOffset(morvelCathodeVRange);
         if (registerName == QStringLiteral("CS%1OP").arg(k)) {
-            setReceivedLineEdit(ui.MorvelSetAndMonitorCathodeCalibrateSetVOffsetValueLineEdit, value);
+            setReceivedLineEdit(ui.MorvelSetAndMonitorCathodeCalibrateSetVOffsetValueLineEdit,
+                                value);
             return;
         }
         if (registerName == QStringLiteral("CS%1GP").arg(k)) {
@@ -133,4 +134,3 @@ void Zol_Terminal_QT::morvelBuildAnswerRows()
     morvelAddCalibrationRows();
     morvelAddAnalogOutputRows();
 }
-

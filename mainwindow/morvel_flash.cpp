@@ -32,7 +32,8 @@ void Zol_Terminal_QT::frmw_restartToBootloaderButtonClicked()
         != QMessageBox::Yes)
         return;
     morvelSendWriteGuard(true);
-    const QList<int> addresses = flashAllAddressesMode ? QList<int>{3, 2, 1, 0} : QList<int>{flashAddress};
+    const QList<int> addresses
+        = flashAllAddressesMode ? QList<int>{3, 2, 1, 0} : QList<int>{flashAddress};
     for (int address : addresses)
         TransmitMsg(QStringLiteral("#%1>RESTBL").arg(address));
     if (flashAllAddressesMode)
@@ -80,15 +81,18 @@ bool Zol_Terminal_QT::frmw_sendFlashFirmwareCommand(int step)
     if (step >= 11)
         return false;
     TransmitMsg(QStringLiteral("#%1 >FLSHFW %2").arg(flashAddress).arg(step));
-    frmw_printMessageToStatusWindow(
-        QStringLiteral("FLSHFW Command: ") + frmw_getFlshFwCommandList(step) + QStringLiteral(" sent."), 0);
+    frmw_printMessageToStatusWindow(QStringLiteral("FLSHFW Command: ")
+                                        + frmw_getFlshFwCommandList(step)
+                                        + QStringLiteral(" sent."),
+                                    0);
     return true;
 }
 
 void Zol_Terminal_QT::frmw_sendBinaryFileSize()
 {
     TransmitMsg(QStringLiteral("#%1>FLSHSZ %2").arg(flashAddress).arg(firmwareSize));
-    frmw_printMessageToStatusWindow(QStringLiteral("Binary filesize: %1 sent.").arg(firmwareSize), 0);
+    frmw_printMessageToStatusWindow(QStringLiteral("Binary filesize: %1 sent.").arg(firmwareSize),
+                                    0);
 }
 
 void Zol_Terminal_QT::frmw_transmitFirmwareToInterface()
@@ -128,25 +132,21 @@ bool Zol_Terminal_QT::morvelFlashLine(const QByteArray &line)
         flashDeviceCrc = crc;
     const MorvelFlashAnswer answer = MorvelFlashAnswer::classify(line, firmwareSize);
     switch (answer.kind) {
-    case MorvelFlashAnswer::Other:
-        return false;
+    case MorvelFlashAnswer::Other: return false;
     case MorvelFlashAnswer::Refused:
         morvelEndFlash();
         frmw_printMessageToStatusWindow(tr("Response from Device: NOK, stopping flash progress. "
                                            "Need to enter bootloader mode first."),
                                         3);
         return false;
-    case MorvelFlashAnswer::SizeAccepted:
-        frmw_sendFlashFirmwareCommand(6);
-        return true;
+    case MorvelFlashAnswer::SizeAccepted: frmw_sendFlashFirmwareCommand(6); return true;
     case MorvelFlashAnswer::PartReceived:
         if (quint32(totalBytesSent) < firmwareSize)
             frmw_transmitFirmwareToInterface();
         else
             frmw_sendFlashFirmwareCommand(2);
         return true;
-    case MorvelFlashAnswer::StepDone:
-        return morvelFlashStepDone(answer.step);
+    case MorvelFlashAnswer::StepDone: return morvelFlashStepDone(answer.step);
     }
     return false;
 }
@@ -182,9 +182,10 @@ void Zol_Terminal_QT::frmw_compareAndEvaluateCrc32Results(const QString &deviceC
 {
     flashWindow->deviceCrcEdit->setText(deviceCrc);
     crc32Matches = !deviceCrc.isEmpty()
-        && flashWindow->fileCrcEdit->text().compare(deviceCrc, Qt::CaseInsensitive) == 0;
-    const QString style = crc32Matches ? QStringLiteral("QLineEdit {background: rgba(  0, 255, 0, 1); }")
-                                       : QStringLiteral("QLineEdit {background: rgba(  255, 0, 0, 1); }");
+                   && flashWindow->fileCrcEdit->text().compare(deviceCrc, Qt::CaseInsensitive) == 0;
+    const QString style = crc32Matches
+                              ? QStringLiteral("QLineEdit {background: rgba(  0, 255, 0, 1); }")
+                              : QStringLiteral("QLineEdit {background: rgba(  255, 0, 0, 1); }");
     flashWindow->fileCrcEdit->setStyleSheet(style);
     flashWindow->deviceCrcEdit->setStyleSheet(style);
     if (!crc32Matches)
@@ -211,7 +212,8 @@ void Zol_Terminal_QT::frmw_postFlashCheck()
     for (const char *name : {"CFN", "CFV", "CFR"})
         TransmitMsg(formatAddressedQuery(flashAddress, QLatin1String(name)));
     morvelFirmwareReportPending = true;
-    QTimer::singleShot(morvelFlashReportDelayMs, this, &Zol_Terminal_QT::frmw_postFlashVersionCompare);
+    QTimer::singleShot(morvelFlashReportDelayMs, this,
+                       &Zol_Terminal_QT::frmw_postFlashVersionCompare);
     morvelSendWriteGuard(false);
 }
 
@@ -251,8 +253,8 @@ void Zol_Terminal_QT::onTimerMorvelFWTimeout()
     morvelTimers[flashTimeoutTimer].stop();
     morvelFlashTimeoutBoxShown = true;
     const QMessageBox::StandardButton answer = Dialogs::current().message(
-        nullptr, QMessageBox::Warning, tr("Flashtool"), tr("Communication lost. Retry or stop process?"),
-        QMessageBox::Retry | QMessageBox::Abort);
+        nullptr, QMessageBox::Warning, tr("Flashtool"),
+        tr("Communication lost. Retry or stop process?"), QMessageBox::Retry | QMessageBox::Abort);
     morvelFlashTimeoutBoxShown = false;
     if (answer == QMessageBox::Retry) {
         morvelEndFlash();

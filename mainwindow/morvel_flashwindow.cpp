@@ -6,11 +6,11 @@
 #include "mainwindow/morvelflashtool.h"
 #include "widgets/dialogs.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QCheckBox>
 #include <QSpinBox>
 #include <QTextEdit>
 
@@ -26,13 +26,19 @@ void Zol_Terminal_QT::morvelConnectFlashWindow()
 {
     MorvelFlashtool *w = flashWindow;
     connectChecked(w->fileButton, SIGNAL(clicked()), this, SLOT(frmw_selectFileButtonClicked()));
-    connectChecked(w->targetAddressButton, SIGNAL(toggled(bool)), this, SLOT(frmw_flashTargetAddress(bool)));
-    connectChecked(w->allAddressesButton, SIGNAL(toggled(bool)), this, SLOT(frmw_flashAllAddresses(bool)));
+    connectChecked(w->targetAddressButton, SIGNAL(toggled(bool)), this,
+                   SLOT(frmw_flashTargetAddress(bool)));
+    connectChecked(w->allAddressesButton, SIGNAL(toggled(bool)), this,
+                   SLOT(frmw_flashAllAddresses(bool)));
     connectChecked(w->addressBox, SIGNAL(valueChanged(int)), this, SLOT(frmw_setFlashAddress(int)));
-    connectChecked(w->restartButton, SIGNAL(clicked()), this, SLOT(frmw_restartToBootloaderButtonClicked()));
-    connectChecked(w->startButton, SIGNAL(clicked()), this, SLOT(frmw_startFlashingDeviceButtonClicked()));
-    connectChecked(w->versionButton, SIGNAL(clicked()), this, SLOT(frmw_queryFWVersionButtonClicked()));
-    connectChecked(w->clearButton, SIGNAL(clicked()), this, SLOT(frmw_clearAndResetButtonClicked()));
+    connectChecked(w->restartButton, SIGNAL(clicked()), this,
+                   SLOT(frmw_restartToBootloaderButtonClicked()));
+    connectChecked(w->startButton, SIGNAL(clicked()), this,
+                   SLOT(frmw_startFlashingDeviceButtonClicked()));
+    connectChecked(w->versionButton, SIGNAL(clicked()), this,
+                   SLOT(frmw_queryFWVersionButtonClicked()));
+    connectChecked(w->clearButton, SIGNAL(clicked()), this,
+                   SLOT(frmw_clearAndResetButtonClicked()));
     connectChecked(w, SIGNAL(onClose()), this, SLOT(frmw_flashWindowClosed()));
 }
 
@@ -120,8 +126,9 @@ void Zol_Terminal_QT::morvelStoreFirmwareText(int address, const QString &regist
                                               const QString &text)
 {
     MorvelFirmwareTexts &texts = controllerFirmwareTexts[address];
-    const int column = registerName == QLatin1String("CFN") ? 0
-                     : registerName == QLatin1String("CFV") ? 1 : 2;
+    const int column = registerName == QLatin1String("CFN")   ? 0
+                       : registerName == QLatin1String("CFV") ? 1
+                                                              : 2;
     (column == 0 ? texts.cfn : column == 1 ? texts.cfv : texts.cfr) = text;
     flashWindow->versionLabels[address][column]->setText(text);
 }
@@ -152,8 +159,8 @@ void Zol_Terminal_QT::frmw_addValueToTotalBytesSent(int value)
 
 void Zol_Terminal_QT::setFWFlashCommunication(bool running)
 {
-    for (QPushButton *button : {flashWindow->fileButton, flashWindow->restartButton,
-                                flashWindow->startButton})
+    for (QPushButton *button :
+         {flashWindow->fileButton, flashWindow->restartButton, flashWindow->startButton})
         button->setEnabled(!running);
 }
 
@@ -180,8 +187,8 @@ bool Zol_Terminal_QT::frmw_loadFirmwareFile(const QString &fileName)
         return false;
     }
     if (file.size() > morvelFirmwareSizeLimit) {
-        ui.dbgEdit->append(tr("<font color='red'>Error: Filesize > %1 Byte.</font>")
-                               .arg(morvelFirmwareSizeLimit));
+        ui.dbgEdit->append(
+            tr("<font color='red'>Error: Filesize > %1 Byte.</font>").arg(morvelFirmwareSizeLimit));
         return false;
     }
     firmwareImage = file.readAll();

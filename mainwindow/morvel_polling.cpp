@@ -8,12 +8,12 @@ namespace {
 const QString onStyle = QStringLiteral("QLabel { background-color : green; color : black; }");
 const QString offStyle = QStringLiteral("QLabel { background-color : gray; color : white; }");
 // Start order and stop order of the poll timers.
-const int startOrder[] = {MorvelPollPlan::Status, MorvelPollPlan::Soll, MorvelPollPlan::Monitor,
-                          MorvelPollPlan::Cali, MorvelPollPlan::StatusFast,
-                          MorvelPollPlan::AnalogOut};
-const int stopOrder[] = {MorvelPollPlan::Status, MorvelPollPlan::Soll, MorvelPollPlan::Monitor,
-                         MorvelPollPlan::StatusFast, MorvelPollPlan::Cali,
-                         MorvelPollPlan::AnalogOut};
+const int startOrder[]
+    = {MorvelPollPlan::Status, MorvelPollPlan::Soll,       MorvelPollPlan::Monitor,
+       MorvelPollPlan::Cali,   MorvelPollPlan::StatusFast, MorvelPollPlan::AnalogOut};
+const int stopOrder[]
+    = {MorvelPollPlan::Status,     MorvelPollPlan::Soll, MorvelPollPlan::Monitor,
+       MorvelPollPlan::StatusFast, MorvelPollPlan::Cali, MorvelPollPlan::AnalogOut};
 } // namespace
 
 bool Zol_Terminal_QT::morvelTabShown() const
@@ -23,8 +23,9 @@ bool Zol_Terminal_QT::morvelTabShown() const
 
 void Zol_Terminal_QT::initiateMorvelTimer(bool start)
 {
-    const bool run = start && morvelTabShown() && ui.MorvelStatusSettingsStartComCheckBox->isChecked()
-        && driver.IsConnected() && !morvelFlashtoolVisible;
+    const bool run = start && morvelTabShown()
+                     && ui.MorvelStatusSettingsStartComCheckBox->isChecked() && driver.IsConnected()
+                     && !morvelFlashtoolVisible;
     if (run) {
         if (!morvelTimerIntervalSet)
             setMorvelTimerInterval(ui.MorvelStatusSettingsTimerIntervalSlider->value());
@@ -79,17 +80,36 @@ void Zol_Terminal_QT::checkForChangeToMorvelTab(int index)
     initiateMorvelTimer(index == mainTabIndex(MainTab::Morvel));
 }
 
-void Zol_Terminal_QT::OnTimerMorvelStatus() { morvelPollTick(MorvelPollPlan::Status); }
-void Zol_Terminal_QT::OnTimerMorvelStatusFast() { morvelPollTick(MorvelPollPlan::StatusFast); }
-void Zol_Terminal_QT::OnTimerMorvelSoll() { morvelPollTick(MorvelPollPlan::Soll); }
-void Zol_Terminal_QT::OnTimerMorvelMonitor() { morvelPollTick(MorvelPollPlan::Monitor); }
-void Zol_Terminal_QT::OnTimerMorvelCali() { morvelPollTick(MorvelPollPlan::Cali); }
-void Zol_Terminal_QT::OnTimerMorvelAnalogOut() { morvelPollTick(MorvelPollPlan::AnalogOut); }
+void Zol_Terminal_QT::OnTimerMorvelStatus()
+{
+    morvelPollTick(MorvelPollPlan::Status);
+}
+void Zol_Terminal_QT::OnTimerMorvelStatusFast()
+{
+    morvelPollTick(MorvelPollPlan::StatusFast);
+}
+void Zol_Terminal_QT::OnTimerMorvelSoll()
+{
+    morvelPollTick(MorvelPollPlan::Soll);
+}
+void Zol_Terminal_QT::OnTimerMorvelMonitor()
+{
+    morvelPollTick(MorvelPollPlan::Monitor);
+}
+void Zol_Terminal_QT::OnTimerMorvelCali()
+{
+    morvelPollTick(MorvelPollPlan::Cali);
+}
+void Zol_Terminal_QT::OnTimerMorvelAnalogOut()
+{
+    morvelPollTick(MorvelPollPlan::AnalogOut);
+}
 
 void Zol_Terminal_QT::morvelPollTick(int timer)
 {
     const auto which = MorvelPollPlan::Timer(timer);
-    const int step = MorvelPollPlan::advance(morvelPollSteps[timer], MorvelPollPlan::stepCount(which));
+    const int step
+        = MorvelPollPlan::advance(morvelPollSteps[timer], MorvelPollPlan::stepCount(which));
     if (step == 0 || morvelPollStepSkipped(timer, step))
         return;
     const int caliIndex = vRangeToCaliOffset(morvelCathodeVRange);

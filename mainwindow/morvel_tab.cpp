@@ -24,8 +24,8 @@ void Zol_Terminal_QT::morvelSetUpChannels()
                                ui.MorvelSetAndMonitorEmissionRampBehaviorValueComboBox};
     for (QComboBox *box : behaviours) {
         const QSignalBlocker blocker(box);
-        box->addItems({QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                       QStringLiteral("3")});
+        box->addItems(
+            {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
         box->setCurrentIndex(-1);
     }
     auto *spinBoxGuard = new MorvelSpinBoxGuard(this);

@@ -1,5 +1,6 @@
 #include "mainwindow/morvelflashtool.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -9,12 +10,12 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QCheckBox>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-MorvelFlashtool::MorvelFlashtool(QWidget *parent) : QMainWindow(parent)
+MorvelFlashtool::MorvelFlashtool(QWidget *parent)
+    : QMainWindow(parent)
 {
     setWindowTitle(tr("Morvel Flashtool"));
     auto *central = new QWidget(this);

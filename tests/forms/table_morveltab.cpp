@@ -8,9 +8,9 @@ using namespace FormTable;
 
 namespace {
 
-const char *const panels[] = {"MorvelSetAndMonitorCathode", "MorvelSetAndMonitorHeater",
-                              "MorvelSetAndMonitorWehnelt", "MorvelSetAndMonitorEmission",
-                              "MorvelAnalogOutput"};
+const char *const panels[]
+    = {"MorvelSetAndMonitorCathode", "MorvelSetAndMonitorHeater", "MorvelSetAndMonitorWehnelt",
+       "MorvelSetAndMonitorEmission", "MorvelAnalogOutput"};
 const char *const steps[] = {"10000", "1000", "100", "10", "1"};
 
 // Names built at run time live as long as the test.
@@ -29,10 +29,11 @@ void addStepPads(Page &page)
         page.texts.push_back({keep(pad), "title", QString()});
         for (const char *step : steps) {
             for (const bool add : {false, true}) {
-                const char *name = keep(QStringLiteral("%1Calibrate%2%3Button")
-                                            .arg(panel, add ? "Add" : "Sub", step));
+                const char *name = keep(
+                    QStringLiteral("%1Calibrate%2%3Button").arg(panel, add ? "Add" : "Sub", step));
                 page.objects.push_back({name, "QPushButton", keep(pad)});
-                page.texts.push_back({name, "text", QStringLiteral("%1 %2").arg(add ? "+" : "-", step)});
+                page.texts.push_back(
+                    {name, "text", QStringLiteral("%1 %2").arg(add ? "+" : "-", step)});
                 page.states.push_back({name, "focusPolicy", "NoFocus"});
                 page.states.push_back({name, "minimumSize", QSize(60, 20)});
             }
@@ -42,11 +43,14 @@ void addStepPads(Page &page)
 
 void addPresets(Page &page)
 {
-    const std::pair<const char *, const char *> channels[] = {
-        {"MorvelSetAndMonitorCathodeV", "#0 >S0 x"}, {"MorvelSetAndMonitorHeaterI", "#1 >S1 x"},
-        {"MorvelSetAndMonitorWehneltV", "#1 >S0 x"}, {"MorvelSetAndMonitorEmissionI", "#1 >S2 x"}};
-    const std::pair<const char *, const char *> presets[] = {
-        {"100", "100%"}, {"50", "50%"}, {"20", "20%"}, {"10", "10%"}, {"1", "1%"}, {"01", "0.1%"}, {"0", "0%"}};
+    const std::pair<const char *, const char *> channels[]
+        = {{"MorvelSetAndMonitorCathodeV", "#0 >S0 x"},
+           {"MorvelSetAndMonitorHeaterI", "#1 >S1 x"},
+           {"MorvelSetAndMonitorWehneltV", "#1 >S0 x"},
+           {"MorvelSetAndMonitorEmissionI", "#1 >S2 x"}};
+    const std::pair<const char *, const char *> presets[]
+        = {{"100", "100%"}, {"50", "50%"},  {"20", "20%"}, {"10", "10%"},
+           {"1", "1%"},     {"01", "0.1%"}, {"0", "0%"}};
     for (const auto &channel : channels) {
         for (const auto &preset : presets) {
             const char *name = keep(QStringLiteral("%1_%2Button").arg(channel.first, preset.first));
@@ -75,8 +79,10 @@ std::vector<Object> morvelObjects()
         {"MorvelScrollArea", "QScrollArea", "MorvelTab"},
         {"MorvelScrollAreaQWidget", "QWidget", "MorvelScrollArea"},
         {"MorvelStatusDevice0ArcLabelValue", "QLabel", "MorvelStatusDevice0ArcGroupBox"},
-        {"MorvelStatusDevice0StatusVakuumCheckBox", "QCheckBox", "MorvelStatusDevice0StatusGroupBox"},
-        {"MorvelStatusDevice0SupplyVoltage15VLCD", "QLCDNumber", "MorvelStatusDevice0VoltageGroupBox"},
+        {"MorvelStatusDevice0StatusVakuumCheckBox", "QCheckBox",
+         "MorvelStatusDevice0StatusGroupBox"},
+        {"MorvelStatusDevice0SupplyVoltage15VLCD", "QLCDNumber",
+         "MorvelStatusDevice0VoltageGroupBox"},
         {"MorvelStatusDevice1OPVWehneltLCD", "QLCDNumber", "MorvelStatusDevice1TempGroupBox"},
         {"MorvelStatusOpHours3LabelValue", "QLabel", "MorvelStatusOpHoursGroupBox"},
         {"MorvelStatusSettingsTimerIntervalSlider", "QSlider", "MorvelStatusSettingsGroupBox"},
@@ -86,15 +92,24 @@ std::vector<Object> morvelObjects()
         {"MorvelStatusFactoryDefaultuCAdressSpinBox", "QSpinBox", "MorvelStatusResetGroupBox"},
         {"MorvelStatusFirmwareFlashtoolButton", "QPushButton", "MorvelStatusFirmwareGroupBox"},
         {"MorvelErrorLogOutputTextEdit3", "QTextEdit", "MorvelErrorLogOutputTab3"},
-        {"MorvelSetAndMonitorCathodeSliderV", "ZolSlider", "MorvelSetAndMonitorCathodeControlSliderPanelVMon"},
-        {"MorvelSetAndMonitorCathodeRampBehaviorValueComboBox", "QComboBox", "MorvelSetAndMonitorCathodeRampGroupBox"},
-        {"MorvelSetAndMonitorCathodeCalibrateSetVGainValueLineEdit", "QLineEdit", "MorvelSetAndMonitorCathodeCalibrateSetGroupBox"},
-        {"MorvelSetAndMonitorHeaterISlider", "ZolSlider", "MorvelSetAndMonitorHeaterControlSliderPanelIMon"},
-        {"MorvelSetAndMonitorHeaterCalibrateMonIGainValueLineEdit", "QLineEdit", "MorvelSetAndMonitorHeaterCalibrateMonGroupBox"},
-        {"MorvelSetAndMonitorWehneltSliderV", "ZolSlider", "MorvelSetAndMonitorWehneltControlSliderPanel"},
-        {"MorvelSetAndMonitorWehneltCalibrateMonSetVOffsetValueLineEdit", "QLineEdit", "MorvelSetAndMonitorWehneltCalibrateMonGroupBox"},
-        {"MorvelSetAndMonitorEmissionISlider", "ZolSlider", "MorvelSetAndMonitorEmissionControlSliderPanelIMon"},
-        {"MorvelSetAndMonitorEmissionSetIActualValueLabel", "QLabel", "MorvelSetAndMonitorEmissionStatusSetLayout"},
+        {"MorvelSetAndMonitorCathodeSliderV", "ZolSlider",
+         "MorvelSetAndMonitorCathodeControlSliderPanelVMon"},
+        {"MorvelSetAndMonitorCathodeRampBehaviorValueComboBox", "QComboBox",
+         "MorvelSetAndMonitorCathodeRampGroupBox"},
+        {"MorvelSetAndMonitorCathodeCalibrateSetVGainValueLineEdit", "QLineEdit",
+         "MorvelSetAndMonitorCathodeCalibrateSetGroupBox"},
+        {"MorvelSetAndMonitorHeaterISlider", "ZolSlider",
+         "MorvelSetAndMonitorHeaterControlSliderPanelIMon"},
+        {"MorvelSetAndMonitorHeaterCalibrateMonIGainValueLineEdit", "QLineEdit",
+         "MorvelSetAndMonitorHeaterCalibrateMonGroupBox"},
+        {"MorvelSetAndMonitorWehneltSliderV", "ZolSlider",
+         "MorvelSetAndMonitorWehneltControlSliderPanel"},
+        {"MorvelSetAndMonitorWehneltCalibrateMonSetVOffsetValueLineEdit", "QLineEdit",
+         "MorvelSetAndMonitorWehneltCalibrateMonGroupBox"},
+        {"MorvelSetAndMonitorEmissionISlider", "ZolSlider",
+         "MorvelSetAndMonitorEmissionControlSliderPanelIMon"},
+        {"MorvelSetAndMonitorEmissionSetIActualValueLabel", "QLabel",
+         "MorvelSetAndMonitorEmissionStatusSetLayout"},
         {"MorvelAnalogOutputGroupBox", "QGroupBox", "MorvelScrollAreaQWidget"},
         {"MorvelAnalogOutputHeaterIsetGainLineEdit", "QLineEdit", "MorvelAnalogOutputGroupBox"},
         {"MorvelAnalogOutputEmissionIsetLCD", "QLCDNumber", "MorvelAnalogOutputGroupBox"},
@@ -125,7 +140,8 @@ std::vector<Text> morvelTexts()
         {"MorvelStatusDevice0ServiceLogButton", "text", "Service Login"},
         {"MorvelStatusDeviceCalibrationButton", "toolTip", "#1 >CALI 0/1"},
         {"MorvelStatusSettingsShowInfobarCheckBox", "text", "Hide infobar"},
-        {"MorvelStatusSettingsEnableRangeCheck", "toolTip", "Check incomming values and print a warning if they are not in range"},
+        {"MorvelStatusSettingsEnableRangeCheck", "toolTip",
+         "Check incomming values and print a warning if they are not in range"},
         {"MorvelNetworkSettingsIPButton", "toolTip", "#0 >IP "},
         {"MorvelNetworkSettingsDefaultNetmaskButton", "toolTip", "#0 >CMASK "},
         {"MorvelNetworkSettingsMacLabelValue", "text", "00:00:00:00:00"},

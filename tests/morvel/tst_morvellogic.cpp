@@ -24,12 +24,12 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("query") << AddressedCommand::query(2, "CM7O") << "#2 >CM7O ?";
         QTest::newRow("set value") << AddressedCommand::set(0, "S0", "12500") << "#0 >S0 12500";
-        QTest::newRow("empty value keeps the blank") << AddressedCommand::set(1, "HISD", "")
-                                                     << "#1 >HISD ";
-        QTest::newRow("text with its argument") << AddressedCommand::plain(3, "LOGIN x")
-                                                << "#3 >LOGIN x";
-        QTest::newRow("percent signs stay text") << AddressedCommand::set(10, "%1", "%2")
-                                                 << "#10 >%1 %2";
+        QTest::newRow("empty value keeps the blank")
+            << AddressedCommand::set(1, "HISD", "") << "#1 >HISD ";
+        QTest::newRow("text with its argument")
+            << AddressedCommand::plain(3, "LOGIN x") << "#3 >LOGIN x";
+        QTest::newRow("percent signs stay text")
+            << AddressedCommand::set(10, "%1", "%2") << "#10 >%1 %2";
     }
     void addressedLines()
     {
@@ -68,25 +68,30 @@ private slots:
         QTest::addColumn<int>("step");
         QTest::addColumn<int>("caliIndex");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("status TIME") << int(MorvelPollPlan::Status) << 1 << 0
-                                     << QStringList{"#0 >TIME ?", "#1 >TIME ?", "#2 >TIME ?", "#3 >TIME ?"};
+        QTest::newRow("status TIME")
+            << int(MorvelPollPlan::Status) << 1 << 0
+            << QStringList{"#0 >TIME ?", "#1 >TIME ?", "#2 >TIME ?", "#3 >TIME ?"};
         QTest::newRow("status network") << int(MorvelPollPlan::Status) << 5 << 0
-            << QStringList{"#0 >MAC ?", "#0 >IP ?", "#0 >MASK ?", "#0 >CIP ?", "#0 >CMASK ?", "#0 >CGW ?"};
+                                        << QStringList{"#0 >MAC ?", "#0 >IP ?",    "#0 >MASK ?",
+                                                       "#0 >CIP ?", "#0 >CMASK ?", "#0 >CGW ?"};
         QTest::newRow("fast BON") << int(MorvelPollPlan::StatusFast) << 1 << 0
                                   << QStringList{"#0 >BON ?", "#1 >BON ?", "#1 >BON1 ?"};
         QTest::newRow("fast KMI") << int(MorvelPollPlan::StatusFast) << 14 << 0
                                   << QStringList{"#0 >KMI ?", "#0 >KMIO ?"};
-        QTest::newRow("soll emission") << int(MorvelPollPlan::Soll) << 5 << 0
-                                       << QStringList{"#1 >S2 ?", "#1 >S2A ?"};
+        QTest::newRow("soll emission")
+            << int(MorvelPollPlan::Soll) << 5 << 0 << QStringList{"#1 >S2 ?", "#1 >S2A ?"};
         QTest::newRow("monitor #1") << int(MorvelPollPlan::Monitor) << 5 << 0
                                     << QStringList{"#1 >M0 ?", "#1 >M1 ?", "#1 >M2 ?"};
-        QTest::newRow("cali 40 kV") << int(MorvelPollPlan::Cali) << 1 << 3
+        QTest::newRow("cali 40 kV")
+            << int(MorvelPollPlan::Cali) << 1 << 3
             << QStringList{"#0 >CS3GP ?", "#0 >CS3OP ?", "#0 >CS1GP ?", "#0 >CS1OP ?",
-                           "#0 >CM0GP ?", "#0 >CM0O ?", "#0 >CM1GP ?", "#0 >CM1O ?"};
+                           "#0 >CM0GP ?", "#0 >CM0O ?",  "#0 >CM1GP ?", "#0 >CM1O ?"};
         QTest::newRow("cali emission") << int(MorvelPollPlan::Cali) << 4 << 0
-            << QStringList{"#1 >CS2GP ?", "#1 >CS2OP ?", "#2 >CM4GP ?", "#2 >CM4O ?", "#2 >CM7GP ?", "#2 >CM7O ?"};
+                                       << QStringList{"#1 >CS2GP ?", "#1 >CS2OP ?", "#2 >CM4GP ?",
+                                                      "#2 >CM4O ?",  "#2 >CM7GP ?", "#2 >CM7O ?"};
         QTest::newRow("analog 6") << int(MorvelPollPlan::AnalogOut) << 6 << 0
-            << QStringList{"#3 >CS6GP ?", "#3 >CS6OP ?", "#3 >CS7GP ?", "#3 >CS7OP ?"};
+                                  << QStringList{"#3 >CS6GP ?", "#3 >CS6OP ?", "#3 >CS7GP ?",
+                                                 "#3 >CS7OP ?"};
         QTest::newRow("past the last step") << int(MorvelPollPlan::Soll) << 6 << 0 << QStringList();
     }
     void pollSteps()
@@ -95,7 +100,8 @@ private slots:
         QFETCH(int, step);
         QFETCH(int, caliIndex);
         QStringList lines;
-        for (const MorvelQuery &q : MorvelPollPlan::queries(MorvelPollPlan::Timer(timer), step, caliIndex))
+        for (const MorvelQuery &q :
+             MorvelPollPlan::queries(MorvelPollPlan::Timer(timer), step, caliIndex))
             lines << AddressedCommand::query(q.address, q.registerName);
         QTEST(lines, "lines");
     }
@@ -120,14 +126,21 @@ private slots:
         QTest::addColumn<float>("fraction");
         QTest::addColumn<QString>("wire");
         QTest::addColumn<double>("display");
-        QTest::newRow("cathode 50 % at 60 kV") << int(MorvelChannel::Cathode) << 60000.0f << 0.5f << "30000" << 30000.0;
-        QTest::newRow("cathode 0.1 % at 60 kV") << int(MorvelChannel::Cathode) << 60000.0f << 0.001f << "60" << 60.0;
-        QTest::newRow("cathode without range") << int(MorvelChannel::Cathode) << 0.0f << 0.5f << "0" << 0.0;
-        QTest::newRow("cathode 100 %") << int(MorvelChannel::Cathode) << 60000.0f << 1.0f << "60000" << 60000.0;
-        QTest::newRow("wehnelt 25 %") << int(MorvelChannel::Wehnelt) << 0.0f << 0.25f << "1000" << 1000.0;
-        QTest::newRow("heater 0.1 %") << int(MorvelChannel::Heater) << 0.0f << 0.001f << "0.004" << 0.004;
+        QTest::newRow("cathode 50 % at 60 kV")
+            << int(MorvelChannel::Cathode) << 60000.0f << 0.5f << "30000" << 30000.0;
+        QTest::newRow("cathode 0.1 % at 60 kV")
+            << int(MorvelChannel::Cathode) << 60000.0f << 0.001f << "60" << 60.0;
+        QTest::newRow("cathode without range")
+            << int(MorvelChannel::Cathode) << 0.0f << 0.5f << "0" << 0.0;
+        QTest::newRow("cathode 100 %")
+            << int(MorvelChannel::Cathode) << 60000.0f << 1.0f << "60000" << 60000.0;
+        QTest::newRow("wehnelt 25 %")
+            << int(MorvelChannel::Wehnelt) << 0.0f << 0.25f << "1000" << 1000.0;
+        QTest::newRow("heater 0.1 %")
+            << int(MorvelChannel::Heater) << 0.0f << 0.001f << "0.004" << 0.004;
         QTest::newRow("heater 0 %") << int(MorvelChannel::Heater) << 0.0f << 0.0f << "0" << 0.0;
-        QTest::newRow("emission 0.1 %") << int(MorvelChannel::Emission) << 0.0f << 0.001f << "2.5e-07" << 0.25;
+        QTest::newRow("emission 0.1 %")
+            << int(MorvelChannel::Emission) << 0.0f << 0.001f << "2.5e-07" << 0.25;
     }
     void channelPresets()
     {
@@ -228,13 +241,20 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("step");
-        QTest::newRow("step done") << QByteArray("#0 >FLSHFW: FLSHFW 3 OK") << int(MorvelFlashAnswer::StepDone) << 3;
-        QTest::newRow("step 10") << QByteArray("#0 >FLSHFW: FLSHFW 10 OK") << int(MorvelFlashAnswer::StepDone) << 10;
-        QTest::newRow("refused") << QByteArray("#0 >FLSHFW: FLSHFW 3 NOK") << int(MorvelFlashAnswer::Refused) << -1;
-        QTest::newRow("refused with blanks") << QByteArray("NOK  ") << int(MorvelFlashAnswer::Refused) << -1;
-        QTest::newRow("size") << QByteArray("#0 >FLSHSZ: FLSHSZ 300") << int(MorvelFlashAnswer::SizeAccepted) << -1;
-        QTest::newRow("longer size") << QByteArray("#0 >FLSHSZ: FLSHSZ 3000") << int(MorvelFlashAnswer::Other) << -1;
-        QTest::newRow("part") << QByteArray("#0 >FWPART: FWPART") << int(MorvelFlashAnswer::PartReceived) << -1;
+        QTest::newRow("step done")
+            << QByteArray("#0 >FLSHFW: FLSHFW 3 OK") << int(MorvelFlashAnswer::StepDone) << 3;
+        QTest::newRow("step 10") << QByteArray("#0 >FLSHFW: FLSHFW 10 OK")
+                                 << int(MorvelFlashAnswer::StepDone) << 10;
+        QTest::newRow("refused") << QByteArray("#0 >FLSHFW: FLSHFW 3 NOK")
+                                 << int(MorvelFlashAnswer::Refused) << -1;
+        QTest::newRow("refused with blanks")
+            << QByteArray("NOK  ") << int(MorvelFlashAnswer::Refused) << -1;
+        QTest::newRow("size") << QByteArray("#0 >FLSHSZ: FLSHSZ 300")
+                              << int(MorvelFlashAnswer::SizeAccepted) << -1;
+        QTest::newRow("longer size")
+            << QByteArray("#0 >FLSHSZ: FLSHSZ 3000") << int(MorvelFlashAnswer::Other) << -1;
+        QTest::newRow("part") << QByteArray("#0 >FWPART: FWPART")
+                              << int(MorvelFlashAnswer::PartReceived) << -1;
         QTest::newRow("other") << QByteArray("#0 >S0:5") << int(MorvelFlashAnswer::Other) << -1;
     }
     void flashAnswers()
@@ -247,7 +267,8 @@ private slots:
 
     void flashTexts()
     {
-        QCOMPARE(MorvelFlashAnswer::deviceCrc("#0 >FLSHFW: CRC FC1354D0"), QStringLiteral("fc1354d0"));
+        QCOMPARE(MorvelFlashAnswer::deviceCrc("#0 >FLSHFW: CRC FC1354D0"),
+                 QStringLiteral("fc1354d0"));
         QCOMPARE(MorvelFlashAnswer::deviceCrc("no checksum here"), QString());
         QCOMPARE(MorvelFlashAnswer::stepText(9), QStringLiteral("9 Check firmware CRC"));
         QCOMPARE(MorvelFlashAnswer::stepText(-1), QStringLiteral("Unknown Command"));

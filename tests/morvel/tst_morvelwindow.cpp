@@ -78,7 +78,8 @@ struct Bench
     }
     void rangeOf60kV()
     {
-        QVERIFY(answer("#0 >KSPG:0", [this] { return window.morvelCathodeVFullScale == 60000.0f; }));
+        QVERIFY(
+            answer("#0 >KSPG:0", [this] { return window.morvelCathodeVFullScale == 60000.0f; }));
     }
 };
 
@@ -121,7 +122,8 @@ private slots:
             QCOMPARE(w.morvelTimers[timer].interval(), expected[timer]);
         QVERIFY(!w.output().contains("fallback"));
         QCOMPARE(w.setMorvelTimerInterval(99), 250);
-        QVERIFY(w.output().contains("Value for timer init was not greater than 100, fallback to default: 250 ms"));
+        QVERIFY(w.output().contains(
+            "Value for timer init was not greater than 100, fallback to default: 250 ms"));
         QCOMPARE(w.morvelTimers[0].interval(), 1250);
         QCOMPARE(w.morvelTimers[1].interval(), 250);
         QCOMPARE(w.morvelTimers[5].interval(), 1250);
@@ -131,13 +133,15 @@ private slots:
     {
         Bench bench;
         MorvelWindow &w = bench.window;
-        auto running = [&w] { return w.morvelTimers[0].isActive() && w.morvelTimers[5].isActive(); };
+        auto running
+            = [&w] { return w.morvelTimers[0].isActive() && w.morvelTimers[5].isActive(); };
         w.ui.MorvelStatusSettingsStartComCheckBox->setChecked(true);
         QVERIFY(running());
         QCOMPARE(w.ui.MorvelInfoBarCommunicationLabel->text(), QStringLiteral("Communication: ON"));
         w.showPage(MainTab::Terminal);
         QVERIFY(!running());
-        QCOMPARE(w.ui.MorvelInfoBarCommunicationLabel->text(), QStringLiteral("Communication: OFF"));
+        QCOMPARE(w.ui.MorvelInfoBarCommunicationLabel->text(),
+                 QStringLiteral("Communication: OFF"));
         w.showPage(MainTab::Morvel);
         QVERIFY(running());
         w.morvelFlashtoolVisible = true;
@@ -158,10 +162,14 @@ private slots:
         bench.morvel.setValue(0, "M0", "12345");
         bench.window.OnTimerMorvelMonitor(); // idle tick
         bench.window.OnTimerMorvelMonitor(); // step 1
-        QCOMPARE(bench.sent(5), (QStringList{"#0 >M0 ?", "#0 >M1 ?", "#0 >M2 ?", "#0 >M3 ?", "#0 >M4 ?"}));
-        QVERIFY(QTest::qWaitFor([&] {
-            return bench.window.ui.MorvelSetAndMonitorCathodeMonitorVActualLCD->value() == 12345;
-        }, 3000));
+        QCOMPARE(bench.sent(5),
+                 (QStringList{"#0 >M0 ?", "#0 >M1 ?", "#0 >M2 ?", "#0 >M3 ?", "#0 >M4 ?"}));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return bench.window.ui.MorvelSetAndMonitorCathodeMonitorVActualLCD->value()
+                       == 12345;
+            },
+            3000));
     }
 
     void noRangeSilencesCalibrationPolls()
@@ -174,8 +182,9 @@ private slots:
             w.OnTimerMorvelCali();
         for (int tick = 0; tick < 8; ++tick)
             w.OnTimerMorvelAnalogOut();
-        QCOMPARE(bench.sentWithin(200), (QStringList{"#3 >M0 ?", "#3 >M1 ?", "#3 >M2 ?", "#3 >M3 ?",
-                                                     "#3 >M4 ?", "#3 >M5 ?", "#3 >M6 ?", "#3 >M7 ?"}));
+        QCOMPARE(bench.sentWithin(200),
+                 (QStringList{"#3 >M0 ?", "#3 >M1 ?", "#3 >M2 ?", "#3 >M3 ?", "#3 >M4 ?",
+                              "#3 >M5 ?", "#3 >M6 ?", "#3 >M7 ?"}));
         QCOMPARE(w.morvelPollSteps[4], 1);
         QCOMPARE(w.morvelPollSteps[5], 1);
         bench.rangeOf60kV();
@@ -190,16 +199,22 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("object");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("wehnelt current in uA") << QByteArray("#1 >M11:0.0001")
-                                               << "MorvelSetAndMonitorWehneltSliderILCD" << "100.00";
-        QTest::newRow("emission set in uA") << QByteArray("#1 >S2:0.00012")
-                                            << "MorvelSetAndMonitorEmissionStatusSetISetValueLabel" << "120.00";
-        QTest::newRow("monitor calibration") << QByteArray("#2 >CM3GP:1234.6")
-                                             << "MorvelSetAndMonitorHeaterCalibrateMonIGainValueLineEdit" << "1235";
-        QTest::newRow("operating hours") << QByteArray("#3 >TIME:1234 h")
-                                         << "MorvelStatusOpHours3LabelValue" << "1234 h";
-        QTest::newRow("analog output") << QByteArray("#3 >CS6GP:-1")
-                                       << "MorvelAnalogOutputHeaterIsetGainLineEdit" << "-1";
+        QTest::newRow("wehnelt current in uA")
+            << QByteArray("#1 >M11:0.0001") << "MorvelSetAndMonitorWehneltSliderILCD"
+            << "100.00";
+        QTest::newRow("emission set in uA")
+            << QByteArray("#1 >S2:0.00012") << "MorvelSetAndMonitorEmissionStatusSetISetValueLabel"
+            << "120.00";
+        QTest::newRow("monitor calibration")
+            << QByteArray("#2 >CM3GP:1234.6")
+            << "MorvelSetAndMonitorHeaterCalibrateMonIGainValueLineEdit"
+            << "1235";
+        QTest::newRow("operating hours")
+            << QByteArray("#3 >TIME:1234 h") << "MorvelStatusOpHours3LabelValue"
+            << "1234 h";
+        QTest::newRow("analog output")
+            << QByteArray("#3 >CS6GP:-1") << "MorvelAnalogOutputHeaterIsetGainLineEdit"
+            << "-1";
     }
     void answersMoveWidgets()
     {
@@ -224,9 +239,12 @@ private slots:
         QVERIFY(bench.answer("#0 >S0B:2.9", [&] {
             return w.ui.MorvelSetAndMonitorCathodeRampBehaviorValueComboBox->currentIndex() == 2;
         }));
-        QVERIFY(bench.answer("#0 >CALI:1", [&] { return w.ui.MorvelStatusDeviceCalibrationButton->isChecked(); }));
+        QVERIFY(bench.answer(
+            "#0 >CALI:1", [&] { return w.ui.MorvelStatusDeviceCalibrationButton->isChecked(); }));
         QVERIFY(w.ui.MorvelAnalogOutputGroupBox->isEnabled());
-        QVERIFY(bench.answer("#0 >BON:1", [&] { return w.ui.MorvelSetAndMonitorCathodeControlONButton->isChecked(); }));
+        QVERIFY(bench.answer("#0 >BON:1", [&] {
+            return w.ui.MorvelSetAndMonitorCathodeControlONButton->isChecked();
+        }));
         QVERIFY(bench.answer("#0 >S1B:7", [&] { return true; }));
         QCOMPARE(bench.sentWithin(300), QStringList());
         QCOMPARE(w.ui.MorvelSetAndMonitorHeaterRampBehaviorValueComboBox_2->currentIndex(), -1);
@@ -235,7 +253,9 @@ private slots:
     void unknownAddressIsReported()
     {
         Bench bench;
-        QVERIFY(bench.answer("#4 >S0:5", [&] { return bench.window.output().contains("ERROR: Address not found"); }));
+        QVERIFY(bench.answer("#4 >S0:5", [&] {
+            return bench.window.output().contains("ERROR: Address not found");
+        }));
     }
 
     void loginAnswers_data()
@@ -254,7 +274,9 @@ private slots:
         QFETCH(bool, loggedIn);
         Bench bench;
         MorvelWindow &w = bench.window;
-        QVERIFY(bench.answer("#2 >LOGIN:" + token, [&] { return w.ui.MorvelStatusDevice0AccessLevelLabel->text() == word; }));
+        QVERIFY(bench.answer("#2 >LOGIN:" + token, [&] {
+            return w.ui.MorvelStatusDevice0AccessLevelLabel->text() == word;
+        }));
         QCOMPARE(w.ui.MorvelStatusDevice0ServiceLogButton->isChecked(), loggedIn);
         QCOMPARE(w.ui.MorvelStatusDeviceCalibrationButton->isEnabled(), loggedIn);
         QCOMPARE(bench.sentWithin(100), QStringList());
@@ -311,13 +333,14 @@ private slots:
         Bench bench;
         MorvelWindow &w = bench.window;
         w.ui.MorvelSetAndMonitorHeaterRampGradientButton_2->setChecked(true);
-        QCOMPARE(w.ui.MorvelSetAndMonitorHeaterRampGradientButton_2->text(), QStringLiteral("send"));
+        QCOMPARE(w.ui.MorvelSetAndMonitorHeaterRampGradientButton_2->text(),
+                 QStringLiteral("send"));
         w.ui.MorvelSetAndMonitorHeaterRampGradientValueLineEdit_2->setText("0.5");
         QTest::keyClick(w.ui.MorvelSetAndMonitorHeaterRampGradientValueLineEdit_2, Qt::Key_Return);
         QCOMPARE(bench.sent(1), QStringList{"#1 >S1R 0.5"});
-        QCOMPARE(w.ui.MorvelSetAndMonitorHeaterRampGradientButton_2->text(), QStringLiteral("Gradient"));
+        QCOMPARE(w.ui.MorvelSetAndMonitorHeaterRampGradientButton_2->text(),
+                 QStringLiteral("Gradient"));
     }
-
 
     void rangeCheckWarnsButShows()
     {
@@ -329,7 +352,8 @@ private slots:
         }));
         QVERIFY(w.output().contains("Warning: Value 5000 of command S0, address 0 out of range!"));
         bench.rangeOf60kV();
-        QCOMPARE(w.ui.MorvelSetAndMonitorCathodeOtherVRangeLabelValue->text(), QStringLiteral("60kV"));
+        QCOMPARE(w.ui.MorvelSetAndMonitorCathodeOtherVRangeLabelValue->text(),
+                 QStringLiteral("60kV"));
         QCOMPARE(w.ui.MorvelSetAndMonitorCathodeSliderV->maximum(), 60000.0);
         w.ui.dbgEdit->clear();
         QVERIFY(bench.answer("#0 >M0:60000", [&] {
@@ -349,14 +373,16 @@ private slots:
         QVERIFY(!w.ui.MorvelSetAndMonitorCathodeOtherMicroFlashoverON_OFFButton->isChecked());
         w.ui.MorvelStatusSettingsEnableSetOverwrite->click();
         QVERIFY(bench.answer("#0 >KMIO:1", [&] {
-            return w.ui.MorvelSetAndMonitorCathodeOtherMicroFlashoverON_OFFButton->text() == "KMI ON";
+            return w.ui.MorvelSetAndMonitorCathodeOtherMicroFlashoverON_OFFButton->text()
+                   == "KMI ON";
         }));
         QVERIFY(bench.answer("#0 >S0:30001", [&] {
             return w.ui.MorvelSetAndMonitorCathodeV_LineEdit->text() == "30001";
         }));
         QCOMPARE(w.ui.MorvelSetAndMonitorCathodeV_SpinBox->value(), 51);
         QVERIFY(bench.answer("#1 >S2:0.0003", [&] {
-            return w.ui.MorvelSetAndMonitorEmissionStatusSetISetLineEdit->styleSheet().contains("255, 0, 0");
+            return w.ui.MorvelSetAndMonitorEmissionStatusSetISetLineEdit->styleSheet().contains(
+                "255, 0, 0");
         }));
         QCOMPARE(bench.sentWithin(200), QStringList());
     }
@@ -439,12 +465,14 @@ private slots:
         MorvelWindow &w = bench.window;
         w.toggleServiceLogCommandUI(UserService);
         w.ui.MorvelStatusDeviceCalibrationButton->setChecked(true);
-        QCOMPARE(bench.sent(4), (QStringList{"#0 >CALI 1", "#1 >CALI 1", "#2 >CALI 1", "#3 >CALI 1"}));
+        QCOMPARE(bench.sent(4),
+                 (QStringList{"#0 >CALI 1", "#1 >CALI 1", "#2 >CALI 1", "#3 >CALI 1"}));
         QVERIFY(w.ui.MorvelSetAndMonitorCathodeControlToggleCalButton->isEnabled());
         w.ui.MorvelSetAndMonitorHeaterControlToggleCalButton->setChecked(false);
         w.ui.MorvelSetAndMonitorHeaterControlToggleCalButton->setChecked(true);
         w.ui.MorvelStatusDeviceCalibrationButton->setChecked(false);
-        QCOMPARE(bench.sent(4), (QStringList{"#0 >CALI 0", "#1 >CALI 0", "#2 >CALI 0", "#3 >CALI 0"}));
+        QCOMPARE(bench.sent(4),
+                 (QStringList{"#0 >CALI 0", "#1 >CALI 0", "#2 >CALI 0", "#3 >CALI 0"}));
         QVERIFY(w.ui.MorvelSetAndMonitorHeaterGroupBoxCalibrate->isHidden());
         QVERIFY(!w.ui.MorvelAnalogOutputGroupBox->isEnabled());
     }
@@ -512,18 +540,22 @@ private slots:
         w.showPage(MainTab::Terminal); // the answers reach the flash whatever page is shown
         w.flashWindow->startButton->click();
         QStringList lines = bench.sent(19, 8000);
-        QCOMPARE(lines.mid(0, 8), (QStringList{unlockLine, "#0 >FLSHFW 0", "#0>FLSHSZ 300", "#0 >FLSHFW 6",
-                                               "#0 >FLSHFW 1", "#0 >FLSHFW 3", "#0 >FLSHFW 4"}
-                                   + QStringList{lines.value(7)}));
+        QCOMPARE(lines.mid(0, 8),
+                 (QStringList{unlockLine, "#0 >FLSHFW 0", "#0>FLSHSZ 300", "#0 >FLSHFW 6",
+                              "#0 >FLSHFW 1", "#0 >FLSHFW 3", "#0 >FLSHFW 4"}
+                  + QStringList{lines.value(7)}));
         for (int part = 0; part < 3; ++part)
             QVERIFY(lines.value(7 + part).startsWith("#0 >FWPART:"));
-        QCOMPARE(lines.mid(10), (QStringList{"#0 >FLSHFW 2", "#0 >FLSHFW 9", "#0 >FLSHFW 7", "#0 >FLSHFW 5",
-                                             "#0 >FLSHFW 10", "#0 >CFN ?", "#0 >CFV ?", "#0 >CFR ?", lockLine}));
+        QCOMPARE(lines.mid(10),
+                 (QStringList{"#0 >FLSHFW 2", "#0 >FLSHFW 9", "#0 >FLSHFW 7", "#0 >FLSHFW 5",
+                              "#0 >FLSHFW 10", "#0 >CFN ?", "#0 >CFV ?", "#0 >CFR ?", lockLine}));
         QCOMPARE(bench.morvel.receivedImage(), image + QByteArray(84, '\0'));
-        QVERIFY(QTest::qWaitFor([&] {
-            return w.flashWindow->messageView->toPlainText().contains(
-                "New Firmwareversion on controller #0: 2.0 (old was: 1.0)");
-        }, 3000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return w.flashWindow->messageView->toPlainText().contains(
+                    "New Firmwareversion on controller #0: 2.0 (old was: 1.0)");
+            },
+            3000));
         QCOMPARE(w.flashWindow->versionLabels[0][2]->text(), QStringLiteral("2.0"));
         QVERIFY(!w.morvelFlashCheckActive);
     }
@@ -534,8 +566,10 @@ private slots:
         QTest::addColumn<quint32>("sizeEcho");
         QTest::addColumn<QString>("crc");
         QTest::addColumn<QString>("lastStep");
-        QTest::newRow("CRC mismatch") << -1 << 0u << "deadbeef" << "#0 >FLSHFW 9";
-        QTest::newRow("size echo of 3000") << -1 << 3000u << "" << "#0>FLSHSZ 300";
+        QTest::newRow("CRC mismatch") << -1 << 0u << "deadbeef"
+                                      << "#0 >FLSHFW 9";
+        QTest::newRow("size echo of 3000") << -1 << 3000u << ""
+                                           << "#0>FLSHSZ 300";
     }
     // A flash that gets no fitting answer ends in the time-out box; Abort closes the guard.
     void flashRefusals()
@@ -557,7 +591,8 @@ private slots:
         bench.dialogs->buttons.enqueue(QMessageBox::Abort);
         w.flashWindow->startButton->click();
         QVERIFY(QTest::qWaitFor([&] { return !bench.dialogs->shown.isEmpty(); }, 8000));
-        QCOMPARE(bench.dialogs->shown.last().text, QStringLiteral("Communication lost. Retry or stop process?"));
+        QCOMPARE(bench.dialogs->shown.last().text,
+                 QStringLiteral("Communication lost. Retry or stop process?"));
         const QStringList lines = bench.sentWithin(100);
         QCOMPARE(lines.last(), lockLine);
         QCOMPARE(lines.value(lines.size() - 2), lastStep);
@@ -587,7 +622,8 @@ private slots:
         w.flashWindow->allAddressesButton->setChecked(true);
         bench.dialogs->buttons.enqueue(QMessageBox::Yes);
         w.flashWindow->restartButton->click();
-        QCOMPARE(bench.sent(6), (QStringList{unlockLine, "#3>RESTBL", "#2>RESTBL", "#1>RESTBL", "#0>RESTBL", lockLine}));
+        QCOMPARE(bench.sent(6), (QStringList{unlockLine, "#3>RESTBL", "#2>RESTBL", "#1>RESTBL",
+                                             "#0>RESTBL", lockLine}));
         QCOMPARE(w.flashAddress, 0);
     }
 

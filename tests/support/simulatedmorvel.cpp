@@ -84,7 +84,8 @@ std::optional<QStringList> SimulatedMorvel::answer(const QByteArray &line)
     return QStringList();
 }
 
-QStringList SimulatedMorvel::flashAnswer(int address, const QString &command, const QByteArray &line)
+QStringList SimulatedMorvel::flashAnswer(int address, const QString &command,
+                                         const QByteArray &line)
 {
     const QString prefix = QStringLiteral("#%1 >").arg(address);
     if (command == QLatin1String("RESTBL"))
@@ -108,10 +109,9 @@ QStringList SimulatedMorvel::flashAnswer(int address, const QString &command, co
         return {prefix + QStringLiteral("FLSHFW: FLSHFW %1 NOK").arg(step)};
     QStringList out;
     if (step == 9) {
-        const QString crc = reportedCrc_.isEmpty()
-            ? FirmwareCrc32::toText(FirmwareCrc32::compute(image_.constData(),
-                                                            qMin<quint32>(announcedSize_, image_.size())))
-            : reportedCrc_;
+        const QString crc = reportedCrc_.isEmpty() ? FirmwareCrc32::toText(FirmwareCrc32::compute(
+                                image_.constData(), qMin<quint32>(announcedSize_, image_.size())))
+                                                   : reportedCrc_;
         out << prefix + QStringLiteral("FLSHFW: CRC ") + crc.toUpper();
     }
     if (step == 10 && !revisionAfterRestart_.isEmpty())

@@ -21,11 +21,11 @@ public:
     QString value(int address, const QString &name) const;
 
     // Flash knobs.
-    void refuseStep(int step);           // answers "FLSHFW <step> NOK"
-    void setSizeEcho(quint32 size);      // echoes this size in place of the announced one
+    void refuseStep(int step);               // answers "FLSHFW <step> NOK"
+    void setSizeEcho(quint32 size);          // echoes this size in place of the announced one
     void setReportedCrc(const QString &crc); // in place of the CRC of the received image
     void setRevisionAfterRestart(const QString &cfr); // CFR of the flashed controller after step 10
-    QByteArray receivedImage() const;    // the parts received, zero fill included
+    QByteArray receivedImage() const;                 // the parts received, zero fill included
     int partCount() const;
 
 private:
