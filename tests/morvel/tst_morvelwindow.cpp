@@ -600,6 +600,44 @@ private slots:
         QVERIFY(!w.morvelFlashCheckActive);
     }
 
+    // Each reported controller starts the next, up to #3.
+    void flashOfAllAddresses()
+    {
+        Bench bench;
+        MorvelWindow &w = bench.window;
+        prepareFlash(w);
+        bench.morvel.setRevisionAfterRestart("2.0");
+        w.flashWindow->allAddressesButton->setChecked(true);
+        QVERIFY(w.flashAllAddressesMode);
+        QVERIFY(loadImage(w, QByteArray(200, 'B')));
+        w.flashWindow->startButton->click();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return w.flashWindow->messageView->toPlainText().contains("controller #3: 2.0");
+            },
+            20000));
+        const QString messages = w.flashWindow->messageView->toPlainText();
+        for (int address = 0; address < 3; ++address)
+            QVERIFY(messages.contains(QStringLiteral("controller #%1: 2.0").arg(address)));
+        QCOMPARE(w.flashAddress, 0);
+        QVERIFY(bench.dialogs->shown.isEmpty());
+    }
+
+    // A controller that gives no revision after the restart asks for a power cycle.
+    void silentControllerAsksForPowerCycle()
+    {
+        Bench bench;
+        MorvelWindow &w = bench.window;
+        prepareFlash(w);
+        w.flashWindow->addressBox->setValue(1);
+        QCOMPARE(w.flashAddress, 1);
+        QVERIFY(loadImage(w, QByteArray(200, 'B')));
+        w.flashWindow->startButton->click();
+        QVERIFY(QTest::qWaitFor([&] { return !bench.dialogs->shown.isEmpty(); }, 8000));
+        QVERIFY(bench.dialogs->shown.last().text.startsWith("Device not responding"));
+        QVERIFY(bench.sentWithin(100).contains(lockLine));
+    }
+
     void flashStopsOnNok()
     {
         Bench bench;
