@@ -183,12 +183,12 @@ bool Zol_Terminal_QT::frmw_loadFirmwareFile(const QString &fileName)
         return false;
     }
     if (file.size() <= 0) {
-        ui.dbgEdit->append(tr("<font color='red'>Error: Filesize <= 0.</font>"));
+        ui.dbgEdit->append(tr("<font color='red'>Error: Filesize &lt;= 0.</font>"));
         return false;
     }
     if (file.size() > morvelFirmwareSizeLimit) {
         ui.dbgEdit->append(
-            tr("<font color='red'>Error: Filesize > %1 Byte.</font>").arg(morvelFirmwareSizeLimit));
+            tr("<font color='red'>Error: Filesize &gt; %1 Byte.</font>").arg(morvelFirmwareSizeLimit));
         return false;
     }
     firmwareImage = file.readAll();

@@ -638,6 +638,28 @@ private slots:
         QVERIFY(bench.sentWithin(100).contains(lockLine));
     }
 
+    void firmwareFilesOutsideTheLimitsAreRefused_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << qint64(0) << "Error: Filesize <= 0.";
+        QTest::newRow("beyond the limit") << qint64(16 * 1024 * 1024 + 1) << "Error: Filesize >";
+    }
+    void firmwareFilesOutsideTheLimitsAreRefused()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, message);
+        Bench bench;
+        MorvelWindow &w = bench.window;
+        QVERIFY(loadImage(w, QByteArray(300, 'A')));
+        QFile file(dir.filePath("odd.bin"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(size));
+        file.close();
+        QVERIFY(!w.frmw_loadFirmwareFile(file.fileName()));
+        QVERIFY(w.output().contains(message));
+        QCOMPARE(w.firmwareSize, 300u);
+    }
+
     void flashStopsOnNok()
     {
         Bench bench;
