@@ -45,9 +45,7 @@ void Zol_Terminal_QT::morvelAddCommonRows(int address)
     QLabel *hours[] = {ui.MorvelStatusOpHours0LabelValue, ui.MorvelStatusOpHours1LabelValue,
                        ui.MorvelStatusOpHours2LabelValue, ui.MorvelStatusOpHours3LabelValue};
     rows.insert("LOGIN", [this](const MorvelAnswer &a) { morvelApplyLoginAnswer(a.valueText); });
-    rows.insert("CALI", [this](const MorvelAnswer &a) {
-        morvelApplyCalibrationAnswer(a.address, a.value);
-    });
+    rows.insert("CALI", [this](const MorvelAnswer &a) { morvelApplyCalibrationAnswer(a.value); });
     rows.insert("TIME", textRow(hours[address]));
     for (const char *name : {"CFN", "CFV", "CFR"}) {
         rows.insert(name, [this](const MorvelAnswer &a) {
@@ -322,7 +320,7 @@ void Zol_Terminal_QT::morvelApplyLoginAnswer(const QString &token)
 }
 
 // The device reports its calibration mode; showing it must not send CALI to all four.
-void Zol_Terminal_QT::morvelApplyCalibrationAnswer(int, double value)
+void Zol_Terminal_QT::morvelApplyCalibrationAnswer(double value)
 {
     {
         const QSignalBlocker blocker(ui.MorvelStatusDeviceCalibrationButton);

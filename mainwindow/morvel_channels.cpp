@@ -21,18 +21,16 @@ Zol_Terminal_QT::MorvelPanel Zol_Terminal_QT::morvelPanel(int channel) const
 {
     switch (channel) {
     case MorvelChannel::Cathode:
-        return {channel, ui.MorvelSetAndMonitorCathodeSliderV,
-                ui.MorvelSetAndMonitorCathodeV_SpinBox, ui.MorvelSetAndMonitorCathodeV_LineEdit};
+        return {ui.MorvelSetAndMonitorCathodeSliderV, ui.MorvelSetAndMonitorCathodeV_SpinBox,
+                ui.MorvelSetAndMonitorCathodeV_LineEdit};
     case MorvelChannel::Wehnelt:
-        return {channel, ui.MorvelSetAndMonitorWehneltSliderV,
-                ui.MorvelSetAndMonitorWehneltV_SpinBox,
+        return {ui.MorvelSetAndMonitorWehneltSliderV, ui.MorvelSetAndMonitorWehneltV_SpinBox,
                 ui.MorvelSetAndMonitorWehneltStatusSetVSetLineEdit};
     case MorvelChannel::Heater:
-        return {channel, ui.MorvelSetAndMonitorHeaterISlider, ui.MorvelSetAndMonitorHeaterI_SpinBox,
+        return {ui.MorvelSetAndMonitorHeaterISlider, ui.MorvelSetAndMonitorHeaterI_SpinBox,
                 ui.MorvelSetAndMonitorHeaterStatusSetISetLineEdit};
     default:
-        return {channel, ui.MorvelSetAndMonitorEmissionISlider,
-                ui.MorvelSetAndMonitorEmissionI_SpinBox,
+        return {ui.MorvelSetAndMonitorEmissionISlider, ui.MorvelSetAndMonitorEmissionI_SpinBox,
                 ui.MorvelSetAndMonitorEmissionStatusSetISetLineEdit};
     }
 }

@@ -958,7 +958,6 @@ protected:
     std::array<QHash<QString, MorvelAnswerRow>, 4> morvelAnswerRows;
     struct MorvelPanel
     {
-        int channel; // MorvelChannel::Id
         QwtSlider *slider;
         QSpinBox *spinBox;
         QLineEdit *edit;
@@ -1037,7 +1036,7 @@ private:
     void morvelAddAnalogOutputRows();
     void morvelApplyRangeAnswer(double value);
     void morvelApplyLoginAnswer(const QString &token);
-    void morvelApplyCalibrationAnswer(int address, double value);
+    void morvelApplyCalibrationAnswer(double value);
     void morvelStoreFirmwareText(int address, const QString &registerName, const QString &text);
     void morvelWarnIfOutOfRange(const float *low, const float *high, const MorvelAnswer &answer);
     // Rows of the dispatch tables; high (and low, 0 when null) name the members that bound
