@@ -43,6 +43,8 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
     Zol_Terminal_QT::InitStatusBar();
     ConnectSignalsSlots();
     connectCalManPage();
+    connectCalibrationEditing();
+    connectCalibrationTransfers();
     trivo_initTab();
     morvel_initTab();
     setUpInterfaceWidgets();

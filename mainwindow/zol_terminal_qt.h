@@ -4,6 +4,9 @@
 // replaces the virtual operations below that it needs to do differently.
 #include "forms/zolterminalform.h"
 #include "calibration/ccalman.h"
+#include "calibration/manufacturerstring.h"
+#include "mainwindow/ccalmanmonitordlg.h"
+#include "transfer/clistpacer.h"
 #include "mainwindow/custom/devicenotetable.h"
 #include "mainwindow/custom/macroengine.h"
 #include "mainwindow/custom/scripttesterprocess.h"
@@ -14,6 +17,7 @@
 #include "widgets/linelistmodel.h"
 #include "mainwindow/binaryblocksender.h"
 #include "mainwindow/stressreplychecker.h"
+#include "mainwindow/textlinefeeder.h"
 #include "devicetabs/trivoeepromwriter.h"
 #include "devicetabs/trivokeypad.h"
 #include "devicetabs/trivoreader.h"
@@ -64,6 +68,7 @@ class QJsonObject;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressDialog;
 class QScrollBar;
 class QStringListModel;
 class QTabWidget;
@@ -483,12 +488,9 @@ protected:
     // received and sent lines.
     ReceiveLineCutter receiveCutter;
 
-    // Flags the answer and receive paths read: the calibration list and the common
-    // calibration values being read, the Morvel flash waiting for controller answers, the
-    // Ostravel bootloader holding its own serial connection (above 0), the Ostravel
-    // calibration list being captured.
-    bool calListReadActive = false;
-    bool comCaliReadActive = false;
+    // Flags the answer and receive paths read: the Morvel flash waiting for controller
+    // answers, the Ostravel bootloader holding its own serial connection (above 0), the
+    // Ostravel calibration list being captured. The calibration transfers' flags are calMan's.
     bool morvelFlashCheckActive = false;
     unsigned otvBootSerialState = 0;
     bool otvCListCaptureActive = false;
@@ -512,7 +514,8 @@ public slots:
 
 protected:
     // One routed answer handed to one target; the routing calls it in its fixed order.
-    virtual void deliverAnswer(AnswerRouter::Target target, const QString &text,
+    // The calibration-list evaluator may edit the line; later targets receive the edit.
+    virtual void deliverAnswer(AnswerRouter::Target target, QString &text,
                                const QByteArray &bytes, bool isErrorReply);
     // Smaller caps let tests reach the cap; replaces both lists like DeleteAllListItems.
     void setListRowCap(int cap);
@@ -568,7 +571,7 @@ private:
     // Terminal page state: periodic, text-file and block sending, the log, the stress test
     // and binary sending.
     int periodCyclesLeft = 0;
-    int textFileLine = 0;
+    TextLineFeeder textFileLines;
     QPlainTextEdit *currentBlockEdit = nullptr;
     int blockLine = 0;
     QTextBlock blockCursor;
@@ -590,10 +593,14 @@ protected:
     ConnectStep lanStep();
     ConnectStep profibusStep();
     ConnectStep gpibStep();
-    // Runs the step on a pool worker while a modal progress dialog with label shows; returns
-    // when the step has finished, with the step's result. Senders are blocked meanwhile and
-    // the link's notifications held back until the end.
-    bool runOnConnectWorker(const QString &label, const ConnectStep &step);
+    // Runs the step on a pool worker while box runs its modal loop; returns when the step has
+    // finished. The box may be closed earlier (each window's box has its own rules) but comes
+    // back until then. Senders are blocked meanwhile and the link's notifications held back
+    // until the end.
+    void runOnConnectWorker(QProgressDialog &box, const ConnectStep &step);
+    // Whether a command may go out now: something to send, the window built, no connect
+    // running and a link open. Without a link, notConnected is reported.
+    bool linkReadyToSend(bool nothingToSend, const QString &notConnected);
     // Holds back a link notification that arrives while a connect runs; true when it did.
     bool deferLinkMessage(unsigned message, quintptr wParam, qintptr lParam);
     void replayDeferredLinkMessages();
@@ -1065,4 +1072,85 @@ private:
     bool morvelFlashStepDone(int step);
     void morvelEndFlash();
     // --- end Morvel tab ---
+
+    // --- Calibration tab: register editor, nominal values, pulses, manufacturer string,
+    //     common values and their file, calibration lists, monitor dialog ---
+public slots:
+    void CSRegisterRadioButtonChanged(bool checked);
+    void CaliPlus10000();
+    void CaliPlus1000();
+    void CaliPlus100();
+    void CaliPlus10();
+    void CaliPlus1();
+    void CaliMinus10000();
+    void CaliMinus1000();
+    void CaliMinus100();
+    void CaliMinus10();
+    void CaliMinus1();
+    void SetCalRegValue();
+    void SetRedValueOfCaliRegister();
+    void SetCalOddReg();
+    void SetCs0tRegister();
+    void SetCs1tRegister();
+    void SetM0IntegrTime();
+    void SetTaster10Function();
+    void SetTaster11Function();
+    void SetTaster20Function();
+    void SetTaster21Function();
+    void GetCFN();
+    void SetCFN();
+    void SetCalManAddress(int address);
+    void SetCalmanAddrModeEnab(bool on);
+    void ReadComCaliValuesFromZEMO();
+    void RequestComCaliTimer();
+    void WriteComCaliValuesIntoZEMO();
+    void SetComCaliValuesTimer();
+    void SaveComCaliValuesToFile();
+    void ReadComCaliValuesFromFile();
+    void ReadCaliValuesFromZEMO();
+    void SaveCaliValuesToFile();
+    void SetCaliFilePath();
+    void RequestCaliValuesTimer();
+    void CancelReadCaliValuesFromZEMO();
+    void ReadCaliValuesFromFile();
+    void WriteCaliValuesToZEMO();
+    void WriteCaliFileToZEMOKTimer();
+    void OnTimerCalManMonRequest();
+
+protected:
+    bool writeCaliFileLine(const QString &line);
+    // The pacing counters of the calibration-list and common-values reads.
+    CListPacer listPacer;
+    CCalManMonitorDlg calManMonitorDlg;
+    int calManMonRequestIndex = 0;
+    // A pulse's query and reset follow its press after these times.
+    int pulseQueryDelayMs = 100;
+    int pulseOneResetMs = 500;
+    int pulseZeroResetMs = 300;
+
+private:
+    void connectCalibrationEditing();
+    void connectCalibrationTransfers();
+    void stepCalRegister(int step);
+    QString checkedCalRegister() const;
+    void sendNominalValue(int channel);
+    void sendPulse(QLineEdit *registerLine, bool one);
+    QString pulseCommand(QLineEdit *registerLine, const QString &value) const;
+    ManufacturerFields manufacturerFields() const;
+    bool calibrationTransferRunning() const;
+    void setTransferControlsEnabled(bool enabled);
+    QString commonValuesPrefix() const;
+    void resetCommonValuesPage();
+    void setCommonValue(const QString &name, const QString &value, bool flagIsNonZero);
+    QString commonValue(const QString &name) const;
+    bool confirmEmptyManufacturer();
+    void endCommonValuesRead(bool timedOut);
+    void endCommonValuesWrite();
+    bool openCalibrationFile();
+    void startListRead(int firstAddress);
+    bool nextListAddress();
+    void endListRead(bool cancelled);
+    void endFileWrite();
+    QString nextFileWriteLine();
+    // --- end calibration tab editing and transfers ---
 };

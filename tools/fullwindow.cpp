@@ -3,10 +3,9 @@
 // tests, never installed.
 //   qoterm_fullwindow [main-tab-index]
 #include "mainwindow/zol_terminal_qt.h"
-#include "widgets/programfont.h"
+#include "widgets/programsetup.h"
 
 #include <QApplication>
-#include <QLocale>
 
 #include <cstdio>
 
@@ -43,14 +42,9 @@ public:
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Brimwell"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("brimwell.example"));
-    QCoreApplication::setApplicationName(QStringLiteral("qoterm"));
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    ProgramSetup::beforeApplication();
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::English));
-    ProgramFont::install();
+    ProgramSetup::afterApplication();
 
     FullWindow window;
     window.keepSettings();
