@@ -156,6 +156,20 @@ private slots:
     }
 
     // A poll tick sends its step's queries; the real controllers answer into the widgets.
+    // While the connection bar replaces the Connection page, the Morvel page is index 5.
+    void pollingFollowsTheConnectionBar()
+    {
+        Bench bench;
+        MorvelWindow &w = bench.window;
+        w.ui.MorvelStatusSettingsStartComCheckBox->setChecked(true);
+        w.enableConnectionBar(true);
+        w.ui.TabWidget->setCurrentIndex(0);
+        w.ui.TabWidget->setCurrentIndex(5);
+        QVERIFY(w.morvelTimers[1].isActive());
+        w.ui.TabWidget->setCurrentIndex(6);
+        QVERIFY(!w.morvelTimers[1].isActive());
+    }
+
     void pollStepReachesTheWidgets()
     {
         Bench bench;
