@@ -47,6 +47,7 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
     connectCalibrationTransfers();
     trivo_initTab();
     morvel_initTab();
+    InitOtvTab();
     setUpInterfaceWidgets();
     InitTransmitFields();
     rawReceiveLogActive = false;
