@@ -1,9 +1,8 @@
 #pragma once
 // The values the Morvel supply's controllers expect that belong to the device, not to the
-// program: the six user-class login tokens (settings with the documented defaults), the
-// factory-reset confirmation word and the calibration write guard (settings without a
-// default: while unset or malformed the actions that need them are refused). Never shown,
-// never logged.
+// program: the factory-reset confirmation word and the calibration write guard, settings
+// without a default (while unset or malformed the actions that need them are refused), and
+// the device's user classes. Never shown, never logged.
 #include <QString>
 
 enum enUserClass : qint32 {
@@ -16,12 +15,6 @@ enum enUserClass : qint32 {
 };
 
 namespace MorvelSecrets {
-
-QString loginToken(enUserClass userClass);
-// The class whose token the text is (compared exactly); -1 for a text that is no token.
-int userClassOfToken(const QString &token);
-// "LOGOUT" ... "OPEN"; empty for any other value.
-QString userClassWord(int userClass);
 
 // The word RESF needs: 19 upper-case letters; empty while unset or malformed.
 QString factoryResetWord();

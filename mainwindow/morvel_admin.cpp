@@ -4,6 +4,7 @@
 
 #include "devicetabs/morvelsecrets.h"
 #include "devicetabs/morvelvalues.h"
+#include "mainwindow/logintokens.h"
 #include "widgets/dialogs.h"
 
 #include <QTextEdit>
@@ -160,15 +161,26 @@ void Zol_Terminal_QT::toggleTestModeCommandUI(bool on)
     ui.MorvelInfoBarTestmodeLabel->setEnabled(on);
 }
 
+namespace {
+
+// The tokens of the classes 0 logout .. 5 open.
+QStringList userClassTokens()
+{
+    return {LoginTokens::logout(), LoginTokens::security(), LoginTokens::admin(),
+            LoginTokens::user(),   LoginTokens::service(),  LoginTokens::open()};
+}
+
+} // namespace
+
 QString Zol_Terminal_QT::loginCommandForUserClass(int userClass) const
 {
-    return QStringLiteral("LOGIN ") + MorvelSecrets::loginToken(enUserClass(userClass));
+    return QStringLiteral("LOGIN ") + userClassTokens().value(userClass);
 }
 
 // -1 for a text that is no login token.
 int Zol_Terminal_QT::userClassFromName(const QString &token) const
 {
-    return MorvelSecrets::userClassOfToken(token);
+    return userClassTokens().indexOf(token);
 }
 
 void Zol_Terminal_QT::toggleServiceLogCommand(bool on)
@@ -196,8 +208,8 @@ void Zol_Terminal_QT::toggleServiceLogCommandUI(int userClass)
 void Zol_Terminal_QT::updateAccessLevelLabel(int userClass)
 {
     QLabel *label = ui.MorvelStatusDevice0AccessLevelLabel;
-    const QString word
-        = userClass < 0 ? QStringLiteral("UNKNOWN") : MorvelSecrets::userClassWord(userClass);
+    static const QStringList words = {"LOGOUT", "SECURITY", "ADMIN", "USER", "SERVICE", "OPEN"};
+    const QString word = userClass < 0 ? QStringLiteral("UNKNOWN") : words.value(userClass);
     label->setText(word);
     if (word.isEmpty()) {
         label->setEnabled(false);

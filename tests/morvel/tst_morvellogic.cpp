@@ -207,21 +207,14 @@ private slots:
         QTEST(result, "result");
     }
 
-    // Login tokens default to the documented ones; the device values have no default.
+    // The device values have no default; malformed ones count as unset.
     void secretsComeFromSettings()
     {
         QTemporaryDir home;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
         QSettings().clear();
-        QCOMPARE(MorvelSecrets::loginToken(UserService), QStringLiteral("QEV_DRINKAL"));
-        QCOMPARE(MorvelSecrets::userClassOfToken("QEV_ZIDA"), int(UserOpen));
-        QCOMPARE(MorvelSecrets::userClassOfToken("QEV_ZIDAX"), -1);
-        QCOMPARE(MorvelSecrets::userClassOfToken(""), -1);
-        QCOMPARE(MorvelSecrets::userClassWord(UserAdmin), QStringLiteral("ADMIN"));
         QVERIFY(MorvelSecrets::factoryResetWord().isEmpty());
         QVERIFY(!MorvelSecrets::writeGuard().isValid());
-        QSettings().setValue("LoginTokens/service", "OTHER");
-        QCOMPARE(MorvelSecrets::userClassOfToken("OTHER"), int(UserService));
         QSettings().setValue("Morvel/factoryResetWord", "ABCDEFGHIJKLMNOPQRS");
         QCOMPARE(MorvelSecrets::factoryResetWord(), QStringLiteral("ABCDEFGHIJKLMNOPQRS"));
         QSettings().setValue("Morvel/factoryResetWord", "abcdefghijklmnopqrs");

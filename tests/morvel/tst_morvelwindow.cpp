@@ -296,6 +296,23 @@ private slots:
         QCOMPARE(bench.sentWithin(100), QStringList());
     }
 
+    // A device with other tokens needs only changed settings.
+    void loginTokensComeFromTheSettings()
+    {
+        QSettings().setValue("LoginTokens/service", "SVC_X");
+        Bench bench;
+        MorvelWindow &w = bench.window;
+        w.ui.MorvelStatusDevice0ServiceLogButton->setChecked(true);
+        QCOMPARE(bench.sent(4).first(), QStringLiteral("#0 >LOGIN SVC_X"));
+        QVERIFY(bench.answer("#0 >LOGIN:QEV_DRINKAL", [&] {
+            return w.ui.MorvelStatusDevice0AccessLevelLabel->text() == "UNKNOWN";
+        }));
+        QVERIFY(bench.answer("#0 >LOGIN:SVC_X", [&] {
+            return w.ui.MorvelStatusDevice0AccessLevelLabel->text() == "SERVICE";
+        }));
+        QSettings().remove("LoginTokens/service");
+    }
+
     // --- set-value channels ---
 
     void presetsAndEdits()
