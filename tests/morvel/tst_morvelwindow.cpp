@@ -691,6 +691,24 @@ private slots:
         QCOMPARE(w.firmwareSize, 300u);
     }
 
+    // Retry closes the guard and starts the flash of the same controller again.
+    void timeoutRetryStartsAgain()
+    {
+        Bench bench;
+        MorvelWindow &w = bench.window;
+        prepareFlash(w);
+        w.morvelFlashTimeoutMs = 600;
+        bench.morvel.setSizeEcho(3000);
+        QVERIFY(loadImage(w, QByteArray(300, 'A')));
+        bench.dialogs->buttons.enqueue(QMessageBox::Retry);
+        bench.dialogs->buttons.enqueue(QMessageBox::Abort);
+        w.flashWindow->startButton->click();
+        QVERIFY(QTest::qWaitFor([&] { return bench.dialogs->shown.size() == 2; }, 8000));
+        const QStringList once = {unlockLine, "#0 >FLSHFW 0", "#0>FLSHSZ 300", lockLine};
+        QCOMPARE(bench.sentWithin(100), once + once);
+        QVERIFY(!w.morvelFlashCheckActive);
+    }
+
     void flashStopsOnNok()
     {
         Bench bench;
