@@ -309,6 +309,7 @@ void Zol_Terminal_QT::morvelApplyRangeAnswer(double value)
     ui.MorvelSetAndMonitorCathodeOtherVRangeLabelValue->setText(text);
 }
 
+// A class other than service ends calibration mode on screen; the answer itself sends nothing.
 void Zol_Terminal_QT::morvelApplyLoginAnswer(const QString &token)
 {
     const int userClass = userClassFromName(token);
@@ -316,6 +317,8 @@ void Zol_Terminal_QT::morvelApplyLoginAnswer(const QString &token)
         const QSignalBlocker blocker(ui.MorvelStatusDevice0ServiceLogButton);
         ui.MorvelStatusDevice0ServiceLogButton->setChecked(userClass >= 0 && userClass != UserOpen);
     }
+    if (userClass != UserService && ui.MorvelStatusDeviceCalibrationButton->isChecked())
+        morvelApplyCalibrationAnswer(0);
     toggleServiceLogCommandUI(userClass);
 }
 

@@ -296,6 +296,22 @@ private slots:
         QCOMPARE(bench.sentWithin(100), QStringList());
     }
 
+    // The device leaving the service class ends calibration mode on screen without a command.
+    void loginAnswerEndsCalibrationSilently()
+    {
+        Bench bench;
+        MorvelWindow &w = bench.window;
+        w.toggleServiceLogCommandUI(UserService);
+        w.ui.MorvelStatusDeviceCalibrationButton->setChecked(true);
+        QCOMPARE(bench.sent(4).size(), 4);
+        QVERIFY(bench.answer("#0 >LOGIN:QEV_ZIDA", [&] {
+            return !w.ui.MorvelStatusDeviceCalibrationButton->isEnabled();
+        }));
+        QVERIFY(!w.ui.MorvelStatusDeviceCalibrationButton->isChecked());
+        QVERIFY(!w.ui.MorvelAnalogOutputGroupBox->isEnabled());
+        QCOMPARE(bench.sentWithin(150), QStringList());
+    }
+
     // A device with other tokens needs only changed settings.
     void loginTokensComeFromTheSettings()
     {
