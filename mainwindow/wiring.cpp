@@ -14,6 +14,7 @@ void Zol_Terminal_QT::ConnectSignalsSlots()
     connectTerminalPage();
     connectCustomFeatures();
     ruv_connectWiring();
+    connectMorvelTab();
 }
 
 // A failed connection leaves a control dead without any sign; name it in the log.

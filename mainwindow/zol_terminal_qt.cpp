@@ -46,6 +46,7 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
     connectCalibrationEditing();
     connectCalibrationTransfers();
     trivo_initTab();
+    morvel_initTab();
     InitOtvTab();
     ruv_initTab();
     setUpInterfaceWidgets();

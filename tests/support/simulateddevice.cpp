@@ -255,6 +255,12 @@ void SimulatedDevice::addHandler(Handler handler)
     handlers_.push_back(std::move(handler));
 }
 
+void SimulatedDevice::setLineHandler(LineHandler handler)
+{
+    QMutexLocker lock(&mutex_);
+    lineHandler_ = std::move(handler);
+}
+
 QStringList SimulatedDevice::respond(const QByteArray &line)
 {
     QMutexLocker lock(&mutex_);
@@ -312,6 +318,10 @@ QByteArray SimulatedDevice::onWire(const QString &answer) const
 
 QStringList SimulatedDevice::answer(const QByteArray &line)
 {
+    if (lineHandler_) {
+        if (std::optional<QStringList> lines = lineHandler_(line))
+            return *lines;
+    }
     if (line.size() > maxCommandLength)
         return {QStringLiteral("E7")};
     Request request;

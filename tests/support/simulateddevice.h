@@ -63,6 +63,11 @@ public:
     QString value(const QString &name) const;                 // empty for unknown registers
     bool hasRegister(const QString &name) const;
     void addHandler(Handler handler); // tried in the order added
+    // Answers whole lines (terminator removed) before the address, checksum and length
+    // checks, for devices that speak more than register lines: the answer lines, or
+    // std::nullopt to handle the line as usual.
+    using LineHandler = std::function<std::optional<QStringList>(const QByteArray &line)>;
+    void setLineHandler(LineHandler handler);
 
     // Answers one line (terminator removed): answer lines with address prefix and
     // checksum, without terminator. Nothing for an empty line or another device's address;
@@ -89,6 +94,7 @@ private:
     mutable QRecursiveMutex mutex_;
     QHash<QString, Register> registers_;
     std::vector<Handler> handlers_;
+    LineHandler lineHandler_;
     QList<QByteArray> received_;
     int terminatorMode_ = 0;
     int checksumType_ = 0;
