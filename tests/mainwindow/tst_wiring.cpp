@@ -27,6 +27,8 @@ public:
             {"pyTestBusyTimer", &pyTestBusyTimer},
             {"ruvTimer", &ruvTimer},
         };
+        if (name.startsWith("morvelTimer"))
+            return &morvelTimers.at(name.mid(11).toUInt());
         return members.value(name, nullptr);
     }
 };
@@ -39,7 +41,16 @@ struct Row
     QString slot;
 };
 
-// sender | signal | slot [| receiver]; "%1" in a line makes it a range, written "a..b".
+// "receiver.slot(...)" names a slot of another object; a bare slot is the window's.
+Row withReceiver(const QString &sender, const QString &signal, const QString &slot)
+{
+    const int dot = slot.indexOf('.');
+    if (dot < 0 || dot > slot.indexOf('('))
+        return {sender, signal, QString(), slot};
+    return {sender, signal, slot.left(dot), slot.mid(dot + 1)};
+}
+
+// sender | signal | [receiver.]slot [| a..b]: with a range, "%1" takes each number in turn.
 const char *const rowText[] = {
     "sendButton|clicked()|sendButtonClicked()",
     "ConnectBarInterfacesComboBox|currentTextChanged(QString)|setConnectWidgetInterface(QString)",
@@ -134,8 +145,23 @@ const char *const rowText[] = {
     "window|interfaceConnected()|ruv_onInterfaceConnected()",
     "window|interfaceDisconnected()|ruv_onInterfaceDisconnected()",
     "ruvTimer|timeout()|ruv_onTimerSendRuvCommand()",
-        // Morvel tab
+    // Morvel tab
     "TabWidget|currentChanged(int)|checkForChangeToMorvelTab(int)",
+    "MorvelStatusSettingsTimerIntervalSlider|valueChanged(int)|MorvelStatusSettingsTimerIntervalLabelValue.setNum(int)",
+    "MorvelStatusSettingsShowInfobarCheckBox|clicked(bool)|MorvelInfoBar.setHidden(bool)",
+    "morvelTimer0|timeout()|OnTimerMorvelStatus()",
+    "morvelTimer1|timeout()|OnTimerMorvelStatusFast()",
+    "morvelTimer2|timeout()|OnTimerMorvelSoll()",
+    "morvelTimer3|timeout()|OnTimerMorvelMonitor()",
+    "morvelTimer4|timeout()|OnTimerMorvelCali()",
+    "morvelTimer5|timeout()|OnTimerMorvelAnalogOut()",
+    "morvelTimer6|timeout()|onTimerMorvelFWTimeout()",
+    "window|interfaceDisconnected()|onInterfaceConnectionStateChange()",
+    "window|interfaceConnected()|onInterfaceConnectionStateChange()",
+    "MorvelSetAndMonitorCathodeRampGradientValueLineEdit|returnPressed()|MorvelSetAndMonitorCathodeRampGradientButton.toggle()",
+    "MorvelSetAndMonitorHeaterRampGradientValueLineEdit_2|returnPressed()|MorvelSetAndMonitorHeaterRampGradientButton_2.toggle()",
+    "MorvelSetAndMonitorWehneltRampGradientValueLineEdit|returnPressed()|MorvelSetAndMonitorWehneltRampGradientButton.toggle()",
+    "MorvelSetAndMonitorEmissionRampGradientValueLineEdit|returnPressed()|MorvelSetAndMonitorEmissionRampGradientButton.toggle()",
     "MorvelStatusSettingsTimerIntervalSlider|valueChanged(int)|setMorvelTimerInterval(int)",
     "MorvelStatusDevice0ArcResetButton|clicked()|sendARCResetCommand()",
     "MorvelStatusSettingsStartComCheckBox|stateChanged(int)|tabCheckBoxStateChanged(int)",
@@ -274,7 +300,7 @@ QList<Row> rows()
     QList<Row> result;
     for (const char *text : rowText) {
         const QStringList parts = QString::fromLatin1(text).split('|');
-        const Row row{parts[0], parts[1], QString(), parts[2]};
+        const Row row = withReceiver(parts[0], parts[1], parts[2]);
         if (parts.size() < 4) {
             result.append(row);
             continue;
@@ -303,28 +329,32 @@ private slots:
     {
         QTest::addColumn<QString>("sender");
         QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("receiver");
         QTest::addColumn<QString>("slot");
         QHash<QString, int> seen;
         for (const Row &row : rows()) {
             const QString name = row.sender + ' ' + row.slot;
             const int n = ++seen[name];
             QTest::newRow(qPrintable(n == 1 ? name : name + QString(" #%1").arg(n)))
-                << row.sender << row.signal << row.slot;
+                << row.sender << row.signal << row.receiver << row.slot;
         }
     }
     void everyRowIsConnected()
     {
         QFETCH(QString, sender);
         QFETCH(QString, signal);
+        QFETCH(QString, receiver);
         QFETCH(QString, slot);
         WiredWindow &window = *wired;
         QObject *from = window.member(sender);
         if (!from)
             from = window.findChild<QObject *>(sender);
         QVERIFY2(from, qPrintable(sender + " is missing"));
+        QObject *to = receiver.isEmpty() ? &window : window.findChild<QObject *>(receiver);
+        QVERIFY2(to, qPrintable(receiver + " is missing"));
         const QByteArray signalText = '2' + signal.toLatin1();
         const QByteArray slotText = '1' + slot.toLatin1();
-        QVERIFY2(QObject::disconnect(from, signalText, &window, slotText),
+        QVERIFY2(QObject::disconnect(from, signalText, to, slotText),
                  qPrintable(sender + ' ' + signal + " is not connected to " + slot));
     }
 
