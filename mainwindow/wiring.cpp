@@ -13,6 +13,7 @@ void Zol_Terminal_QT::ConnectSignalsSlots()
     connectIndicators();
     connectTerminalPage();
     connectCustomFeatures();
+    connectProfibusTester();
 }
 
 // A failed connection leaves a control dead without any sign; name it in the log.

@@ -44,6 +44,9 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
     ConnectSignalsSlots();
     connectCalManPage();
     trivo_initTab();
+    setUpProfibusTester();
+    setUpHexTester();
+    plot_initTab();
     setUpInterfaceWidgets();
     InitTransmitFields();
     rawReceiveLogActive = false;
