@@ -103,7 +103,7 @@ void Zol_Terminal_QT::resetProfibusAddressIndicator()
         widget->setEnabled(true);
 }
 
-// The slave has sent an image at the chosen address: the indicator stops blinking and the
+// The slave has sent new inputs at the chosen address: the indicator stops blinking and the
 // connection check will find it good.
 void Zol_Terminal_QT::confirmProfibusAddress()
 {

@@ -42,7 +42,8 @@ void Zol_Terminal_QT::ProcessProfibusInput(unsigned char *buffer)
     // Until the slave has sent an image the link holds none: nothing to show.
     if (count < ImageSize || !fullForm)
         return;
-    confirmProfibusAddress();
+    if (profibusInputFresh)
+        confirmProfibusAddress();
     ParseProfibusOutputString(buffer);
     if (ui.proPtr_enabledCheckbox->isChecked())
         ParseProfibusOutputStringBeam(buffer);

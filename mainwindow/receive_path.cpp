@@ -42,6 +42,8 @@ bool Zol_Terminal_QT::handleWindowMessage(unsigned message, quintptr wParam, qin
         if (platform::loWord(wParam) != 1)
             return true;
         unsigned char buffer[ReadSize + 1] = {};
+        // The high word is 0 when the slave delivered new inputs in this cycle.
+        profibusInputFresh = platform::hiWord(wParam) == 0;
         ProcessProfibusInput(buffer);
         // An image holds zero bytes and control codes: the log gets its hexadecimal text,
         // and only for a whole image (16 bytes and the link's line feed).

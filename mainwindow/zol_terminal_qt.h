@@ -783,6 +783,9 @@ protected:
     // shorten them.
     int profibusCheckMs = 15000;
     int profibusPulseMs = 1000;
+    // Whether the input being handled came new from the slave in its cycle (the link also
+    // reports cycles without new inputs).
+    bool profibusInputFresh = false;
 
 private:
     // One set value of the tester: its two sub-pages' widgets.
