@@ -29,6 +29,9 @@ public:
     QString output() const { return ui.dbgEdit->toPlainText(); }
 
     using Zol_Terminal_QT::driver;
+    using Zol_Terminal_QT::handleWindowMessage;
+    using Zol_Terminal_QT::logFile;
+    using Zol_Terminal_QT::loggingActive;
     using Zol_Terminal_QT::profibusCheckMs;
     using Zol_Terminal_QT::profibusPulseMs;
     using Zol_Terminal_QT::rxModel;
@@ -76,6 +79,7 @@ private slots:
     void beamPanelFollowsItsBox_data();
     void beamPanelFollowsItsBox();
     void oneReceiveRowPerInput();
+    void logLineHoldsImageText();
     void sliderSendsItsCountOnce();
     void negativeSliderGivesMagnitudeAndSign();
     void pageSwitchShowsSignedCount();
@@ -292,6 +296,28 @@ void TestProfibusTesterWindow::oneReceiveRowPerInput()
     QCOMPARE(w.rxModel->cellText(last, w.rxModel->columnCount() - 1),
              QString("01 02 03 04 05 06 07 08  09 0A 0B 0C 0D 0E 0F 10 "));
     QCOMPARE(w.rxModel->cellText(last, 0), QString::number(w.rxModel->rowCounter() - 1));
+}
+
+void TestProfibusTesterWindow::logLineHoldsImageText()
+{
+    QTemporaryFile log(QDir::tempPath() + "/profibustester_XXXXXX.log");
+    QVERIFY(log.open());
+    Window w;
+    QVERIFY(w.connectProfibus());
+    sim->setSlaveInputs(image("00410042000000000000000000000A0D"));
+    QTRY_COMPARE(w.ui.H1_SYNCSpinBox->value(), 0x0D);
+    w.driver.Disconnect();
+    w.logFile.setFileName(log.fileName());
+    QVERIFY(w.logFile.open(QIODevice::WriteOnly));
+    w.loggingActive = true;
+    QVERIFY(w.handleWindowMessage(0x801C, 1, 0));
+    w.logFile.flush();
+    const QString written = QString::fromLatin1(log.readAll());
+    QVERIFY2(QRegularExpression("^\\d\\d\\.\\d\\d:\\d\\d\\. \\d\\d:\\d\\d:\\d\\d\\.\\d{3}   "
+                                "00 41 00 42 00 00 00 00  00 00 00 00 00 00 0A 0D \r\n$")
+                 .match(written)
+                 .hasMatch(),
+             qPrintable(written));
 }
 
 void TestProfibusTesterWindow::sliderSendsItsCountOnce()
