@@ -332,6 +332,8 @@ void TestProfibusTesterWindow::sliderSendsItsCountOnce()
     QCOMPARE(w.ui.H0_S0Spin->value(), 32767);
     QCOMPARE(w.ui.H0_S0ValueLabel->text(), QString("50.00000000"));
     QTRY_COMPARE(sim->slaveOutputs().left(2).toHex(' '), QByteArray("ff 7f"));
+    QCOMPARE(w.ui.H0_InputEdit->text(), QString("FF 7F 00 00 00 00 00 00  00 00 00 00 00 00 00 00 "));
+    QCOMPARE(w.ui.H0_InputEdit_global->text(), w.ui.H0_InputEdit->text());
     w.ui.H0_S0_10_Button->click();
     QCOMPARE(w.ui.H0_S0Spin->value(), 6553);
     QCOMPARE(w.sends(), sends + 2);
