@@ -117,6 +117,7 @@ QVector<SettingBinding> Zol_Terminal_QT::settingBindings()
     appendProgramSettingBindings(bindings);
     appendButtonSettingBindings(bindings);
     appendCalibrationSettingBindings(bindings);
+    appendTesterSettingBindings(bindings);
     bindings.append({QStringLiteral("terminalCurrentTab"), 0,
                      [this](const QVariant &v) { ui.TabWidget->setCurrentIndex(v.toInt()); },
                      [this] { return QVariant(ui.TabWidget->currentIndex()); }});
@@ -354,4 +355,21 @@ void Zol_Terminal_QT::appendCalibrationSettingBindings(QVector<SettingBinding> &
     bindings.append(spinBox(QStringLiteral("ZEMOKCaliTimerInt"), ui.delayCaliSpinBox, 150));
     bindings.append(checkBox(QStringLiteral("ZEMOKCaliFileDate"),
                              ui.saveCaliFileWithDateCheckBox, false));
+}
+
+// The PROFIBUS tester's type values and the notation of the hex tester's monitor displays.
+void Zol_Terminal_QT::appendTesterSettingBindings(QVector<SettingBinding> &bindings)
+{
+    bindings.append(lineEdit(QStringLiteral("Profibus_CS0T"), ui.H0_CS0TEdit, "0"));
+    bindings.append(lineEdit(QStringLiteral("Profibus_CS1T"), ui.H0_CS1TEdit, "0"));
+    QKLcdNumber *const monitors[] = {ui.htM0LcdNumber, ui.htM1LcdNumber};
+    for (int i = 0; i < 2; ++i) {
+        QKLcdNumber *lcd = monitors[i];
+        bindings.append({QStringLiteral("HT_Mon%1Float").arg(i), false,
+                         [lcd](const QVariant &v) { lcd->fixedNotation = v.toBool(); },
+                         [lcd] { return QVariant(lcd->fixedNotation); }});
+        bindings.append({QStringLiteral("HT_Mon%1DecPoint").arg(i), 5,
+                         [lcd](const QVariant &v) { lcd->decimals = v.toInt(); },
+                         [lcd] { return QVariant(lcd->decimals); }});
+    }
 }

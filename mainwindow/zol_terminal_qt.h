@@ -367,6 +367,7 @@ private:
     void appendProgramSettingBindings(QVector<SettingBinding> &bindings);
     void appendButtonSettingBindings(QVector<SettingBinding> &bindings);
     void appendCalibrationSettingBindings(QVector<SettingBinding> &bindings);
+    void appendTesterSettingBindings(QVector<SettingBinding> &bindings);
     QStringList storedHistory();
     void loadSettingsTextFile(const QString &path);
     static void setConnectionWidgetText(QWidget *widget, const QString &text);

@@ -7,6 +7,7 @@
 #include "linksim/fastprofibusintervals.h"
 #include "linksim/simprofibusmaster.h"
 #include "support/scripteddialogs.h"
+#include "widgets/qklcdnumber.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -90,6 +91,7 @@ private slots:
     void testerSwitchesReachImageOnce();
     void pulseModeClearsOutputAgain();
     void spinBoxSendsOnReturnNotOnFocusLoss();
+    void settingsKeepTypeValuesAndMonitorNotation();
 
 private:
     QTemporaryDir folder{QDir::tempPath() + "/profibustester_XXXXXX"};
@@ -499,6 +501,29 @@ void TestProfibusTesterWindow::spinBoxSendsOnReturnNotOnFocusLoss()
     QCOMPARE(w.sends(), sends + 2);
     QTRY_COMPARE(outputByte(*sim, 15), 0xA6);
     w.driver.Disconnect();
+}
+
+void TestProfibusTesterWindow::settingsKeepTypeValuesAndMonitorNotation()
+{
+    {
+        Window w;
+        w.ReadSettings();
+        QCOMPARE(w.ui.H0_CS0TEdit->text(), QString("0"));
+        QCOMPARE(w.ui.htM1LcdNumber->decimals, 5);
+        QVERIFY(!w.ui.htM1LcdNumber->fixedNotation);
+        w.ui.H0_CS0TEdit->setText("650");
+        w.ui.H0_CS1TEdit->setText("0.2");
+        w.ui.htM1LcdNumber->fixedNotation = true;
+        w.ui.htM1LcdNumber->decimals = 3;
+        w.WriteSettings();
+    }
+    Window w;
+    w.ReadSettings();
+    QCOMPARE(w.ui.H0_CS0TEdit->text(), QString("650"));
+    QCOMPARE(w.ui.H0_CS1TEdit->text(), QString("0.2"));
+    QVERIFY(w.ui.htM1LcdNumber->fixedNotation);
+    QCOMPARE(w.ui.htM1LcdNumber->decimals, 3);
+    QVERIFY(!w.ui.htM0LcdNumber->fixedNotation);
 }
 
 QTEST_MAIN(TestProfibusTesterWindow)
