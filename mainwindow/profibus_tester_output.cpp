@@ -112,15 +112,20 @@ void Zol_Terminal_QT::H0_S1BChanged(int mode)
     profibusRampModeChanged(1, mode);
 }
 
+QPushButton *Zol_Terminal_QT::profibusRampButton(int channel, int mode)
+{
+    QPushButton *const voltage[] = {ui.URamp0Button, ui.URamp1Button, ui.URamp2Button,
+                                    ui.URamp3Button, ui.URamp4Button};
+    QPushButton *const current[] = {ui.IRamp0Button, ui.IRamp1Button, ui.IRamp2Button,
+                                    ui.IRamp3Button, ui.IRamp4Button};
+    return (channel == 0 ? voltage : current)[mode];
+}
+
 // A mode set on the PB Terminal page lights its button on the Profibus Tester page.
 void Zol_Terminal_QT::profibusRampModeChanged(int channel, int mode)
 {
-    QPushButton *const u[] = {ui.URamp0Button, ui.URamp1Button, ui.URamp2Button, ui.URamp3Button,
-                              ui.URamp4Button};
-    QPushButton *const i[] = {ui.IRamp0Button, ui.IRamp1Button, ui.IRamp2Button, ui.IRamp3Button,
-                              ui.IRamp4Button};
-    const int button = mode >= 1 && mode <= 4 ? mode : 0;
-    changeProfibusImage([&] { emit (channel == 0 ? u : i)[button]->clicked(false); }, true);
+    QPushButton *button = profibusRampButton(channel, mode >= 1 && mode <= 4 ? mode : 0);
+    changeProfibusImage([&] { emit button->clicked(false); }, true);
 }
 
 void Zol_Terminal_QT::URamp0ButtonClicked() { selectProfibusRamp(0, 0); }
@@ -138,17 +143,13 @@ void Zol_Terminal_QT::IRamp4ButtonClicked() { selectProfibusRamp(1, 4); }
 // nothing.
 void Zol_Terminal_QT::selectProfibusRamp(int channel, int mode)
 {
-    QPushButton *const u[] = {ui.URamp0Button, ui.URamp1Button, ui.URamp2Button, ui.URamp3Button,
-                              ui.URamp4Button};
-    QPushButton *const i[] = {ui.IRamp0Button, ui.IRamp1Button, ui.IRamp2Button, ui.IRamp3Button,
-                              ui.IRamp4Button};
     changeProfibusImage(
         [&] {
             if (channel == 0)
                 ResetURampButtonColors();
             else
                 ResetIRampButtonColors();
-            (channel == 0 ? u : i)[mode]->setStyleSheet(QLatin1String(rampSelected));
+            profibusRampButton(channel, mode)->setStyleSheet(QLatin1String(rampSelected));
             (channel == 0 ? ui.H0_S0BSpinBox : ui.H0_S1BSpinBox)->setValue(mode);
         },
         false);
@@ -156,16 +157,14 @@ void Zol_Terminal_QT::selectProfibusRamp(int channel, int mode)
 
 void Zol_Terminal_QT::ResetURampButtonColors()
 {
-    for (QPushButton *button : {ui.URamp0Button, ui.URamp1Button, ui.URamp2Button,
-                                ui.URamp3Button, ui.URamp4Button})
-        button->setStyleSheet(QLatin1String(rampIdle));
+    for (int mode = 0; mode <= 4; ++mode)
+        profibusRampButton(0, mode)->setStyleSheet(QLatin1String(rampIdle));
 }
 
 void Zol_Terminal_QT::ResetIRampButtonColors()
 {
-    for (QPushButton *button : {ui.IRamp0Button, ui.IRamp1Button, ui.IRamp2Button,
-                                ui.IRamp3Button, ui.IRamp4Button})
-        button->setStyleSheet(QLatin1String(rampIdle));
+    for (int mode = 0; mode <= 4; ++mode)
+        profibusRampButton(1, mode)->setStyleSheet(QLatin1String(rampIdle));
 }
 
 // The rise per second that a ramp count stands for.

@@ -849,6 +849,7 @@ private:
     void switchProfibusRange(int channel, bool bipolar);
     void mirrorProfibusSign(int channel);
     void selectProfibusRamp(int channel, int mode);
+    QPushButton *profibusRampButton(int channel, int mode);
     void profibusRampModeChanged(int channel, int mode);
     void toggleProfibusOutput(int bit, bool on);
     void endProfibusPulse(int bit);
