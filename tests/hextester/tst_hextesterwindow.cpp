@@ -318,6 +318,9 @@ void TestHexTesterWindow::countAndSlider()
     w.ui.htH0S0RSpinBox->setValue(6553);
     QVERIFY(qAbs(w.ui.htRamp0TypValDblSpinBox->value() - 64.99504082) < 1e-8);
     QCOMPARE(w.ui.htH0S0RSpinBox->value(), 6553);
+    w.ui.htRamp0TypValDblSpinBox->setValue(65);
+    QCOMPARE(w.ui.htH0S0RSpinBox->value(), 6553); // 65 x 65535 / 650, cut
+    QCOMPARE(w.ui.htRamp0TypValDblSpinBox->value(), 65.0);
     w.ui.htS0_50Button->click();
     QCOMPARE(w.ui.htH0S0Spin->value(), 32767);
 }

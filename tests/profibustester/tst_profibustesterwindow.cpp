@@ -356,9 +356,16 @@ void TestProfibusTesterWindow::negativeSliderGivesMagnitudeAndSign()
     QCOMPARE(w.ui.H0_S0Slider->value(), -50.0);
     QCOMPARE(w.sends(), sends + 1);
     QTRY_COMPARE(sim->slaveOutputs().left(5).toHex(' '), QByteArray("ff 7f 00 00 01"));
+    QCOMPARE(w.ui.H1_M0Dial->lowerBound(), -100.0);
     w.ui.H0_S0_50_Button->click();
     QVERIFY(!w.ui.H0_S0VorzeichenCheck->isChecked());
+    // A range switch changes no set value and sends nothing.
+    w.ui.H0_S0_m10_Button->click();
+    const int beforeSwitch = w.sends();
     w.ui.H0_S0unipolarCheckBox->setChecked(false);
+    QCOMPARE(w.sends(), beforeSwitch);
+    QCOMPARE(w.ui.H0_S0Spin->value(), 6553);
+    QCOMPARE(w.ui.H1_M0Dial->lowerBound(), 0.0);
     QVERIFY(w.ui.H0_S0_m50_Button->isHidden());
     QCOMPARE(w.ui.H0_S0unipolarCheckBox->text(), QString("             unipolar"));
     w.driver.Disconnect();
@@ -505,6 +512,11 @@ void TestProfibusTesterWindow::spinBoxSendsOnReturnNotOnFocusLoss()
 
 void TestProfibusTesterWindow::settingsKeepTypeValuesAndMonitorNotation()
 {
+    // A home of its own: the settings file starts absent whatever ran before.
+    QTemporaryDir home;
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", realHome); });
     {
         Window w;
         w.ReadSettings();
