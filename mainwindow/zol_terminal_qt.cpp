@@ -49,6 +49,7 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
     setUpProfibusTester();
     setUpHexTester();
     plot_initTab();
+    InitOtvTab();
     setUpInterfaceWidgets();
     InitTransmitFields();
     rawReceiveLogActive = false;
