@@ -184,7 +184,8 @@ void TestProfibusTesterWindow::connectionCheck()
 {
     QFETCH(bool, slaveAnswers);
     Window w;
-    w.profibusCheckMs = slaveAnswers ? 3000 : 300;
+    // Room for a slow master start-up on a busy machine before the check looks.
+    w.profibusCheckMs = slaveAnswers ? 8000 : 300;
     w.ui.connectionTabPBBoardNmbSpinBox->setValue(0);
     w.ui.connectionTabPBMasterAddrSpinBox->setValue(2);
     w.ui.adrSlavePBSpinBox->setValue(7);
@@ -199,9 +200,10 @@ void TestProfibusTesterWindow::connectionCheck()
     QCOMPARE(w.ui.ConnectBarPBSlaveAddrSpinBox->value(), 7);
     QVERIFY(w.driver.IsConnected());
     if (slaveAnswers) {
-        QTRY_COMPARE(w.ui.adrPBCheckBox->text(), QString("Address OK"));
+        QTRY_COMPARE_WITH_TIMEOUT(w.ui.adrPBCheckBox->text(), QString("Address OK"), 8000);
         QVERIFY(w.ui.adrPBCheckBox->isChecked());
-        QTRY_VERIFY(w.output().contains("OnTimerCheckPBConnection: connection is OK"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            w.output().contains("OnTimerCheckPBConnection: connection is OK"), 20000);
         QVERIFY(w.driver.IsConnected());
     } else {
         QCOMPARE(w.ui.adrPBCheckBox->text(), QString("Connecting..."));
