@@ -14,6 +14,7 @@ void Zol_Terminal_QT::ConnectSignalsSlots()
     connectTerminalPage();
     connectCustomFeatures();
     connectProfibusTester();
+    ruv_connectWiring();
 }
 
 // A failed connection leaves a control dead without any sign; name it in the log.

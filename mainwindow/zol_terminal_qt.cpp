@@ -50,6 +50,7 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
     setUpHexTester();
     plot_initTab();
     InitOtvTab();
+    ruv_initTab();
     setUpInterfaceWidgets();
     InitTransmitFields();
     rawReceiveLogActive = false;

@@ -21,6 +21,9 @@
 #include "devicetabs/trivoeepromwriter.h"
 #include "devicetabs/trivokeypad.h"
 #include "devicetabs/trivoreader.h"
+#include "devicetabs/ruvanswerdispatch.h"
+#include "devicetabs/ruvcalibrationrecords.h"
+#include "devicetabs/ruvpollsequence.h"
 #include "widgets/qhexdialog.h"
 #include "widgets/receivedatawidget.h"
 
@@ -74,6 +77,7 @@ class QDoubleValidator;
 class QRegExpValidator;
 class QKLcdNumber;
 class ZolVersionStringValidator;
+class ZolSetValueControl;
 
 // Process-wide: false until the first full window has run its constructor to the end, then
 // true for the life of the process. The send operations send nothing while it is false, so
@@ -1163,6 +1167,63 @@ protected:
     using OtvAnswerRow = std::function<void(const QString &value, double number)>;
     QHash<QByteArray, OtvAnswerRow> otvAnswerRows;
     // --- end Ostravel tab ---
+
+    // --- RUV tab (mainwindow/ruv_*.cpp) ---
+public slots:
+    void ruv_initTab();
+    void ruv_checkForChangeToRuvTab(int index);
+    void ruv_onTimerSendRuvCommand();
+    void ruv_onInterfaceConnected();
+    void ruv_onInterfaceDisconnected();
+    void ruv_onAccSourceSetVValueChanged(double value);
+    void ruv_onColumnModulesHeaterSetIValueChanged(double value);
+    void ruv_onColumnModulesExtractorSetVValueChanged(double value);
+    void ruv_onColumnModulesSuppressorSetVValueChanged(double value);
+    void ruv_onColSetVValueChanged(double value);
+    void ruv_onCapSetVValueChanged(double value);
+    void ruv_onAccSourceStatusHVOnCheckBoxToggled(bool checked);
+    void ruv_onCalibrateButtonGroupIdToggled(int id, bool checked);
+    void ruv_onSetCalibrationRegisterValue(int value);
+    void ruv_onColumnModulesAdressSpinBoxValueChanged(int value);
+    void ruv_onDeviceSeriesIndexChanged(int index);
+    void ruv_onZolCustomCommandBoxRowSendCommand(QString command);
+
+protected:
+    // One parsed answer through the four routing stages.
+    void ruv_delegateCommandToUI(int address, const QString &registerName, const QString &text,
+                                 double value);
+    bool ruv_checkNominalValues(const RuvCalibrationRecord &record) const;
+    void ruv_openSetValueControl(ZolSetValueControl *control, bool known,
+                                 const RuvCalibrationRecord &record);
+    void ruv_resetCalibrationRecords();
+    void ruv_showPpmValue(const RuvCalibrationRecord &record);
+
+    int ruvPollInterval = 500; // ms between two poll ticks
+    RuvPollSequence ruvPoll;   // the poll step and whether the first cycle has run
+    RuvCalibrationRecords ruvCalibrationRecords;
+    int ruvCurrentCalibrationRecord = 0; // index of the selected register's record
+
+private:
+    void ruv_connectWiring();
+    void ruv_connectTab();
+    void ruv_setUpPpmSlider();
+    void ruv_assignCalibrateButtonIds();
+    void ruv_closeSetValueControls();
+    void ruv_makeLampsReadOnly();
+    RuvPollConditions ruv_pollConditions() const;
+    bool ruv_series140() const;
+    int ruv_columnAddress() const;
+    void ruv_sendSetValue(int address, const char *registerName, double value);
+    // The answer stages.
+    void ruv_routeStatus(int address, const QString &name, const QString &text, double value);
+    void ruv_routeAddressTable(RuvAnswerDispatch::Table table, const QString &name,
+                               const QString &text, double value);
+    void ruv_applyNominal(int record, RuvCalibrationRecords::Nominal which, double value,
+                          ZolSetValueControl *control);
+    void ruv_showCalibrationAnswer(int address, const QString &name, double value);
+    void ruv_zeroColumnModuleDisplays();
+    QList<ZolSetValueControl *> ruv_setValueControls() const;
+    // --- end RUV tab ---
 
     // --- Calibration tab: register editor, nominal values, pulses, manufacturer string,
     //     common values and their file, calibration lists, monitor dialog ---

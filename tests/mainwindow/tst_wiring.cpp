@@ -26,6 +26,7 @@ public:
             {"binaryTimer", &binaryTimer},
             {"pyTestBusyTimer", &pyTestBusyTimer},
             {"profibusLedTimer", &profibusLedTimer},
+            {"ruvTimer", &ruvTimer},
         };
         return members.value(name, nullptr);
     }
@@ -181,6 +182,11 @@ const char *const rowText[] = {
     "py_cmd_test_open_xls_input_button|clicked()|py_cmd_test_open_xls_test_file()",
     "terminalTabWidget|currentChanged(int)|changedTabWidgetTab()",
     "pyTestBusyTimer|timeout()|py_cmd_tester_test_running_gui_update()",
+    // RUV tab
+    "TabWidget|currentChanged(int)|ruv_checkForChangeToRuvTab(int)",
+    "window|interfaceConnected()|ruv_onInterfaceConnected()",
+    "window|interfaceDisconnected()|ruv_onInterfaceDisconnected()",
+    "ruvTimer|timeout()|ruv_onTimerSendRuvCommand()",
 };
 
 QList<Row> rows()

@@ -213,6 +213,12 @@ void SimulatedDevice::setAddress(int address)
     address_ = address;
 }
 
+void SimulatedDevice::setAnswersEveryAddress(bool on)
+{
+    QMutexLocker lock(&mutex_);
+    everyAddress_ = on;
+}
+
 int SimulatedDevice::address() const
 {
     QMutexLocker lock(&mutex_);
@@ -312,7 +318,7 @@ QStringList SimulatedDevice::answer(const QByteArray &line)
     request.command = QString::fromLatin1(line);
     if (!takeAddress(request.command, &request.address))
         return {QStringLiteral("E2")};
-    if (address_ >= 0 && request.address >= 0 && request.address != address_)
+    if (address_ >= 0 && !everyAddress_ && request.address >= 0 && request.address != address_)
         return {}; // for another device on the bus
     const int replyAddress = address_ >= 0 ? request.address : -1;
     if (checksumType_ != 0) {

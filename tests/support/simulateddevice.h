@@ -54,6 +54,9 @@ public:
     void setErrorTexts(bool on);
     void setAddress(int address); // 0..99: address mode with that address; -1: no address mode
     int address() const;
+    // With an address set: answers the commands of every address on the bus, each with its
+    // own address, as a bus of several devices behind one link does.
+    void setAnswersEveryAddress(bool on);
 
     void setRegister(const QString &name, const Register &reg);
     void setValue(const QString &name, const QString &value); // no checks; adds if missing
@@ -91,4 +94,5 @@ private:
     int checksumType_ = 0;
     bool errorTexts_ = false;
     int address_ = -1;
+    bool everyAddress_ = false;
 };
