@@ -12,17 +12,8 @@ void Zol_Terminal_QT::appendOstravelSettingBindings(QVector<SettingBinding> &bin
                      [this] { return QVariant(ui.OtvStartComCheckBox->isChecked()); }});
     bindings.append(Setting::lineEdit(QStringLiteral("OTV_CS0T"), ui.OtvCS0TEdit, "50000"));
     bindings.append(Setting::lineEdit(QStringLiteral("OTV_CS1T"), ui.OtvCS1TEdit, "0.01"));
-    const std::pair<const char *, QKLcdNumber *> monitors[] = {{"0", ui.OtvM0LcdNumber},
-                                                               {"1", ui.OtvM1LcdNumber}};
-    for (const auto &[number, lcd] : monitors) {
-        const QString prefix = QStringLiteral("OTV_Mon") + QLatin1String(number);
-        bindings.append({prefix + QStringLiteral("Float"), false,
-                         [lcd = lcd](const QVariant &v) { lcd->fixedNotation = v.toBool(); },
-                         [lcd = lcd] { return QVariant(lcd->fixedNotation); }});
-        bindings.append({prefix + QStringLiteral("DecPoint"), 5,
-                         [lcd = lcd](const QVariant &v) { lcd->decimals = v.toInt(); },
-                         [lcd = lcd] { return QVariant(lcd->decimals); }});
-    }
+    Setting::appendLcdFormat(bindings, QStringLiteral("OTV_"), 0, ui.OtvM0LcdNumber);
+    Setting::appendLcdFormat(bindings, QStringLiteral("OTV_"), 1, ui.OtvM1LcdNumber);
     bindings.append(Setting::spinBox(QStringLiteral("OTV_S0Percent"), ui.OtvSetS0_SpinBox, 0));
     bindings.append(Setting::spinBox(QStringLiteral("OTV_S1Percent"), ui.OtvSetS1_SpinBox, 0));
     // Older files spell these "Otv_KRadio…"; the store matches keys without regard to case.

@@ -1,5 +1,7 @@
 #include "mainwindow/settingbinding.h"
 
+#include "widgets/qklcdnumber.h"
+
 namespace Setting {
 
 SettingBinding lineEdit(const QString &key, QLineEdit *edit, const QString &defaultText)
@@ -18,6 +20,18 @@ SettingBinding spinBox(const QString &key, QSpinBox *box, int defaultValue)
 {
     return {key, defaultValue, [box](const QVariant &v) { box->setValue(v.toInt()); },
             [box] { return QVariant(box->value()); }};
+}
+
+void appendLcdFormat(QVector<SettingBinding> &bindings, const QString &prefix, int number,
+                     QKLcdNumber *lcd)
+{
+    const QString key = QStringLiteral("%1Mon%2").arg(prefix).arg(number);
+    bindings.append({key + QStringLiteral("Float"), false,
+                     [lcd](const QVariant &v) { lcd->fixedNotation = v.toBool(); },
+                     [lcd] { return QVariant(lcd->fixedNotation); }});
+    bindings.append({key + QStringLiteral("DecPoint"), 5,
+                     [lcd](const QVariant &v) { lcd->decimals = v.toInt(); },
+                     [lcd] { return QVariant(lcd->decimals); }});
 }
 
 } // namespace Setting

@@ -10,6 +10,8 @@
 #include <QVector>
 #include <functional>
 
+class QKLcdNumber;
+
 struct SettingBinding
 {
     QString key;
@@ -23,6 +25,9 @@ namespace Setting {
 SettingBinding lineEdit(const QString &key, QLineEdit *edit, const QString &defaultText);
 SettingBinding checkBox(const QString &key, QAbstractButton *box, bool defaultValue);
 SettingBinding spinBox(const QString &key, QSpinBox *box, int defaultValue);
+// A monitor display's format: "<prefix>Mon<n>Float" (fixed notation) and "<prefix>Mon<n>DecPoint".
+void appendLcdFormat(QVector<SettingBinding> &bindings, const QString &prefix, int number,
+                     QKLcdNumber *lcd);
 
 // A plain-text field (QPlainTextEdit or QTextEdit).
 template <typename TextEdit> SettingBinding plainText(const QString &key, TextEdit *edit)

@@ -80,6 +80,7 @@ QVector<SettingBinding> Zol_Terminal_QT::settingBindings()
     appendProgramSettingBindings(bindings);
     appendButtonSettingBindings(bindings);
     appendCalibrationSettingBindings(bindings);
+    appendTesterSettingBindings(bindings);
     appendOstravelSettingBindings(bindings);
     bindings.append({QStringLiteral("terminalCurrentTab"), 0,
                      [this](const QVariant &v) { ui.TabWidget->setCurrentIndex(v.toInt()); },
@@ -324,4 +325,13 @@ void Zol_Terminal_QT::appendCalibrationSettingBindings(QVector<SettingBinding> &
     bindings.append(Setting::spinBox(QStringLiteral("ZEMOKCaliTimerInt"), ui.delayCaliSpinBox, 150));
     bindings.append(Setting::checkBox(QStringLiteral("ZEMOKCaliFileDate"),
                              ui.saveCaliFileWithDateCheckBox, false));
+}
+
+// The PROFIBUS tester's type values and the notation of the hex tester's monitor displays.
+void Zol_Terminal_QT::appendTesterSettingBindings(QVector<SettingBinding> &bindings)
+{
+    bindings.append(Setting::lineEdit(QStringLiteral("Profibus_CS0T"), ui.H0_CS0TEdit, "0"));
+    bindings.append(Setting::lineEdit(QStringLiteral("Profibus_CS1T"), ui.H0_CS1TEdit, "0"));
+    Setting::appendLcdFormat(bindings, QStringLiteral("HT_"), 0, ui.htM0LcdNumber);
+    Setting::appendLcdFormat(bindings, QStringLiteral("HT_"), 1, ui.htM1LcdNumber);
 }

@@ -13,6 +13,7 @@ void Zol_Terminal_QT::ConnectSignalsSlots()
     connectIndicators();
     connectTerminalPage();
     connectCustomFeatures();
+    connectProfibusTester();
     ruv_connectWiring();
     connectMorvelTab();
 }

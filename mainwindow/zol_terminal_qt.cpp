@@ -47,6 +47,9 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
     connectCalibrationTransfers();
     trivo_initTab();
     morvel_initTab();
+    setUpProfibusTester();
+    setUpHexTester();
+    plot_initTab();
     InitOtvTab();
     ruv_initTab();
     setUpInterfaceWidgets();

@@ -77,10 +77,13 @@ class QScrollBar;
 class QStringListModel;
 class QTabWidget;
 class QwtSlider;
+class QwtDial;
+class QSpinBox;
+class QDoubleSpinBox;
+class QPushButton;
+class QLCDNumber;
 class QDoubleValidator;
 class QRegExpValidator;
-class QSpinBox;
-class QPushButton;
 class QKLcdNumber;
 class ZolVersionStringValidator;
 class ZolSetValueControl;
@@ -383,6 +386,7 @@ private:
     void appendProgramSettingBindings(QVector<SettingBinding> &bindings);
     void appendButtonSettingBindings(QVector<SettingBinding> &bindings);
     void appendCalibrationSettingBindings(QVector<SettingBinding> &bindings);
+    void appendTesterSettingBindings(QVector<SettingBinding> &bindings);
     QStringList storedHistory();
     void loadSettingsTextFile(const QString &path);
     static void setConnectionWidgetText(QWidget *widget, const QString &text);
@@ -743,6 +747,224 @@ private:
     QList<QPair<QObject *, std::function<void()>>> returnKeyActions;
     QList<QwtSlider *> watchedSliders;
     QHash<QObject *, int> blockClickNumbers; // a text block or its viewport -> block number
+
+    // --- PROFIBUS tester (mainwindow/profibus_*.cpp) ---
+public slots:
+    void BerechneSlaveAddrPB(int digit);
+    void SlaveAddrPBChanged(int address);
+    void SlaveAddrPBHexDec(bool decimal);
+    void ConnectPBButtonClicked();
+    void DisconnectPBButtonClicked();
+    void OnTimerToggleAddrLED();
+    void OnTimerCheckPBConnection();
+    void H0_BONChanged(bool on);
+    void H0_CASMChanged(bool on);
+    void H0_XCMDChanged(bool on);
+    void H0_X0Changed(bool on);
+    void H0_X1Changed(bool on);
+    void H0_X2Changed(bool on);
+    void H0_SyncByteChanged(int value);
+    void H0_S0RChanged(int count);
+    void H0_S1RChanged(int count);
+    void H0_S0BChanged(int mode);
+    void H0_S1BChanged(int mode);
+    void H0_S0VorzeichenChanged(bool negative);
+    void H0_S1VorzeichenChanged(bool negative);
+    void H0_S0Changed(int count);
+    void H0_S1Changed(int count);
+    void SetH0_S0EditText(double value);
+    void SetH0_S1EditText(double value);
+    void H0_S0_100_ButtonClicked();
+    void H0_S0_50_ButtonClicked();
+    void H0_S0_10_ButtonClicked();
+    void H0_S0_1_ButtonClicked();
+    void H0_S0_01_ButtonClicked();
+    void H0_S0_0_ButtonClicked();
+    void H0_S0_m01_ButtonClicked();
+    void H0_S0_m1_ButtonClicked();
+    void H0_S0_m10_ButtonClicked();
+    void H0_S0_m50_ButtonClicked();
+    void H0_S0_m100_ButtonClicked();
+    void H0_S1_100_ButtonClicked();
+    void H0_S1_50_ButtonClicked();
+    void H0_S1_10_ButtonClicked();
+    void H0_S1_1_ButtonClicked();
+    void H0_S1_01_ButtonClicked();
+    void H0_S1_0_ButtonClicked();
+    void H0_S1_m01_ButtonClicked();
+    void H0_S1_m1_ButtonClicked();
+    void H0_S1_m10_ButtonClicked();
+    void H0_S1_m50_ButtonClicked();
+    void H0_S1_m100_ButtonClicked();
+    void H0_S0unipolarCheckBoxToggled(bool bipolar);
+    void H0_S1unipolarCheckBoxToggled(bool bipolar);
+    void SetS0SliderMinMax();
+    void H0_S0S1Changed(int page);
+    void URamp0ButtonClicked();
+    void URamp1ButtonClicked();
+    void URamp2ButtonClicked();
+    void URamp3ButtonClicked();
+    void URamp4ButtonClicked();
+    void IRamp0ButtonClicked();
+    void IRamp1ButtonClicked();
+    void IRamp2ButtonClicked();
+    void IRamp3ButtonClicked();
+    void IRamp4ButtonClicked();
+    void ResetURampButtonColors();
+    void ResetIRampButtonColors();
+    void H0_RampSteilBerechnenU(int count);
+    void H0_RampSteilBerechnenI(int count);
+    void H0_X0Toggled(bool on);
+    void H0_X1Toggled(bool on);
+    void H0_X2Toggled(bool on);
+    void ToogleX0_PB();
+    void ToogleX1_PB();
+    void ToogleX2_PB();
+    void H0_XSwitchToggled(bool pulse);
+    void H0_BONToggled_PB(bool on);
+    void H0_CASM3Toggled_PB(bool on);
+    void H0_BXToggled_PB(bool on);
+
+public:
+    // Decoders of one input image (16 bytes) into the tester's two sub-pages and into its
+    // beam-supply panel.
+    void ParseProfibusOutputString(const unsigned char *image);
+    void ParseProfibusOutputStringBeam(const unsigned char *image);
+
+protected:
+    // Intervals of the connection check, the output pulse and the address blink; tests
+    // shorten them.
+    int profibusCheckMs = 15000;
+    int profibusPulseMs = 1000;
+    // Whether the input being handled came new from the slave in its cycle (the link also
+    // reports cycles without new inputs).
+    bool profibusInputFresh = false;
+
+private:
+    // One set value of the tester: its two sub-pages' widgets.
+    struct ProfibusChannel
+    {
+        QLineEdit *nominalEdit;
+        QSpinBox *countSpin;
+        QCheckBox *signBox;
+        QwtSlider *slider;
+        QLabel *valueLabel;
+        QCheckBox *bipolarBox;
+        QwtDial *dial;
+        QList<QPushButton *> negativePresets;
+    };
+    ProfibusChannel profibusChannel(int channel);
+    void setUpProfibusTester();
+    void connectProfibusTester();
+    void connectProfibusTesterPresets();
+    void prepareProfibusTesterConnect(int slave);
+    void resetProfibusAddressIndicator();
+    void confirmProfibusAddress();
+    // Runs one change of the tester's widgets. Changes nest (a box mirrors its twin, a spin
+    // box clicks a ramp button); the image is rebuilt, and sent when a change asked for it,
+    // once, when the outermost change ends.
+    void changeProfibusImage(const std::function<void()> &change, bool send);
+    int profibusChangeDepth = 0;
+    bool profibusSendPending = false;
+    void sliderToProfibusCount(int channel, double value, bool showAndSend);
+    void profibusCountToSlider(int channel);
+    void presetProfibusSlider(int channel, double factor);
+    void switchProfibusRange(int channel, bool bipolar);
+    void mirrorProfibusSign(int channel);
+    void selectProfibusRamp(int channel, int mode);
+    QPushButton *profibusRampButton(int channel, int mode);
+    void profibusRampModeChanged(int channel, int mode);
+    void toggleProfibusOutput(int bit, bool on);
+    void endProfibusPulse(int bit);
+    void mirrorProfibusOutput(int bit, bool on);
+    // --- end PROFIBUS tester ---
+
+    // --- H0/H1 hex frame tester (mainwindow/hextester_*.cpp) ---
+public slots:
+    void htToogleH1RequestTimer(bool on);
+    void htSetH1TimerInterval(int milliseconds);
+    void OnTimerH1Request();
+    void OnTimerStatusRequest();
+    void StartHexTesterCommunication();
+    void htConstructH0String();
+    void htSendH0();
+    void htParseH1String(const QString &text);
+    void htS0SliderValueChanged(double value);
+    void htS1SliderValueChanged(double value);
+    void htH0S0SpinChanged(int count);
+    void htH0S1SpinChanged(int count);
+    void htH0S0RSpinBoxChanged(int count);
+    void htH0S1RSpinBoxChanged(int count);
+    void htRamp0TypValDblSpinBoxChanged(double value);
+    void htRamp1TypValDblSpinBoxChanged(double value);
+    void htSetS0EditSlider();
+    void htSetS1EditSlider();
+    void htRescaleSetValuesSlider();
+    void htSetSliderValue(QwtSlider *slider, float factor);
+    void htSetS0Values0Slider();
+    void htSetS0Values01Slider();
+    void htSetS0Values1Slider();
+    void htSetS0Values10Slider();
+    void htSetS0Values50Slider();
+    void htSetS0Values100Slider();
+    void htSetS1Values0Slider();
+    void htSetS1Values01Slider();
+    void htSetS1Values1Slider();
+    void htSetS1Values10Slider();
+    void htSetS1Values50Slider();
+    void htSetS1Values100Slider();
+    void htBONToggled();
+    void htCASMToggled();
+    void htBXToggled();
+    void htB0Toggled();
+    void htB1Toggled();
+    void htB2Toggled();
+
+protected:
+    int htH1RequestInterval = 1000;
+    int htStatusIndex = 0;
+
+private:
+    // One set value of the hex tester.
+    struct HexTesterChannel
+    {
+        QwtSlider *slider;
+        QSpinBox *countSpin;
+        QLabel *valueLabel;
+        QLineEdit *valueEdit;
+        QSpinBox *rampSpin;
+        QDoubleSpinBox *rampValueSpin;
+    };
+    HexTesterChannel hexTesterChannel(int channel);
+    // Runs one change of the frame's sources; the frame is built (and sent while auto-send
+    // is on) once, when the outermost change ends.
+    void changeHexTesterFrame(const std::function<void()> &change);
+    int hexTesterChangeDepth = 0;
+    void presetHexTesterSlider(int channel, float factor);
+    void switchHexTesterBit(QCheckBox *box, QObject *offButton);
+    void setUpHexTester();
+    void connectHexTesterFrameSources();
+    void connectHexTesterSetValues();
+    void connectHexTesterSwitches();
+    void sendHexTesterCommand(const QString &command);
+    void rescaleHexTesterSlider(int channel, double fullScale);
+    void hexTesterCountToSlider(int channel, int count);
+    void hexTesterSliderToCount(int channel, double value);
+    void hexTesterRampCountToValue(int channel, int count);
+    void hexTesterRampValueToCount(int channel, double value);
+    void hexTesterEditToSlider(int channel);
+    QByteArray hexTesterImage();
+    void showHexTesterH1(const QByteArray &image);
+    void showHexTesterMonitor(QLCDNumber *lcd, double value);
+    // --- end hex frame tester ---
+
+    // --- Plot tab (mainwindow/plot_tab.cpp) ---
+public slots:
+    void plot_initTab();
+    void addPlotWindow();
+    void onTabPushButtonClicked();
+    void onTilePushButtonClicked();
+    // --- end plot tab ---
 
     // --- TRIVO service-box tab (mainwindow/trivo_*.cpp) ---
 public slots:
