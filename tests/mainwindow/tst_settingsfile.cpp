@@ -5,6 +5,7 @@
 
 #include "platform/winutils.h"
 #include "support/scripteddialogs.h"
+#include "widgets/qklcdnumber.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -141,6 +142,8 @@ private slots:
             {"OtvCustom1Button", "custom1"},
             {"OtvCustom7Button", "custom7"},
             {"OtvStartComCheckBox", false},
+            {"H0_CS0TEdit", "0"},
+            {"H0_CS1TEdit", "0"},
         };
         for (const auto &row : rows)
             QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
@@ -162,6 +165,11 @@ private slots:
         QVERIFY(window->ui.mainToolBar->isHidden());
         QCOMPARE(window->historyModel->stringList(), QStringList(QString()));
         QCOMPARE(window->ui.Custom3Button->command, QStringLiteral("custom3"));
+        for (QKLcdNumber *lcd : {window->ui.OtvM0LcdNumber, window->ui.OtvM1LcdNumber,
+                                 window->ui.htM0LcdNumber, window->ui.htM1LcdNumber}) {
+            QCOMPARE(lcd->decimals, 5);
+            QVERIFY(!lcd->fixedNotation);
+        }
     }
 
     // File -> widgets -> file keeps every value: each key reaches its widget and comes back.
@@ -209,6 +217,10 @@ private slots:
             values.insert(QStringLiteral("CalmanMon%1").arg(row), QStringLiteral(">M%1").arg(row));
             values.insert(QStringLiteral("CalmanMonEn%1").arg(row), row % 2 == 0);
         }
+        values.insert("Profibus_CS0T", "1000");
+        values.insert("Profibus_CS1T", "2.5");
+        values.insert("HT_Mon0Float", true);
+        values.insert("HT_Mon1DecPoint", 2);
         values.insert("OTV_StartCommunication", true);
         values.insert("OTV_CS0T", "40000");
         values.insert("OTV_CS1T", "0.02");
