@@ -82,6 +82,7 @@ const char *const rowText[] = {
     "deviceComboBox|currentIndexChanged(int)|SaveDevice(int)",
     "fontComboBox|currentFontChanged(QFont)|SaveFontTxRxList(QFont)",
     "checkSumComboBox|currentIndexChanged(int)|CheckSumChanged(int)",
+    "OtvCheckSumComboBox|currentIndexChanged(int)|CheckSumChanged(int)",
     "actionAbout|triggered()|OnActionAbout()",
     "actionHelp|triggered()|OnActionHelp()",
     "actionConnect|triggered()|OnActionConnect()",
@@ -122,6 +123,8 @@ const char *const rowText[] = {
     "connectionTabPBEnabLogCheckBox|toggled(bool)|PBWriteLogFile(bool)",
     // PROFIBUS tester.
     "PBSendButton|clicked()|TransmitMsgProfibus()",
+    "H0_InputEdit|textChanged(QString)|H0_InputEdit_global.setText(QString)",
+    "H1_OutputEdit|textChanged(QString)|H1_OutputEdit_global.setText(QString)",
     "H0_CASM3CheckBox|toggled(bool)|H0_CASMChanged(bool)",
     "H0_BONCheckBox|toggled(bool)|H0_BONChanged(bool)",
     "H0_BXCheckBox|toggled(bool)|H0_XCMDChanged(bool)",
