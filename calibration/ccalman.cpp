@@ -158,20 +158,20 @@ QString CCalMan::cfnNumQuery(int address, bool on)
     return prefixAddress(address, on, QStringLiteral(">CFNNUM ?"));
 }
 
-void CCalMan::startRequestTimer(int requestAddress, bool, int intervalMs)
+void CCalMan::startRequestTimer(int firstAddress, bool, int intervalMs)
 {
     comCaliTimer.setInterval(intervalMs);
     requestStep = 0;
-    this->requestAddress = requestAddress;
+    requestAddress = firstAddress;
     comCaliTimer.start();
     comCaliReadActive = true;
 }
 
-void CCalMan::startRequestTimer2(int requestAddress, bool, int intervalMs)
+void CCalMan::startRequestTimer2(int firstAddress, bool, int intervalMs)
 {
     comCaliTimer.setInterval(intervalMs);
     requestStep = 0;
-    this->requestAddress = requestAddress;
+    requestAddress = firstAddress;
     comCaliTimer.start();
     comCaliWriteActive = true;
 }

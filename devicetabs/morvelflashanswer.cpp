@@ -14,9 +14,9 @@ MorvelFlashAnswer MorvelFlashAnswer::classify(const QByteArray &line, quint32 fi
     } else if (const QRegularExpressionMatch m = stepDone.match(text); m.hasMatch()) {
         answer.kind = StepDone;
         answer.step = m.captured(1).toInt();
-    } else if (const QRegularExpressionMatch m = sizeEcho.match(text); m.hasMatch()) {
+    } else if (const QRegularExpressionMatch echo = sizeEcho.match(text); echo.hasMatch()) {
         bool ok = false;
-        if (m.captured(1).toUInt(&ok) == firmwareSize && ok)
+        if (echo.captured(1).toUInt(&ok) == firmwareSize && ok)
             answer.kind = SizeAccepted;
     } else if (text.contains(QLatin1String(">FWPART: FWPART"))) {
         answer.kind = PartReceived;

@@ -30,10 +30,10 @@ bool sameFile(const QString &a, const QString &b)
 
 } // namespace
 
-std::uint32_t Zol_Terminal_QT::frmw_calculateCrc32Checksum(const void *data, std::size_t length,
+std::uint32_t Zol_Terminal_QT::frmw_calculateCrc32Checksum(const void *bytes, std::size_t length,
                                                            std::uint32_t seed)
 {
-    return FirmwareCrc32::compute(data, length, seed);
+    return FirmwareCrc32::compute(bytes, length, seed);
 }
 
 void Zol_Terminal_QT::binary_selectFileButtonClicked()

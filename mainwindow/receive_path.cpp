@@ -80,19 +80,19 @@ void Zol_Terminal_QT::showReceivedData(char *buffer)
 }
 
 // Everything that shows or records the chunk as it came, before lines are cut.
-void Zol_Terminal_QT::announceReceivedChunk(const char *data, int size)
+void Zol_Terminal_QT::announceReceivedChunk(const char *chunk, int size)
 {
     if (rxLabel)
         rxLabel->setText(QStringLiteral("<font color='green'>RX"));
-    writeDataToLogFile(data, size);
+    writeDataToLogFile(chunk, size);
     if (rawReceiveLogActive && rawReceiveLogFile.isOpen())
-        rawReceiveLogFile.write(data, size);
-    const QByteArray bytes(data, size);
+        rawReceiveLogFile.write(chunk, size);
+    const QByteArray bytes(chunk, size);
     if (receiveWindow && receiveWindow->isVisible())
         receiveWindow->textEdit()->appendPlainText(
             QStringLiteral("Time : ") + QTime::currentTime().toString() + QStringLiteral("\n")
             + QStringLiteral("Bytes: ") + QString::number(size) + QStringLiteral("\n")
-            + QStringLiteral("ASCII: ") + QString::fromUtf8(untilZero(data, size))
+            + QStringLiteral("ASCII: ") + QString::fromUtf8(untilZero(chunk, size))
             + QStringLiteral("HEX:   ") + QString::fromLatin1(bytes.toHex()) + QStringLiteral("\n"));
     // The echo returns every byte, zero bytes included: binary data must come back whole.
     if (fullForm && ui.sendReceivedDataCheckBox->isChecked())
@@ -101,7 +101,7 @@ void Zol_Terminal_QT::announceReceivedChunk(const char *data, int size)
         hexDialog.appendData(bytes);
 }
 
-void Zol_Terminal_QT::writeDataToLogFile(const char *data, int length)
+void Zol_Terminal_QT::writeDataToLogFile(const char *chunk, int length)
 {
     if (!loggingActive || !logFile.isOpen() || logFile.error() != QFileDevice::NoError)
         return;
@@ -109,7 +109,7 @@ void Zol_Terminal_QT::writeDataToLogFile(const char *data, int length)
         logFile.write(QDateTime::currentDateTime()
                           .toString(QStringLiteral("dd.MM.yyyy hh:mm:ss.zzz:  "))
                           .toLatin1());
-    logFile.write(data, length);
+    logFile.write(chunk, length);
     logFile.flush();
 }
 

@@ -19,8 +19,8 @@ bool SpinBoxCommitFilter::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusOut) {
         if (auto *box = qobject_cast<QSpinBox *>(watched))
             box->setValue(box->value());
-        else if (auto *box = qobject_cast<QDoubleSpinBox *>(watched))
-            box->setValue(box->value());
+        else if (auto *doubleBox = qobject_cast<QDoubleSpinBox *>(watched))
+            doubleBox->setValue(doubleBox->value());
     }
     return QObject::eventFilter(watched, event);
 }

@@ -517,7 +517,7 @@ public:
     bool parseDeviceResponse(const QString &line, int *address, QString *registerName,
                              QString *valueText, double *value, bool *numeric = nullptr);
     void parseCaliLoginState(const QString &line);
-    void writeDataToLogFile(const char *data, int length);
+    void writeDataToLogFile(const char *chunk, int length);
     // A line whose checksum failed: one red banner while none is up, and the line in the
     // message pane.
     void reportCorruptChecksum(const QByteArray &line);
@@ -576,7 +576,7 @@ private:
     // The checks and the bookkeeping around one TransmitMsg write.
     bool readyToTransmit(bool nothingToSend);
     void finishTransmit(int byteCount, const QString &sent);
-    void announceReceivedChunk(const char *data, int size);
+    void announceReceivedChunk(const char *chunk, int size);
     void cutReceivedLines();
     void handleReceivedLine(const ReceiveLineCutter::Line &line, int msecs);
     AnswerRouter::State routingState() const;
