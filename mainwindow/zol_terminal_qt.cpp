@@ -44,6 +44,7 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
     ConnectSignalsSlots();
     connectCalManPage();
     trivo_initTab();
+    InitOtvTab();
     setUpInterfaceWidgets();
     InitTransmitFields();
     rawReceiveLogActive = false;

@@ -21,6 +21,7 @@
 #include "widgets/receivedatawidget.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QFile>
 #include <QFont>
 #include <QModelIndex>
@@ -54,6 +55,11 @@ class QPlainTextEdit;
 class QScrollBar;
 class QStringListModel;
 class QwtSlider;
+class QDoubleValidator;
+class QRegExpValidator;
+class QSpinBox;
+class QPushButton;
+class QKLcdNumber;
 class ZolVersionStringValidator;
 
 // Process-wide: false until the first full window has run its constructor to the end, then
@@ -728,4 +734,172 @@ private:
     void trivoShowBusy(bool busy);
     void trivoReadFailed(const QString &message);
     // --- end TRIVO tab ---
+
+    // --- Ostravel tab (mainwindow/ostravel_*.cpp) ---
+public:
+    // One-time set-up of the page: validators, timers, start states and its connections.
+    void InitOtvTab();
+    // The command line ">command arg".
+    QString formatZolCommand(const QString &command, const QString &arg) const;
+    // Shows a value's label (clicked false, sending the edit's text when there is one) or
+    // its edit (clicked true).
+    void toggleLineEditOrLabel(QLabel *label, QLineEdit *edit, QPushButton *button,
+                               const QString &buttonText, const QString &cmd, bool clicked);
+    void delegateOtvCommandToUI(QLatin1String mnemonic, const QString &value, double number,
+                                const QByteArray &raw);
+
+public slots:
+    // Polling.
+    void OtvStartComCheckBoxToggled(bool on);
+    void checkForChangeToOstravelTab(int index);
+    void OtvOnInterfaceConnectionStateChange();
+    void OnTimerOtvStatus();
+    void OnTimerOtvSoll();
+    void OnTimerOtvMonitor();
+    void OnTimerOtvDigOutput();
+    void OnTimerOtvCaliCS();
+    void OnTimerOtvCaliCM();
+    void OnTimerOtvComCali();
+    // Answer display and the senders beside it.
+    void sendOtvRampBehavior(const QString &behavior);
+    void toggleOtvVoltageOP(bool clicked);
+    void toggleOtvCurrentOP(bool clicked);
+    void toggleOtvRampGradient(bool clicked);
+    // Set values and outputs.
+    void Otv_S0EditTextChanged(double value);
+    void Otv_S1EditTextChanged(double value);
+    void OtvSetS0();
+    void OtvSetS1();
+    void OtvSetS0Percent(float fPercent);
+    void OtvSetS1Percent(float fPercent);
+    void OtvSetS0_100ButtonClicked();
+    void OtvSetS0_50ButtonClicked();
+    void OtvSetS0_20ButtonClicked();
+    void OtvSetS0_10ButtonClicked();
+    void OtvSetS0_1ButtonClicked();
+    void OtvSetS0_01ButtonClicked();
+    void OtvSetS0_0ButtonClicked();
+    void OtvSetS0setButtonClicked();
+    void OtvSetS1_100ButtonClicked();
+    void OtvSetS1_50ButtonClicked();
+    void OtvSetS1_20ButtonClicked();
+    void OtvSetS1_10ButtonClicked();
+    void OtvSetS1_1ButtonClicked();
+    void OtvSetS1_01ButtonClicked();
+    void OtvSetS1_0ButtonClicked();
+    void OtvSetS1setButtonClicked();
+    void OtvGetS0S1ButtonClicked();
+    void OtvCheckLimitS0(double value);
+    void OtvCheckLimitS1(double value);
+    void OtvSetBonOFFClicked();
+    void OtvSetBonONClicked();
+    void OtvSetErcoButtonClicked();
+    void OtvSetLocalOFFClicked();
+    void OtvSetLocalONClicked();
+    void OtvSetCADRMOFFClicked();
+    void OtvSetCADRMONClicked();
+    void OtvSetCheckSumErrUnchecked();
+    // Configuration and network registers.
+    void OtvCFNSetButtonClicked();
+    void OtvCFNNUMSetButtonClicked();
+    void OtvCFVSetButtonClicked();
+    void OtvCDACOSetButtonClicked();
+    void OtvCADRSetButtonClicked();
+    void OtvCCSSetButtonClicked();
+    void OtvCIPSetButtonClicked();
+    void OtvCMASKSetButtonClicked();
+    void OtvPLRTYSetButtonClicked();
+    void OtvCMACSetButtonClicked();
+    void OtvCLHNSetButtonClicked();
+    void OtvCPARSSetButtonClicked();
+    void OtvCLOGINSetButtonClicked();
+    void OtvCTIMESetButtonClicked();
+    void OtvCDSVSetButtonClicked();
+    void OtvCDSCSetButtonClicked();
+    void OtvCIVSSetButtonClicked();
+    void OtvCIVSFSetButtonClicked();
+    void OtvCICSSetButtonClicked();
+    void OtvCICSFSetButtonClicked();
+    void OtvIPSetButtonClicked();
+    void OtvMaskSetButtonClicked();
+    void OtvGatewaySetButtonClicked();
+    void OtvGetNetDataClicked();
+    void OtvSetPARSER(uint uiPloinLevel);
+    // Calibration.
+    void OtvSetCaliONClicked();
+    void OtvSetCaliOFFClicked();
+    void OtvSetCS01TButtonClicked();
+    void OtvCSRegisterRadioButtonChanged(bool checked);
+    void OtvCSUserRegisterRadioButtonChanged(bool checked);
+    void OtvGetCaliRegisterClicked();
+    void OtvSetCaliRegisterClicked();
+    void OtvCaliPlus10000();
+    void OtvCaliPlus1000();
+    void OtvCaliPlus100();
+    void OtvCaliPlus10();
+    void OtvCaliPlus1();
+    void OtvCaliMinus10000();
+    void OtvCaliMinus1000();
+    void OtvCaliMinus100();
+    void OtvCaliMinus10();
+    void OtvCaliMinus1();
+    void OtvEvaluatePpmMonitor(const QString &unused = QString());
+    void OtvSetGetCaliValToggled(bool checked);
+    // AUT recordings (mainwindow/ostravel_standins.cpp until they are built).
+    void OtvParseAUT1(const QString &value);
+    void OtvParseAUT2(const QString &value);
+
+protected:
+    // The rows of the page's set-up that belong to its firmware update, login and history,
+    // AUT recordings, digital I/O frames and calibration files; called by InitOtvTab after
+    // its own rows (mainwindow/ostravel_standins.cpp until they are built).
+    void connectOtvFirmware();
+    void connectOtvLoginHistory();
+    void connectOtvAutRecording();
+    void connectOtvDigitalIo();
+    void connectOtvCaliFiles();
+
+    bool otvPageCurrent() const;
+    void stopOtvPolling();
+    void otvPollTick(int group);
+    // The set-value widgets of S0 (channel 0) or S1 (channel 1) take input only once the
+    // supply's nominal value has given their slider its range.
+    void setOtvSetValueControlsEnabled(int channel, bool enabled);
+    // Re-ranges slider 0 to 0..nominal (V) or slider 1 to 0..nominal (mA) without sending.
+    void rangeOtvSlider(int channel, double nominal);
+    void setOtvSliderValue(int channel, double value);
+    void setOtvPercent(int channel, float fPercent);
+    void sendOtvSetValue(int channel, double value);
+    // Configuration rows: a line edit's text (trimmed or exactly as typed) or a spin box.
+    void sendOtvText(const QString &format, const QLineEdit *edit, bool trimmed = false);
+    void sendOtvNumber(const QString &format, const QSpinBox *spin);
+    void sendOtvAddress(const QString &format, const QLineEdit *edit);
+    void stepOtvCaliRegister(int step);
+    void chooseOtvCaliRegister(bool checked, const QString &name);
+    void showOtvLcd(QKLcdNumber *lcd, double number, double fixedFactor);
+    void showOtvHout1(const QByteArray &raw);
+    void showOtvLoginLevel(const QString &value);
+    void showOtvLocalMode(bool local);
+    void showOtvCaliRegisterAnswer(QLatin1String mnemonic, const QString &value, double number);
+    void connectOtvPolling();
+    void connectOtvSetValues();
+    void connectOtvConfiguration();
+    void connectOtvCalibration();
+    void buildOtvAnswerRows();
+
+    std::array<int, 7> otvSteps{};      // poll group steps, by timer
+    float otvCurrentFactor = 1000;      // amperes on the device, milliamperes on the page
+    bool otvNetIpRequested = false;     // the next IP, MASK, GW answer goes to the network group
+    bool otvNetMaskRequested = false;
+    bool otvNetGatewayRequested = false;
+    QString otvCaliRegister;            // the register chosen in the register editor
+    int otvCaliRegisterFills = 0;       // its answers copied into the numeric field so far
+    std::array<bool, 2> otvNominalKnown{}; // slider ranges set from the supply's nominal values
+    std::array<double, 2> otvMonitorValues{}; // last M0 (V) and M1 (mA) answers
+    const QRegExp *otvAnswerPattern = nullptr;
+    QDoubleValidator *otvDoubleValidator = nullptr;
+    QRegExpValidator *otvMacValidator = nullptr;
+    using OtvAnswerRow = std::function<void(const QString &value, double number)>;
+    QHash<QByteArray, OtvAnswerRow> otvAnswerRows;
+    // --- end Ostravel tab ---
 };
