@@ -23,7 +23,9 @@ void Zol_Kundenterminal_QT::initPages()
     delete ui.update_OtvBootTestButton;
     ui.update_OtvBootTestButton = nullptr;
     otvFirmwarePath = QLatin1String(firmwareResource);
-    ui.update_selectedFileTextLabel->setText(QFileInfo(otvFirmwarePath).fileName());
+    const QString imageName = QFileInfo(otvFirmwarePath).fileName();
+    ui.update_selectedFileTextLabel->setText(
+        otvFirmwareAvailable() ? imageName : tr("%1 is not included in this program.").arg(imageName));
     auto *numbers = new QDoubleValidator(this);
     for (QLineEdit *edit : {ui.profibusSettingsTypeValue0Edit, ui.profibusSettingsTypeValue1Edit,
                             ui.profibusSetS0Edit, ui.profibusSetS1Edit, ui.profibusRampRate0Edit,
@@ -55,6 +57,11 @@ void Zol_Kundenterminal_QT::connectPages()
     connect(ui.tabWidget, &QTabWidget::currentChanged, this, &W::openContactPage);
     connect(ui.zolLogo, &QAbstractButton::clicked, this, &W::zolLogoHyperlink);
     connect(this, &W::printOtvBootloaderMessage, ui.dbgEdit, &QTextEdit::append);
+    connect(ui.update_OtvBootStartButton, &QPushButton::clicked, this,
+            &W::otvBootStartButtonClicked);
+    connect(bootTransfer, &YMODEM::progress, ui.update_OtvBootProgressBar,
+            &QProgressBar::setValue);
+    connect(bootTransfer, &YMODEM::message, ui.dbgEdit, &QTextEdit::append);
     // Emptying the lists gives the window new models; the customer lists must show them too,
     // with the customer rows' two cells (counter and text, no time).
     connect(Zol_Terminal_QT::ui.actionDeleteListItems, &QAction::triggered, this, [this] {
@@ -63,6 +70,20 @@ void Zol_Kundenterminal_QT::connectPages()
         ui.listViewTransmit->setModel(txModel);
         ui.listViewReceive->setModel(rxModel);
     });
+}
+
+// The update needs the Ostravel command set; the shared start refuses while an update runs,
+// without the image and without the bootloader's confirmation word.
+void Zol_Kundenterminal_QT::otvBootStartButtonClicked()
+{
+    if (ui.connect_terminatorComboBox->currentText() != QLatin1String("Ostravel")) {
+        emit printOtvBootloaderMessage(tr("<font color='red'>Error: Wrong ending symbol set! "
+                                          "Please change appropriate setting to "
+                                          "Ostravel.</font>"));
+        return;
+    }
+    if (startOtvFirmwareUpdate())
+        ui.update_OtvBootProgressBar->setValue(0);
 }
 
 void Zol_Kundenterminal_QT::showContextMenuForWidgetTX(const QPoint &position)

@@ -104,3 +104,8 @@ bool CZolTerminalDriver::isFtdiDriverInstalled() const
 {
     return CUSBMFC::IsDriverInstalled();
 }
+
+QByteArray CZolTerminalDriver::GetUsbSerialNumber() const
+{
+    return CUSBMFC::SerialNumberOf(link.UsbDevice());
+}

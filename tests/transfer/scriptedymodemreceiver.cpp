@@ -46,6 +46,8 @@ void ScriptedYmodemReceiver::consume()
             acceptEot();
         else if (first == can)
             ++canCount;
+        else
+            otherBytes.append(first);
     }
 }
 

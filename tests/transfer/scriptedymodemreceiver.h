@@ -45,6 +45,7 @@ public:
     qint64 declaredSize = -1;
     QByteArray received;      // the data blocks' bytes, cut to the declared size
     bool complete = false;    // the closing block arrived
+    QByteArray otherBytes;    // everything outside blocks and EOT, CAN: command lines
 
 signals:
     void finished();

@@ -10,7 +10,7 @@
 #include <QSettings>
 #include <QTest>
 
-class TestOtvLogic : public QObject
+class TestOtvTools : public QObject
 {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ private slots:
     void confirmationWords();
 };
 
-void TestOtvLogic::hin0_data()
+void TestOtvTools::hin0_data()
 {
     QTest::addColumn<QString>("s0");
     QTest::addColumn<QString>("s1");
@@ -46,7 +46,7 @@ void TestOtvLogic::hin0_data()
                                       << ">HIN0 00000000000000000000000000000000";
 }
 
-void TestOtvLogic::hin0()
+void TestOtvTools::hin0()
 {
     QFETCH(QString, s0);
     QFETCH(QString, s1);
@@ -62,7 +62,7 @@ void TestOtvLogic::hin0()
     QCOMPARE(message.mid(6), frame); // control bytes such as 0x0A unchanged
 }
 
-void TestOtvLogic::hexCommand_data()
+void TestOtvTools::hexCommand_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("data");
@@ -76,7 +76,7 @@ void TestOtvLogic::hexCommand_data()
     QTest::newRow("blank inside refused") << ">X" << "1A 2" << false << QByteArray();
 }
 
-void TestOtvLogic::hexCommand()
+void TestOtvTools::hexCommand()
 {
     QFETCH(QString, command);
     QFETCH(QString, data);
@@ -87,7 +87,7 @@ void TestOtvLogic::hexCommand()
     QCOMPARE(built, accepted ? bytes : QByteArray("untouched"));
 }
 
-void TestOtvLogic::aut1_data()
+void TestOtvTools::aut1_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("line");
@@ -109,21 +109,21 @@ void TestOtvLogic::aut1_data()
         << "0 0 nan inf -inf 1.234000E+03 " + QString("0.000000E+00 ").repeated(4).trimmed();
 }
 
-void TestOtvLogic::aut1()
+void TestOtvTools::aut1()
 {
     QFETCH(QString, value);
     QFETCH(QString, line);
     QCOMPARE(OtvAutRecord::decodeAut1(value), line);
 }
 
-void TestOtvLogic::autCommands()
+void TestOtvTools::autCommands()
 {
     QCOMPARE(OtvAutRecord::command(2, 250), QString(">AUT2 250"));
     QCOMPARE(OtvAutRecord::command(1, 0), QString(">AUT1 0"));
     QCOMPARE(OtvAutRecord::reordered("0A0B0C0D"), QString("0D0C0B0A"));
 }
 
-void TestOtvLogic::captureEndsAtEndMark()
+void TestOtvTools::captureEndsAtEndMark()
 {
     ClistCapture capture;
     QCOMPARE(capture.takeLine("CS0T:1"), ClistCapture::Step::Ignored); // not started
@@ -138,7 +138,7 @@ void TestOtvLogic::captureEndsAtEndMark()
     QCOMPARE(capture.takeLine("late"), ClistCapture::Step::Ignored);
 }
 
-void TestOtvLogic::captureLimits()
+void TestOtvTools::captureLimits()
 {
     ClistCapture capture({500, 3});
     capture.start();
@@ -156,7 +156,7 @@ void TestOtvLogic::captureLimits()
     QVERIFY(!capture.isRunning());
 }
 
-void TestOtvLogic::replay_data()
+void TestOtvTools::replay_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QStringList>("steps"); // per tick: the sent line, "-" skipped, "" empty
@@ -174,7 +174,7 @@ void TestOtvLogic::replay_data()
                                        << QStringList{">A 1", "END"};
 }
 
-void TestOtvLogic::replay()
+void TestOtvTools::replay()
 {
     QFETCH(QStringList, lines);
     QFETCH(QStringList, steps);
@@ -193,7 +193,7 @@ void TestOtvLogic::replay()
     }
 }
 
-void TestOtvLogic::registerCommands_data()
+void TestOtvTools::registerCommands_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("accepted");
@@ -208,14 +208,14 @@ void TestOtvLogic::registerCommands_data()
     QTest::newRow("no >") << "CS0T 1" << false;
 }
 
-void TestOtvLogic::registerCommands()
+void TestOtvTools::registerCommands()
 {
     QFETCH(QString, line);
     QFETCH(bool, accepted);
     QCOMPARE(ClistReplay::isRegisterCommand(line), accepted);
 }
 
-void TestOtvLogic::confirmationWords()
+void TestOtvTools::confirmationWords()
 {
     QSettings settings;
     settings.remove("Ostravel");
@@ -234,5 +234,5 @@ void TestOtvLogic::confirmationWords()
     settings.remove("Ostravel");
 }
 
-QTEST_GUILESS_MAIN(TestOtvLogic)
-#include "tst_otvlogic.moc"
+QTEST_GUILESS_MAIN(TestOtvTools)
+#include "tst_otvtools.moc"
