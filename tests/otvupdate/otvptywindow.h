@@ -48,6 +48,9 @@ public:
     using Zol_Terminal_QT::otvClistCapture;
     using Zol_Terminal_QT::otvFirmwarePath;
     using Zol_Terminal_QT::otvPostFlashDelayMs;
+    using Zol_Terminal_QT::otvBootUsbPortWaitMs;
+    using Zol_Terminal_QT::otvUsbPortLookup;
+    using Zol_Terminal_QT::waitForOtvUsbPort;
     using Zol_Terminal_QT::statusLabel2;
     using Zol_Terminal_QT::ui;
 };

@@ -59,6 +59,9 @@ private slots:
     void refusals();
     void needsSerialLink();
     void bootFileChoice();
+    void jumpButton();
+    void usbConverterPortAppears();
+    void usbConverterPortMissing();
     void bootPageStopsPolling();
 
 private:
@@ -111,7 +114,7 @@ void TestOtvFirmwareUpdate::uploadsAndResetsTheSupply()
     QSignalSpy progress(window.bootTransfer, &YMODEM::progress);
     window.ui.OtvStartComCheckBox->setChecked(true);
 
-    window.OtvBootStartButtonClicked();
+    window.ui.OtvBootStartButton->click();
     QVERIFY(!window.ui.OtvStartComCheckBox->isChecked());
     QVERIFY(QTest::qWaitFor([&] { return window.pane().contains("Firmware flash finished.")
                                          || window.ui.OtvBootMsgTextEdit->toPlainText().contains(
@@ -212,7 +215,7 @@ void TestOtvFirmwareUpdate::bootFileChoice()
 {
     OtvPtyWindow window;
     dialogs->files.enqueue(imagePath);
-    window.OtvBootOpenFileButtonClicked();
+    window.ui.OtvBootOpenFileButton->click();
     QCOMPARE(window.otvFirmwarePath, imagePath);
     QCOMPARE(window.ui.OtvBootFileInfoLabel->text(),
              QString("BIN file: KVB10_Ostravel_V0_55.bin, size: 166476 Byte"));
@@ -224,6 +227,64 @@ void TestOtvFirmwareUpdate::bootFileChoice()
     QVERIFY(window.otvFirmwarePath.isEmpty());
     window.OtvBootReopenFile(imagePath);
     QCOMPARE(window.otvFirmwarePath, imagePath);
+}
+
+void TestOtvFirmwareUpdate::jumpButton()
+{
+    OtvPtyWindow window;
+    prepare(window, QString());
+    window.ui.OtvSendBootCmdButton->click();
+    QCOMPARE(sentUpToMarker(window, pty->masterFd()), QByteArray(">BOOT ") + bootWord + "\r\n");
+    QVERIFY(!window.otvBootInProgress); // the jump alone arms no upload
+    window.driver.Disconnect();
+    window.ui.OtvSendBootCmdButton->click();
+    QVERIFY(window.pane().contains("Not connected!"));
+}
+
+// Over USB the converter's serial device appears only after the link has let it go: the
+// update looks for it by the converter's serial number for a bounded time.
+void TestOtvFirmwareUpdate::usbConverterPortAppears()
+{
+    OtvPtyWindow window;
+    prepare(window, imagePath);
+    window.driver.Disconnect();
+    ScriptedYmodemReceiver receiver(pty->masterFd(), {});
+    int lookups = 0;
+    QByteArray askedFor;
+    window.otvUsbPortLookup = [&](const QByteArray &serial) {
+        askedFor = serial;
+        return ++lookups < 3 ? QString() : pty->slavePath();
+    };
+    window.otvBootInProgress = true;
+    window.waitForOtvUsbPort("FT123456", 0);
+    QVERIFY(QTest::qWaitFor([&] { return !window.otvBootInProgress; }, 60000));
+    QCOMPARE(lookups, 3);
+    QCOMPARE(askedFor, QByteArray("FT123456"));
+    QCOMPARE(window.otvBootLastResult, 0);
+    QCOMPARE(receiver.received, image(166476));
+}
+
+void TestOtvFirmwareUpdate::usbConverterPortMissing()
+{
+    OtvPtyWindow window;
+    prepare(window, imagePath);
+    window.driver.Disconnect();
+    window.otvBootUsbPortWaitMs = 300;
+    window.otvUsbPortLookup = [](const QByteArray &) { return QString(); };
+    window.otvBootInProgress = true;
+    window.waitForOtvUsbPort("FT123456", 0);
+    QVERIFY(QTest::qWaitFor([&] { return !window.otvBootInProgress; }, 10000));
+    const QString messages = window.ui.OtvBootMsgTextEdit->toPlainText();
+    QVERIFY(messages.contains("ERROR: can not obtain information about virtual COM Port (FTDI "
+                              "USB), bootloader failed."));
+    QVERIFY(messages.contains("Connection failed. Please use a USB or RS232 connection and "
+                              "retry."));
+    QVERIFY(messages.contains("Reconnecting."));
+    QCOMPARE(window.connects, 1);
+    QCOMPARE(window.otvBootSerialState, 0u);
+    QTest::qWait(150);
+    QVERIFY(!messages.contains("Firmware flash finished."));
+    QCOMPARE(sentUpToMarker(window, pty->masterFd()), QByteArray());
 }
 
 void TestOtvFirmwareUpdate::bootPageStopsPolling()

@@ -1,0 +1,140 @@
+// The customer edition's update page: the command-set check, the refusals of the shared
+// start, and what reaches the page from the transfer.
+#include "customer/zol_kundenterminal_qt.h"
+
+#include "devicetabs/otvconfirmationwords.h"
+#include "support/scripteddialogs.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+class Window : public Zol_Kundenterminal_QT
+{
+public:
+    // The default layout disables the page; these tests enable it, as a caller would.
+    explicit Window(const QString &folder) : Zol_Kundenterminal_QT(nullptr, folder)
+    {
+        ui.updateWidget->setEnabled(true);
+    }
+    QString pane() const { return ui.dbgEdit->toPlainText(); }
+    void chooseCommandSet(const QString &name)
+    {
+        ui.connect_terminatorComboBox->setCurrentIndex(
+            ui.connect_terminatorComboBox->findText(name));
+    }
+    void clickStart()
+    {
+        ui.update_OtvBootConfirmCheckBox->setChecked(true);
+        ui.update_OtvBootStartButton->click();
+    }
+    using Zol_Kundenterminal_QT::bootTransfer;
+    using Zol_Kundenterminal_QT::otvBootInProgress;
+    using Zol_Kundenterminal_QT::otvBootJumpDelayMs;
+    using Zol_Kundenterminal_QT::otvFirmwarePath;
+    using Zol_Kundenterminal_QT::ui;
+};
+
+} // namespace
+
+class TestCustomerUpdatePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void confirmationEnablesStart();
+    void wrongCommandSetIsRefused();
+    void missingImageIsRefused();
+    void startWithoutLinkEndsInTheRefusalBox();
+    void transferReportsOnThePage();
+
+private:
+    QTemporaryDir folder;
+    QTemporaryDir images;
+    ScriptedDialogs *dialogs = nullptr;
+};
+
+void TestCustomerUpdatePage::init()
+{
+    dialogs = ScriptedDialogs::install();
+    QSettings().setValue(OtvConfirmationWords::key(OtvConfirmationWords::Boot),
+                         "ABCDEFGHIJKLMNOP");
+}
+
+void TestCustomerUpdatePage::cleanup()
+{
+    QSettings().remove("Ostravel");
+}
+
+void TestCustomerUpdatePage::confirmationEnablesStart()
+{
+    Window w(folder.path());
+    QVERIFY(!w.ui.update_OtvBootStartButton->isEnabled());
+    w.ui.update_OtvBootConfirmCheckBox->setChecked(true);
+    QVERIFY(w.ui.update_OtvBootStartButton->isEnabled());
+    w.ui.update_OtvBootConfirmCheckBox->setChecked(false);
+    QVERIFY(!w.ui.update_OtvBootStartButton->isEnabled());
+}
+
+void TestCustomerUpdatePage::wrongCommandSetIsRefused()
+{
+    Window w(folder.path());
+    w.chooseCommandSet("Classic");
+    w.ui.update_OtvBootProgressBar->setValue(40);
+    w.clickStart();
+    QVERIFY(w.pane().contains("Error: Wrong ending symbol set! Please change appropriate "
+                              "setting to Ostravel."));
+    QVERIFY(!w.otvBootInProgress);
+    QCOMPARE(w.ui.update_OtvBootProgressBar->value(), 40);
+}
+
+// The test build carries no image under the resource path.
+void TestCustomerUpdatePage::missingImageIsRefused()
+{
+    Window w(folder.path());
+    if (QFile::exists(w.otvFirmwarePath))
+        QSKIP("this build carries a firmware image");
+    QVERIFY(w.ui.update_selectedFileTextLabel->text().contains("is not included"));
+    w.chooseCommandSet("Ostravel");
+    w.clickStart();
+    QVERIFY(w.pane().contains("Bootloader: FILE_NOT_FOUND_ERROR"));
+    QVERIFY(!w.pane().contains("Not connected!")); // no jump was tried
+    QVERIFY(!w.otvBootInProgress);
+}
+
+void TestCustomerUpdatePage::startWithoutLinkEndsInTheRefusalBox()
+{
+    Window w(folder.path());
+    const QString image = images.filePath("KVB10_Ostravel_V0_55.bin");
+    QFile file(image);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(3000, 'x'));
+    file.close();
+    w.otvFirmwarePath = image;
+    w.otvBootJumpDelayMs = 50;
+    w.chooseCommandSet("Ostravel");
+    w.ui.update_OtvBootProgressBar->setValue(40);
+    w.clickStart();
+    QVERIFY(w.pane().contains("Not connected!"));
+    QCOMPARE(w.ui.update_OtvBootProgressBar->value(), 0);
+    QVERIFY(w.otvBootInProgress);
+    QTRY_COMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown.first().title, QString("Connection failed."));
+    QVERIFY(!w.otvBootInProgress);
+}
+
+void TestCustomerUpdatePage::transferReportsOnThePage()
+{
+    Window w(folder.path());
+    emit w.bootTransfer->progress(42);
+    QCOMPARE(w.ui.update_OtvBootProgressBar->value(), 42);
+    emit w.bootTransfer->message("Serialport opened.");
+    QCOMPARE(w.pane().split('\n').last(), QString("Serialport opened."));
+}
+
+QTEST_MAIN(TestCustomerUpdatePage)
+#include "tst_customerupdatepage.moc"
