@@ -2,23 +2,12 @@
 // those pages are built; their code replaces this file.
 #include "mainwindow/zol_terminal_qt.h"
 
-void Zol_Terminal_QT::evaluateCListAnswer(QString &, bool) {}
-
-void Zol_Terminal_QT::ParseComCaliValues(const QString &, bool) {}
-
 void Zol_Terminal_QT::confParseReceivedData(const QString &) {}
 
 bool Zol_Terminal_QT::confPollingActive() const
 {
     return false;
 }
-
-bool Zol_Terminal_QT::calManMonitorShown() const
-{
-    return false;
-}
-
-void Zol_Terminal_QT::calManMonitorReceived(const QByteArray &) {}
 
 int Zol_Terminal_QT::calibrationSubPage() const
 {

@@ -4,6 +4,9 @@
 // replaces the virtual operations below that it needs to do differently.
 #include "forms/zolterminalform.h"
 #include "calibration/ccalman.h"
+#include "calibration/manufacturerstring.h"
+#include "mainwindow/ccalmanmonitordlg.h"
+#include "transfer/clistpacer.h"
 #include "mainwindow/custom/devicenotetable.h"
 #include "mainwindow/custom/macroengine.h"
 #include "mainwindow/custom/scripttesterprocess.h"
@@ -31,6 +34,7 @@
 #include <QList>
 #include <QPair>
 #include <QMainWindow>
+#include <QHash>
 #include <QPointer>
 #include <QRegExp>
 #include <QString>
@@ -44,6 +48,9 @@
 #include <memory>
 
 class CustomCommandButtonWindow;
+class QKPushButton;
+class TerminalSettingsStore;
+struct SettingBinding;
 class QGraphicsRectItem;
 class QGraphicsScene;
 class ZolTrivoEventFilter;
@@ -58,6 +65,7 @@ class QPlainTextEdit;
 class QTextEdit;
 class QScrollBar;
 class QStringListModel;
+class QTabWidget;
 class QwtSlider;
 class QDoubleValidator;
 class QRegExpValidator;
@@ -125,6 +133,9 @@ public slots:
     virtual void OnActionHelp();
     virtual void WriteSettings();
     virtual void ReadSettings();
+    // Offers once to import the settings of versions that kept them in the native store;
+    // false when the user cancelled the question.
+    bool migrateSettings(TerminalSettingsStore &settings);
     virtual void CheckSumChanged(int index);
     virtual void setConnectWidgetInterface(const QString &interfaceName);
     virtual void setConnectWidgetInterface();
@@ -315,6 +326,8 @@ protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Connect() 200 ms from now when the reconnect box is ticked (the end of construction).
+    void scheduleAutoConnect();
 
     // The handler of the link's window messages (serial, USB, GPIB, PROFIBUS input, LAN);
     // true when the message was the link's.
@@ -341,13 +354,29 @@ protected:
     // Main-tab index of tab k counted without the connection bar (0 Connection,
     // 1 Terminal ... 8 Program settings); one lower while the bar replaces the Connection tab.
     int mainTabIndex(int tabWithoutBar) const;
+    // Main tab k (counted as above), then page `page` of its sub-page widget.
+    void showSubPage(int tab, QTabWidget *pages, int page);
 
     // The event filter's rows: Return or Enter in a watched widget runs its action; a double
     // click beside a watched slider's handle sets its value (SliderEventFilter).
     void watchReturnKey(QObject *widget, std::function<void()> action);
     void watchSlider(QwtSlider *slider);
+    void watchBlockClick(QPlainTextEdit *block, int number);
 
 private:
+    // The settings file: its keys in reading order, grouped by page.
+    QVector<SettingBinding> settingBindings();
+    void appendViewSettingBindings(QVector<SettingBinding> &bindings);
+    void appendTerminalSettingBindings(QVector<SettingBinding> &bindings);
+    void appendConnectionSettingBindings(QVector<SettingBinding> &bindings);
+    void appendProgramSettingBindings(QVector<SettingBinding> &bindings);
+    void appendButtonSettingBindings(QVector<SettingBinding> &bindings);
+    void appendCalibrationSettingBindings(QVector<SettingBinding> &bindings);
+    QStringList storedHistory();
+    void loadSettingsTextFile(const QString &path);
+    static void setConnectionWidgetText(QWidget *widget, const QString &text);
+    static QString connectionWidgetText(QWidget *widget);
+
     void ConnectSignalsSlots();
     // The wiring, one function per feature; each connect is checked.
     void connectConnectionBar();
@@ -359,6 +388,7 @@ private:
     void connectTerminalPage();
     void setUpTerminalPage();
     void sendKButton(int number);
+    QList<QKPushButton *> configurableButtons() const;
     bool positiveIntervalOf(const QLineEdit *edit, const QString &refusal);
     void stopBinarySending();
     void connectCustomFeatures();
@@ -457,12 +487,9 @@ protected:
     // received and sent lines.
     ReceiveLineCutter receiveCutter;
 
-    // Flags the answer and receive paths read: the calibration list and the common
-    // calibration values being read, the Morvel flash waiting for controller answers, the
-    // Ostravel bootloader holding its own serial connection (above 0), the Ostravel
-    // calibration list being captured.
-    bool calListReadActive = false;
-    bool comCaliReadActive = false;
+    // Flags the answer and receive paths read: the Morvel flash waiting for controller
+    // answers, the Ostravel bootloader holding its own serial connection (above 0), the
+    // Ostravel calibration list being captured. The calibration transfers' flags are calMan's.
     bool morvelFlashCheckActive = false;
     unsigned otvBootSerialState = 0;
     bool otvCListCaptureActive = false;
@@ -486,7 +513,8 @@ public slots:
 
 protected:
     // One routed answer handed to one target; the routing calls it in its fixed order.
-    virtual void deliverAnswer(AnswerRouter::Target target, const QString &text,
+    // The calibration-list evaluator may edit the line; later targets receive the edit.
+    virtual void deliverAnswer(AnswerRouter::Target target, QString &text,
                                const QByteArray &bytes, bool isErrorReply);
     // Smaller caps let tests reach the cap; replaces both lists like DeleteAllListItems.
     void setListRowCap(int cap);
@@ -699,6 +727,7 @@ private:
 private:
     QList<QPair<QObject *, std::function<void()>>> returnKeyActions;
     QList<QwtSlider *> watchedSliders;
+    QHash<QObject *, int> blockClickNumbers; // a text block or its viewport -> block number
 
     // --- TRIVO service-box tab (mainwindow/trivo_*.cpp) ---
 public slots:
@@ -997,4 +1026,85 @@ protected:
     ClistReplay otvClistReplay;
     int otvCaliTickMs = 100;
     // --- end Ostravel tab: firmware update ... calibration files ---
+
+    // --- Calibration tab: register editor, nominal values, pulses, manufacturer string,
+    //     common values and their file, calibration lists, monitor dialog ---
+public slots:
+    void CSRegisterRadioButtonChanged(bool checked);
+    void CaliPlus10000();
+    void CaliPlus1000();
+    void CaliPlus100();
+    void CaliPlus10();
+    void CaliPlus1();
+    void CaliMinus10000();
+    void CaliMinus1000();
+    void CaliMinus100();
+    void CaliMinus10();
+    void CaliMinus1();
+    void SetCalRegValue();
+    void SetRedValueOfCaliRegister();
+    void SetCalOddReg();
+    void SetCs0tRegister();
+    void SetCs1tRegister();
+    void SetM0IntegrTime();
+    void SetTaster10Function();
+    void SetTaster11Function();
+    void SetTaster20Function();
+    void SetTaster21Function();
+    void GetCFN();
+    void SetCFN();
+    void SetCalManAddress(int address);
+    void SetCalmanAddrModeEnab(bool on);
+    void ReadComCaliValuesFromZEMO();
+    void RequestComCaliTimer();
+    void WriteComCaliValuesIntoZEMO();
+    void SetComCaliValuesTimer();
+    void SaveComCaliValuesToFile();
+    void ReadComCaliValuesFromFile();
+    void ReadCaliValuesFromZEMO();
+    void SaveCaliValuesToFile();
+    void SetCaliFilePath();
+    void RequestCaliValuesTimer();
+    void CancelReadCaliValuesFromZEMO();
+    void ReadCaliValuesFromFile();
+    void WriteCaliValuesToZEMO();
+    void WriteCaliFileToZEMOKTimer();
+    void OnTimerCalManMonRequest();
+
+protected:
+    bool writeCaliFileLine(const QString &line);
+    // The pacing counters of the calibration-list and common-values reads.
+    CListPacer listPacer;
+    CCalManMonitorDlg calManMonitorDlg;
+    int calManMonRequestIndex = 0;
+    // A pulse's query and reset follow its press after these times.
+    int pulseQueryDelayMs = 100;
+    int pulseOneResetMs = 500;
+    int pulseZeroResetMs = 300;
+
+private:
+    void connectCalibrationEditing();
+    void connectCalibrationTransfers();
+    void stepCalRegister(int step);
+    QString checkedCalRegister() const;
+    void sendNominalValue(int channel);
+    void sendPulse(QLineEdit *registerLine, bool one);
+    QString pulseCommand(QLineEdit *registerLine, const QString &value) const;
+    ManufacturerFields manufacturerFields() const;
+    bool calibrationTransferRunning() const;
+    void setTransferControlsEnabled(bool enabled);
+    QString commonValuesPrefix() const;
+    void resetCommonValuesPage();
+    void setCommonValue(const QString &name, const QString &value, bool flagIsNonZero);
+    QString commonValue(const QString &name) const;
+    bool confirmEmptyManufacturer();
+    void endCommonValuesRead(bool timedOut);
+    void endCommonValuesWrite();
+    bool openCalibrationFile();
+    void startListRead(int firstAddress);
+    bool nextListAddress();
+    void endListRead(bool cancelled);
+    void endFileWrite();
+    QString nextFileWriteLine();
+    // --- end calibration tab editing and transfers ---
 };

@@ -17,6 +17,13 @@ public:
                                                 const QString &title, const QString &text,
                                                 QMessageBox::StandardButtons buttons
                                                 = QMessageBox::Ok) = 0;
+    // A box without icon whose standard buttons answer a question put in two parts; the
+    // default button is also the answer when the box is closed another way.
+    virtual QMessageBox::StandardButton question(QWidget *parent, const QString &title,
+                                                 const QString &text,
+                                                 const QString &informativeText,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton) = 0;
     // A box with buttons of its own (action role) and an added informative line; returns
     // the index of the button clicked, -1 when the box was closed otherwise.
     virtual int choose(QWidget *parent, QMessageBox::Icon icon, const QString &title,
@@ -30,6 +37,13 @@ public:
                                  const QString &filter) = 0;
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter) = 0;
+    // A name for a file that may exist already: the caller asks what becomes of it, the
+    // dialog does not. Replacements that do not need the difference keep this default.
+    virtual QString fileNameForWriting(QWidget *parent, const QString &caption,
+                                       const QString &dir, const QString &filter)
+    {
+        return saveFileName(parent, caption, dir, filter);
+    }
     virtual QString existingDirectory(QWidget *parent, const QString &caption,
                                       const QString &dir) = 0;
 
