@@ -64,6 +64,14 @@ void Zol_Terminal_QT::showOtvCaliRegisterAnswer(QLatin1String mnemonic, const QS
 
 void Zol_Terminal_QT::buildOtvAnswerRows()
 {
+    addOtvMeasurementRows();
+    addOtvStatusRows();
+    addOtvConfigurationRows();
+}
+
+// Monitor, set and limit values (currents in mA), the ramp and the nominal values.
+void Zol_Terminal_QT::addOtvMeasurementRows()
+{
     auto &rows = otvAnswerRows;
     rows.insert("M0", [this](const QString &, double n) {
         otvMonitorValues[0] = n;
@@ -82,6 +90,38 @@ void Zol_Terminal_QT::buildOtvAnswerRows()
         ui.otvS1ReadEdit->setText(fixed(milliamperes, 2));
         OtvCheckLimitS1(milliamperes);
     });
+    rows.insert("S0L", [this](const QString &, double n) {
+        ui.OtvVoltageLimitLabel->setText(fixed(n, 1));
+        OtvCheckLimitS0(ui.otvS0ReadEdit->text().toDouble());
+    });
+    rows.insert("S1L", [this](const QString &, double n) {
+        ui.OtvCurrentLimitLabel->setText(fixed(n * double(otvCurrentFactor), 2));
+        OtvCheckLimitS1(ui.otvS1ReadEdit->text().toDouble());
+    });
+    rows.insert("S0A", [this](const QString &, double n) {
+        ui.OtvRampSettingsRampActualValueLabel->setText(fixed(n, 1));
+    });
+    rows.insert("S0R", [this](const QString &, double n) {
+        ui.OtvRampSettingsRampGradientLabelValue->setText(fixed(n, 1));
+    });
+    rows.insert("S0B", [this](const QString &v, double) {
+        QComboBox *box = ui.OtvRampSettingsRampBehaviorValueComboBox;
+        const int index = box->findText(v);
+        if (index >= 0) {
+            const QSignalBlocker blocker(box);
+            box->setCurrentIndex(index);
+        }
+    });
+    rows.insert("CS0T", [this](const QString &, double n) { rangeOtvSlider(0, n); });
+    rows.insert("CS1T", [this](const QString &, double n) {
+        rangeOtvSlider(1, n * double(otvCurrentFactor));
+    });
+}
+
+// Status lamps, modes, polarity, arcs, login level, history and AUT recordings.
+void Zol_Terminal_QT::addOtvStatusRows()
+{
+    auto &rows = otvAnswerRows;
     rows.insert("CALI", [this](const QString &, double n) {
         showLamp(ui.OtvCaliModeGetCheckBox, truncated(n) != 0, QStringLiteral("active"),
                  QStringLiteral("inactive"));
@@ -106,10 +146,22 @@ void Zol_Terminal_QT::buildOtvAnswerRows()
         {"DHWR", ui.OtvDHwrCheckBox},     {"DSD3", ui.Otv3VDisplCheckBox}};
     for (const auto &[reg, box] : lamps)
         rows.insert(reg, [box = box](const QString &, double n) { box->setChecked(truncated(n) == 1); });
-    rows.insert("CS0T", [this](const QString &, double n) { rangeOtvSlider(0, n); });
-    rows.insert("CS1T", [this](const QString &, double n) {
-        rangeOtvSlider(1, n * double(otvCurrentFactor));
+    rows.insert("CPLRTY", [this](const QString &v, double n) {
+        ui.otvDevicePolarityValueLabel->setText(n != 0 ? QStringLiteral("positive")
+                                                       : QStringLiteral("negative"));
+        ui.OtvPLRTYEdit->setText(v);
     });
+    rows.insert("ARC", [this](const QString &v, double) { ui.otvArcCounterValueLabel_2->setText(v); });
+    rows.insert("LOGIN", [this](const QString &v, double) { showOtvLoginLevel(v); });
+    rows.insert("HIS", [this](const QString &v, double) { ui.OtvHistoryTextEdit->append(v); });
+    rows.insert("AUT1", [this](const QString &v, double) { OtvParseAUT1(v); });
+    rows.insert("AUT2", [this](const QString &v, double) { OtvParseAUT2(v); });
+}
+
+// Configuration registers and the network values, routed by their request flags.
+void Zol_Terminal_QT::addOtvConfigurationRows()
+{
+    auto &rows = otvAnswerRows;
     const std::pair<const char *, QLineEdit *> texts[] = {
         {"CFN", ui.OtvCFNEdit},       {"CFNNUM", ui.OtvCFNNUMEdit}, {"CFV", ui.OtvCFVEdit},
         {"CDACO", ui.OtvCDACOEdit},   {"CMAC", ui.OtvCMACEdit},     {"CLHN", ui.OtvCLHNEdit},
@@ -141,38 +193,6 @@ void Zol_Terminal_QT::buildOtvAnswerRows()
             }
         });
     }
-    rows.insert("HIS", [this](const QString &v, double) { ui.OtvHistoryTextEdit->append(v); });
-    rows.insert("AUT1", [this](const QString &v, double) { OtvParseAUT1(v); });
-    rows.insert("AUT2", [this](const QString &v, double) { OtvParseAUT2(v); });
-    rows.insert("LOGIN", [this](const QString &v, double) { showOtvLoginLevel(v); });
-    rows.insert("CPLRTY", [this](const QString &v, double n) {
-        ui.otvDevicePolarityValueLabel->setText(n != 0 ? QStringLiteral("positive")
-                                                       : QStringLiteral("negative"));
-        ui.OtvPLRTYEdit->setText(v);
-    });
-    rows.insert("ARC", [this](const QString &v, double) { ui.otvArcCounterValueLabel_2->setText(v); });
-    rows.insert("S0L", [this](const QString &, double n) {
-        ui.OtvVoltageLimitLabel->setText(fixed(n, 1));
-        OtvCheckLimitS0(ui.otvS0ReadEdit->text().toDouble());
-    });
-    rows.insert("S1L", [this](const QString &, double n) {
-        ui.OtvCurrentLimitLabel->setText(fixed(n * double(otvCurrentFactor), 2));
-        OtvCheckLimitS1(ui.otvS1ReadEdit->text().toDouble());
-    });
-    rows.insert("S0A", [this](const QString &, double n) {
-        ui.OtvRampSettingsRampActualValueLabel->setText(fixed(n, 1));
-    });
-    rows.insert("S0R", [this](const QString &, double n) {
-        ui.OtvRampSettingsRampGradientLabelValue->setText(fixed(n, 1));
-    });
-    rows.insert("S0B", [this](const QString &v, double) {
-        QComboBox *box = ui.OtvRampSettingsRampBehaviorValueComboBox;
-        const int index = box->findText(v);
-        if (index >= 0) {
-            const QSignalBlocker blocker(box);
-            box->setCurrentIndex(index);
-        }
-    });
 }
 
 // Fixed notation shows the number times fixedFactor (milliamperes for M1); exponential

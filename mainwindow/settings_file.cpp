@@ -117,6 +117,7 @@ QVector<SettingBinding> Zol_Terminal_QT::settingBindings()
     appendProgramSettingBindings(bindings);
     appendButtonSettingBindings(bindings);
     appendCalibrationSettingBindings(bindings);
+    appendOstravelSettingBindings(bindings);
     bindings.append({QStringLiteral("terminalCurrentTab"), 0,
                      [this](const QVariant &v) { ui.TabWidget->setCurrentIndex(v.toInt()); },
                      [this] { return QVariant(ui.TabWidget->currentIndex()); }});

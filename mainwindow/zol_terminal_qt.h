@@ -914,11 +914,15 @@ protected:
     void showOtvLoginLevel(const QString &value);
     void showOtvLocalMode(bool local);
     void showOtvCaliRegisterAnswer(QLatin1String mnemonic, const QString &value, double number);
+    void appendOstravelSettingBindings(QVector<SettingBinding> &bindings);
     void connectOtvPolling();
     void connectOtvSetValues();
     void connectOtvConfiguration();
     void connectOtvCalibration();
     void buildOtvAnswerRows();
+    void addOtvMeasurementRows();
+    void addOtvStatusRows();
+    void addOtvConfigurationRows();
 
     std::array<int, 7> otvSteps{};      // poll group steps, by timer
     float otvCurrentFactor = 1000;      // amperes on the device, milliamperes on the page

@@ -30,6 +30,7 @@ public:
     void showOstravelPage() { ui.TabWidget->setCurrentIndex(5); }
 
     using Zol_Terminal_QT::driver;
+    using Zol_Terminal_QT::getTerminalSettingsFilePath;
     using Zol_Terminal_QT::otvCaliRegister;
     using Zol_Terminal_QT::otvSteps;
     using Zol_Terminal_QT::otvTimers;

@@ -27,6 +27,7 @@ private slots:
     void rampBehaviourFollowsAnswersSilently();
     void currentLimitGoesOutInAmperes();
     void checksumBoxesAgree();
+    void startBoxAndMonitorFormatsAreSettings();
 };
 
 void TestOtvAnswers::registersLandInTheirWidgets_data()
@@ -329,6 +330,45 @@ void TestOtvAnswers::checksumBoxesAgree()
     QCOMPARE(ui.checkSumComboBox->currentIndex(), 2);
     ui.checkSumComboBox->setCurrentIndex(0);
     QCOMPARE(ui.OtvCheckSumComboBox->currentIndex(), 0);
+}
+
+// Fixed notation shows M1 in milliamperes, exponential notation as received; a missing start
+// key clears the box.
+void TestOtvAnswers::startBoxAndMonitorFormatsAreSettings()
+{
+    OtvBench bench;
+    OtvWindow &w = bench.window;
+    const QString path = w.getTerminalSettingsFilePath();
+    {
+        QSettings file(path, QSettings::IniFormat);
+        file.clear();
+        file.setValue(QStringLiteral("OTV_StartCommunication"), true);
+        file.setValue(QStringLiteral("OTV_Mon1Float"), true);
+        file.setValue(QStringLiteral("OTV_Mon1DecPoint"), 2);
+    }
+    w.ReadSettings();
+    QVERIFY(w.ui.OtvStartComCheckBox->isChecked());
+    QVERIFY(w.ui.OtvM1LcdNumber->fixedNotation);
+    QCOMPARE(w.ui.OtvM1LcdNumber->decimals, 2);
+    QVERIFY(!w.ui.OtvM0LcdNumber->fixedNotation);
+    QCOMPARE(w.ui.OtvM0LcdNumber->decimals, 5);
+    w.ui.OtvStartComCheckBox->setChecked(false); // no polling in this test
+    QVERIFY(bench.onQuietPage());
+    w.receive("M1:0.0125");
+    QCOMPARE(w.ui.OtvM1LcdNumber->value(), 12.5);
+    w.receive("M0:0.0125");
+    QCOMPARE(w.ui.OtvM0LcdNumber->value(), 0.0125);
+    w.ui.OtvM0LcdNumber->decimals = 3;
+    w.WriteSettings();
+    QSettings file(path, QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("OTV_Mon0DecPoint")).toInt(), 3);
+    QCOMPARE(file.value(QStringLiteral("OTV_Mon1Float")).toBool(), true);
+    QCOMPARE(file.value(QStringLiteral("OTV_StartCommunication")).toBool(), false);
+    file.remove(QStringLiteral("OTV_StartCommunication"));
+    file.sync();
+    w.ui.OtvStartComCheckBox->setChecked(true);
+    w.ReadSettings();
+    QVERIFY(!w.ui.OtvStartComCheckBox->isChecked());
 }
 
 QTEST_MAIN(TestOtvAnswers)

@@ -36,6 +36,20 @@ void TestOtvLogic::pollRoundsBeginWithAnIdleTick_data()
     QTest::addColumn<int>("group");
     QTest::addColumn<QStringList>("round");
     QTest::addColumn<int>("interval");
+    QTest::newRow("status")
+        << int(OtvPollGroups::Status)
+        << QStringList{">DVR ?",   ">DIR ?",   ">DFAN ?",   ">DMAINS ?", ">DNOT1 ?", ">DNOT2 ?",
+                       ">DNOT3 ?", ">DPFC ?",  ">DS15 ?",   ">DHWR ?",   ">DSD3 ?",  ">CDLOC ?",
+                       ">CDFIN ?", ">CILOCK ?", ">CPLRTY ?", ">ARC ?",   ">S0A ?",   ">S0B ?",
+                       ">S0R ?",   ">S0L ?",   ">S1L ?"}
+        << 200;
+    QTest::newRow("common configuration")
+        << int(OtvPollGroups::ComCali)
+        << QStringList{">CFN ?",   ">CFNNUM ?", ">CFV ?",   ">CADR ?",  ">CCS ?",   ">IP ?",
+                       ">MASK ?",  ">CMAC ?",   ">CLHN ?",  ">CPARS ?", ">CDACO ?", ">CTIME ?",
+                       ">CDSV ?",  ">CDSV ?",   ">CDSC ?",  ">CIVS ?",  ">CIVSF ?", ">CICS ?",
+                       ">CICSF ?"}
+        << 150;
     QTest::newRow("set values") << int(OtvPollGroups::SetValues)
                                 << QStringList{">S0 ?", ">S1 ?"} << 210;
     QTest::newRow("monitor") << int(OtvPollGroups::Monitor)

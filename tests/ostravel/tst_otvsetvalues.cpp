@@ -10,6 +10,7 @@ class TestOtvSetValues : public QObject
 private slots:
     void typedValuesGoOutOnReturnOnly();
     void presetsAndPercentBoxes();
+    void doubleClickBesideTheHandleSetsTheValue();
     void readBackBecomesTheSetValue();
     void limitFramesTurnRedAboveTheLimit();
     void outputCommands();
@@ -67,6 +68,26 @@ void TestOtvSetValues::presetsAndPercentBoxes()
     QCOMPARE(bench.receivedUpToMarker(),
              (QStringList{">S0 5.000000", ">S1 0.185000", ">S1 0.250000", ">S1 0.185000",
                           ">S0 5000.000000"}));
+}
+
+// Half way up the slider's height is half its range; a slider without its range takes nothing.
+void TestOtvSetValues::doubleClickBesideTheHandleSetsTheValue()
+{
+    OtvBench bench;
+    QVERIFY(bench.onQuietPage());
+    ZolSlider *slider = bench.window.ui.OtvS0Slider;
+    slider->resize(60, 200);
+    const auto doubleClick = [slider] {
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(30, 100), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(slider, &click);
+    };
+    doubleClick();
+    QCOMPARE(slider->value(), 0.0);
+    bench.rangeSliders();
+    doubleClick();
+    QCOMPARE(slider->value(), 2500.0);
+    QCOMPARE(bench.receivedUpToMarker(), QStringList{">S0 2500.000000"});
 }
 
 void TestOtvSetValues::readBackBecomesTheSetValue()
