@@ -3,12 +3,11 @@
 // pauses while either runs.
 #include "mainwindow/zol_terminal_qt.h"
 
-#include "mainwindow/custom/terminaldatafolder.h"
+#include "calibration/calibrationfilefolder.h"
 #include "widgets/dialogs.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QSettings>
 #include <QTextStream>
 
 void Zol_Terminal_QT::connectOtvCaliFiles()
@@ -26,12 +25,9 @@ void Zol_Terminal_QT::connectOtvCaliFiles()
     connectChecked(&otvCaliSendTimer, SIGNAL(timeout()), this, SLOT(OtvOnTimerSendCaliValues()));
 }
 
-// The root folder of the calibration files (a setting; the per-user data folder by default).
 QString Zol_Terminal_QT::otvCaliFileRoot() const
 {
-    return QSettings()
-        .value(QStringLiteral("CalibrationFiles/root"), TerminalDataFolder::path())
-        .toString();
+    return CalibrationFileFolder::root();
 }
 
 void Zol_Terminal_QT::OtvSaveCaliIntoFileButtonClicked()

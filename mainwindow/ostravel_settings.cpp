@@ -20,4 +20,8 @@ void Zol_Terminal_QT::appendOstravelSettingBindings(QVector<SettingBinding> &bin
                          [lcd = lcd](const QVariant &v) { lcd->decimals = v.toInt(); },
                          [lcd = lcd] { return QVariant(lcd->decimals); }});
     }
+    // The firmware file of the boot page; a file that is gone is forgotten without a word.
+    bindings.append({QStringLiteral("OTV_BOOT_File"), QString(),
+                     [this](const QVariant &v) { OtvBootReopenFile(v.toString()); },
+                     [this] { return QVariant(otvFirmwarePath); }});
 }

@@ -878,14 +878,14 @@ public slots:
     void OtvCaliMinus1();
     void OtvEvaluatePpmMonitor(const QString &unused = QString());
     void OtvSetGetCaliValToggled(bool checked);
-    // AUT recordings (mainwindow/ostravel_standins.cpp until they are built).
+    // AUT recordings (mainwindow/ostravel_aut.cpp).
     void OtvParseAUT1(const QString &value);
     void OtvParseAUT2(const QString &value);
 
 protected:
     // The rows of the page's set-up that belong to its firmware update, login and history,
     // AUT recordings, digital I/O frames and calibration files; called by InitOtvTab after
-    // its own rows (mainwindow/ostravel_standins.cpp until they are built).
+    // its own rows (mainwindow/ostravel_firmware.cpp and its neighbours).
     void connectOtvFirmware();
     void connectOtvLoginHistory();
     void connectOtvAutRecording();

@@ -60,6 +60,7 @@ private slots:
     void needsSerialLink();
     void bootFileChoice();
     void jumpButton();
+    void firmwareFileIsRemembered();
     void usbConverterPortAppears();
     void usbConverterPortMissing();
     void bootPageStopsPolling();
@@ -227,6 +228,22 @@ void TestOtvFirmwareUpdate::bootFileChoice()
     QVERIFY(window.otvFirmwarePath.isEmpty());
     window.OtvBootReopenFile(imagePath);
     QCOMPARE(window.otvFirmwarePath, imagePath);
+}
+
+void TestOtvFirmwareUpdate::firmwareFileIsRemembered()
+{
+    {
+        OtvPtyWindow window;
+        window.OtvBootReopenFile(imagePath);
+        window.WriteSettings();
+    }
+    OtvPtyWindow window;
+    window.ReadSettings();
+    QCOMPARE(window.otvFirmwarePath, imagePath);
+    QVERIFY(window.ui.OtvBootFileInfoLabel->text().contains("size: 166476 Byte"));
+    QFile::remove(imagePath);
+    window.ReadSettings();
+    QVERIFY(window.otvFirmwarePath.isEmpty());
 }
 
 void TestOtvFirmwareUpdate::jumpButton()

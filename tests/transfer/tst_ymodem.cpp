@@ -397,13 +397,14 @@ void TestYmodem::lrzszReceiverTakesUpload()
     timing.eotWaitMs = 1000; // rb is gone after the closing block: the last EOTs go unanswered
     upload.sender.setTiming(timing);
     upload.run(60000);
-    QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000);
+    const bool ended =
+        QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000);
     QFile received(target.filePath(imageName));
     QFile log(target.filePath("rb.log"));
     log.open(QIODevice::ReadOnly);
     // Informative only: rb's own handling of the end exchange decides whether it keeps the
     // file, so a refusal is reported, not failed.
-    if (process.state() != QProcess::NotRunning || !received.open(QIODevice::ReadOnly))
+    if (!ended || !received.open(QIODevice::ReadOnly))
         QSKIP(qPrintable("rb did not keep the file: " + QString::fromLocal8Bit(log.readAll())));
     QCOMPARE(received.readAll(), image);
 }
