@@ -16,7 +16,9 @@ public:
     enum class Step { Ignored, Restarted, Appended, Ended, TooLong, Silent };
 
     ClistCapture() = default;
-    explicit ClistCapture(const Limits &limits) : limits(limits) {}
+    explicit ClistCapture(const Limits &limits)
+        : limits(limits)
+    {}
     void setLimits(const Limits &value) { limits = value; }
 
     void start();

@@ -14,8 +14,8 @@ public:
     struct Step
     {
         Kind kind;
-        QString line;    // Send: the line to send
-        int lineNumber;  // from 1, of the line this step took
+        QString line;         // Send: the line to send
+        int lineNumber;       // from 1, of the line this step took
         QString registerName; // Skipped: the register word of the line, if it has one
     };
 

@@ -14,7 +14,7 @@ const int fieldWidth = 8;
 bool isHexDigit(QChar c)
 {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-        || (c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('F'));
+           || (c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('F'));
 }
 
 QString exponential(float value)
@@ -36,8 +36,8 @@ QString OtvAutRecord::reordered(const QString &field)
 QString OtvAutRecord::unsignedField(const QString &field)
 {
     const QString digits = reordered(field);
-    const bool allHex = digits.size() == fieldWidth
-        && std::all_of(digits.begin(), digits.end(), isHexDigit);
+    const bool allHex
+        = digits.size() == fieldWidth && std::all_of(digits.begin(), digits.end(), isHexDigit);
     return QString::number(allHex ? digits.toUInt(nullptr, 16) : 0u);
 }
 

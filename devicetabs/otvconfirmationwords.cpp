@@ -16,12 +16,10 @@ struct WordSpec
 WordSpec spec(OtvConfirmationWords::Kind kind)
 {
     switch (kind) {
-    case OtvConfirmationWords::Boot:
-        return {"Ostravel/BootConfirmationWord", ">BOOT", 16};
+    case OtvConfirmationWords::Boot: return {"Ostravel/BootConfirmationWord", ">BOOT", 16};
     case OtvConfirmationWords::ResetInitial:
         return {"Ostravel/ResetInitialConfirmationWord", ">RESI", 18};
-    case OtvConfirmationWords::ResetFactory:
-        break;
+    case OtvConfirmationWords::ResetFactory: break;
     }
     return {"Ostravel/ResetFactoryConfirmationWord", ">RESF", 19};
 }

@@ -5,7 +5,7 @@ namespace {
 bool isHexDigit(QChar c)
 {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-        || (c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('F'));
+           || (c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('F'));
 }
 
 } // namespace

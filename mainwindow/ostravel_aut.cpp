@@ -12,11 +12,11 @@
 
 void Zol_Terminal_QT::connectOtvAutRecording()
 {
-    const std::pair<QPushButton *, const char *> buttons[] = {
-        {ui.OtvAutStartButton, SLOT(OtvAutStartButtonClicked())},
-        {ui.OtvAutStopButton, SLOT(OtvAutStopButtonClicked())},
-        {ui.OtvAutClearButton, SLOT(OtvAutClearButtonClicked())},
-        {ui.OtvAutSaveFileButton, SLOT(OtvAutSaveFileButtonClicked())}};
+    const std::pair<QPushButton *, const char *> buttons[]
+        = {{ui.OtvAutStartButton, SLOT(OtvAutStartButtonClicked())},
+           {ui.OtvAutStopButton, SLOT(OtvAutStopButtonClicked())},
+           {ui.OtvAutClearButton, SLOT(OtvAutClearButtonClicked())},
+           {ui.OtvAutSaveFileButton, SLOT(OtvAutSaveFileButtonClicked())}};
     for (const auto &[button, slot] : buttons)
         connectChecked(button, SIGNAL(clicked()), this, slot);
 }
@@ -44,12 +44,15 @@ void Zol_Terminal_QT::OtvAutStopButtonClicked()
     TransmitMsg(OtvAutRecord::command(kind, 0));
 }
 
-void Zol_Terminal_QT::OtvAutClearButtonClicked() { ui.OtvAutRXTextEdit->clear(); }
+void Zol_Terminal_QT::OtvAutClearButtonClicked()
+{
+    ui.OtvAutRXTextEdit->clear();
+}
 
 void Zol_Terminal_QT::OtvAutSaveFileButtonClicked()
 {
-    const QString name = Dialogs::current().saveFileName(this, tr("TXT file"), QString(),
-                                                         tr("TXT file (*.txt)"));
+    const QString name
+        = Dialogs::current().saveFileName(this, tr("TXT file"), QString(), tr("TXT file (*.txt)"));
     if (name.isEmpty()) {
         ui.dbgEdit->append(tr("<font color='black'>No *.txt file was selected</font>"));
         return;

@@ -17,8 +17,7 @@ void Zol_Terminal_QT::connectOtvCaliFiles()
         {ui.OtvCancelSaveCaliIntoFileButton, SLOT(OtvCancelSaveCaliIntoFileButtonClicked())},
         {ui.OtvOpenCaliFileButton, SLOT(OtvOpenCaliFileButtonClicked())},
         {ui.OtvSaveCaliValInDeviceButton, SLOT(OtvSaveCaliValInDeviceButtonClicked())},
-        {ui.OtvCancelSaveCaliValInDeviceButton,
-         SLOT(OtvCancelSaveCaliValInDeviceButtonClicked())}};
+        {ui.OtvCancelSaveCaliValInDeviceButton, SLOT(OtvCancelSaveCaliValInDeviceButtonClicked())}};
     for (const auto &[button, slot] : buttons)
         connectChecked(button, SIGNAL(clicked()), this, slot);
     connectChecked(&otvCaliReadTimer, SIGNAL(timeout()), this, SLOT(OtvOnTimerReadCaliValues()));
@@ -56,15 +55,12 @@ void Zol_Terminal_QT::parseOtvReceivedCLISTData(const QString &text, const QByte
 {
     const ClistCapture::Step step = otvClistCapture.takeLine(text);
     switch (step) {
-    case ClistCapture::Step::Restarted:
-        ui.OtvCaliValuesTextEdit->clear();
-        break;
+    case ClistCapture::Step::Restarted: ui.OtvCaliValuesTextEdit->clear(); break;
     case ClistCapture::Step::Appended:
     case ClistCapture::Step::Ended:
         appendOtvPlainParagraph(ui.OtvCaliValuesTextEdit, otvClistCapture.lines().last());
         break;
-    default:
-        break;
+    default: break;
     }
     if (step == ClistCapture::Step::Ended || step == ClistCapture::Step::TooLong)
         endOtvClistCapture(int(step));
@@ -76,9 +72,7 @@ void Zol_Terminal_QT::endOtvClistCapture(int outcome)
     otvCListCaptureActive = false;
     otvClistCapture.stop();
     switch (ClistCapture::Step(outcome)) {
-    case ClistCapture::Step::Ended:
-        saveOtvClistCapture();
-        break;
+    case ClistCapture::Step::Ended: saveOtvClistCapture(); break;
     case ClistCapture::Step::Silent:
         ui.dbgEdit->append(tr("<font color='red'>Calibration list not saved: the device did not "
                               "answer.</font>"));
@@ -129,9 +123,9 @@ void Zol_Terminal_QT::OtvCancelSaveCaliIntoFileButtonClicked()
 void Zol_Terminal_QT::OtvOpenCaliFileButtonClicked()
 {
     ui.OtvCaliFileToDeviceTextEdit->clear();
-    const QString name = Dialogs::current().openFileName(
-        this, tr("Open calibration file for Ostravel"), QString(),
-        tr("Text files (*.txt);;All files (*.*)"));
+    const QString name
+        = Dialogs::current().openFileName(this, tr("Open calibration file for Ostravel"), QString(),
+                                          tr("Text files (*.txt);;All files (*.*)"));
     if (name.isEmpty()) {
         ui.dbgEdit->append(tr("<font color='blue'>Calibration file wasn't selected!</font>"));
         return;
@@ -164,12 +158,8 @@ void Zol_Terminal_QT::OtvOnTimerSendCaliValues()
 {
     const ClistReplay::Step step = otvClistReplay.step();
     switch (step.kind) {
-    case ClistReplay::Kind::End:
-        endOtvClistReplay();
-        break;
-    case ClistReplay::Kind::Send:
-        TransmitMsg(step.line);
-        break;
+    case ClistReplay::Kind::End: endOtvClistReplay(); break;
+    case ClistReplay::Kind::Send: TransmitMsg(step.line); break;
     case ClistReplay::Kind::Skipped:
         ui.dbgEdit->append(tr("<font color='red'>Line %1 not sent: not a register command "
                               "(%2).</font>")
@@ -178,8 +168,7 @@ void Zol_Terminal_QT::OtvOnTimerSendCaliValues()
                                         ? tr("no register")
                                         : QStringLiteral(">") + step.registerName));
         break;
-    case ClistReplay::Kind::Empty:
-        break;
+    case ClistReplay::Kind::Empty: break;
     }
 }
 

@@ -11,8 +11,7 @@ void Zol_Terminal_QT::connectOtvDigitalIo()
     connectChecked(ui.OtvHIN0S1Edit, SIGNAL(textChanged(QString)), this, SLOT(OtvHIN0Changed()));
     connectChecked(ui.otvHIN0BONCheckBox, SIGNAL(toggled(bool)), this, SLOT(OtvHIN0Changed()));
     connectChecked(ui.OtvHIN0SendButton, SIGNAL(clicked()), this, SLOT(OtvSendHIN0Clicked()));
-    connectChecked(ui.OtvHOUT1GetButton, SIGNAL(clicked()), this,
-                   SLOT(OtvHOUT1GetButtonClicked()));
+    connectChecked(ui.OtvHOUT1GetButton, SIGNAL(clicked()), this, SLOT(OtvHOUT1GetButtonClicked()));
     connectChecked(ui.OtvHexAsciiSendButton, SIGNAL(clicked()), this,
                    SLOT(OtvHexAsciiSendButtonClicked()));
     connectChecked(ui.OtvHexDataEdit, SIGNAL(textEdited(QString)), this,
@@ -33,8 +32,8 @@ void Zol_Terminal_QT::OtvSendHIN0Clicked()
 {
     const float s0 = OtvHin0Frame::fieldValue(ui.OtvHIN0S0Edit->text());
     const float s1 = OtvHin0Frame::fieldValue(ui.OtvHIN0S1Edit->text());
-    TransmitMsg(OtvHin0Frame::message(
-        OtvHin0Frame::frame(s0, s1, ui.otvHIN0BONCheckBox->isChecked())));
+    TransmitMsg(
+        OtvHin0Frame::message(OtvHin0Frame::frame(s0, s1, ui.otvHIN0BONCheckBox->isChecked())));
     disconnect(ui.OtvS0Slider, SIGNAL(valueChanged(double)), this,
                SLOT(Otv_S0EditTextChanged(double)));
     disconnect(ui.OtvS1Slider, SIGNAL(valueChanged(double)), this,
@@ -48,7 +47,10 @@ void Zol_Terminal_QT::OtvSendHIN0Clicked()
     OtvHIN0Changed();
 }
 
-void Zol_Terminal_QT::OtvHOUT1GetButtonClicked() { TransmitMsg(QStringLiteral(">HOUT1 ?")); }
+void Zol_Terminal_QT::OtvHOUT1GetButtonClicked()
+{
+    TransmitMsg(QStringLiteral(">HOUT1 ?"));
+}
 
 void Zol_Terminal_QT::OtvHexAsciiSendButtonClicked()
 {

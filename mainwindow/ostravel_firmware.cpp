@@ -39,8 +39,8 @@ void Zol_Terminal_QT::connectOtvFirmware()
                    SLOT(append(QString)));
     connectChecked(this, SIGNAL(printOtvBootloaderMessage(QString)), ui.OtvBootMsgTextEdit,
                    SLOT(append(QString)));
-    connectChecked(bootTransfer, SIGNAL(packet(int,int)), this,
-                   SLOT(OtvBootGetPacketNumber(int,int)));
+    connectChecked(bootTransfer, SIGNAL(packet(int, int)), this,
+                   SLOT(OtvBootGetPacketNumber(int, int)));
     connectChecked(ui.OtvTabWidget, SIGNAL(currentChanged(int)), this,
                    SLOT(OtvBootloaderCommunication()));
 }
@@ -133,8 +133,8 @@ void Zol_Terminal_QT::takeOverOtvBootPort()
 
 void Zol_Terminal_QT::waitForOtvUsbPort(const QByteArray &serialNumber, int waitedMs)
 {
-    const QString port = otvUsbPortLookup ? otvUsbPortLookup(serialNumber)
-                                          : usbPortBySerialNumber(serialNumber);
+    const QString port
+        = otvUsbPortLookup ? otvUsbPortLookup(serialNumber) : usbPortBySerialNumber(serialNumber);
     if (!port.isEmpty()) {
         startOtvBootTransfer(port);
         return;
@@ -247,8 +247,8 @@ void Zol_Terminal_QT::OtvBootOpenFileButtonClicked()
 {
     otvFirmwarePath.clear();
     ui.OtvBootFileInfoLabel->clear();
-    otvFirmwarePath =
-        Dialogs::current().openFileName(this, tr("BIN file"), QString(), tr("BIN (*.bin)"));
+    otvFirmwarePath
+        = Dialogs::current().openFileName(this, tr("BIN file"), QString(), tr("BIN (*.bin)"));
     if (otvFirmwarePath.isEmpty()) {
         ui.dbgEdit->append(tr("<font color='black'>No *.bin file was selected</font>"));
         return;

@@ -8,16 +8,16 @@
 
 void Zol_Terminal_QT::connectOtvLoginHistory()
 {
-    const std::pair<QPushButton *, const char *> buttons[] = {
-        {ui.OtvLoginSet0Button, SLOT(OtvSetLOGIN0Clicked())},
-        {ui.OtvLoginSet3Button, SLOT(OtvSetLOGIN3Clicked())},
-        {ui.OtvLoginSet4Button, SLOT(OtvSetLOGIN4Clicked())},
-        {ui.OtvReadHistoryButton, SLOT(OtvReadHistoryClicked())},
-        {ui.OtvDeleteHistoryButton, SLOT(OtvDeleteHistoryClicked())},
-        {ui.OtvFreeHistoryButton, SLOT(OtvFreeHistoryClicked())},
-        {ui.OtvResetMicroCtrlButton, SLOT(OtvResetMicroCtrlClicked())},
-        {ui.OtvResetToFactoryButton, SLOT(OtvResetToFactoryClicked())},
-        {ui.OtvResetToInitialButton, SLOT(OtvResetToInitialClicked())}};
+    const std::pair<QPushButton *, const char *> buttons[]
+        = {{ui.OtvLoginSet0Button, SLOT(OtvSetLOGIN0Clicked())},
+           {ui.OtvLoginSet3Button, SLOT(OtvSetLOGIN3Clicked())},
+           {ui.OtvLoginSet4Button, SLOT(OtvSetLOGIN4Clicked())},
+           {ui.OtvReadHistoryButton, SLOT(OtvReadHistoryClicked())},
+           {ui.OtvDeleteHistoryButton, SLOT(OtvDeleteHistoryClicked())},
+           {ui.OtvFreeHistoryButton, SLOT(OtvFreeHistoryClicked())},
+           {ui.OtvResetMicroCtrlButton, SLOT(OtvResetMicroCtrlClicked())},
+           {ui.OtvResetToFactoryButton, SLOT(OtvResetToFactoryClicked())},
+           {ui.OtvResetToInitialButton, SLOT(OtvResetToInitialClicked())}};
     for (const auto &[button, slot] : buttons)
         connectChecked(button, SIGNAL(clicked()), this, slot);
 }
@@ -25,18 +25,26 @@ void Zol_Terminal_QT::connectOtvLoginHistory()
 void Zol_Terminal_QT::OtvSetLOGIN(uint uiLoginLevel)
 {
     ui.OtvCLOGINEdit->setText(QString());
-    const QString tokens[] = {LoginTokens::logout(), LoginTokens::security(),
-                              LoginTokens::admin(),  LoginTokens::user(),
-                              LoginTokens::service(), LoginTokens::open()};
+    const QString tokens[] = {LoginTokens::logout(), LoginTokens::security(), LoginTokens::admin(),
+                              LoginTokens::user(),   LoginTokens::service(),  LoginTokens::open()};
     if (uiLoginLevel <= 5)
         TransmitMsg(QStringLiteral(">LOGIN ") + tokens[uiLoginLevel]);
     else
         TransmitMsg(QStringLiteral(">PLOIN ") + LoginTokens::open());
 }
 
-void Zol_Terminal_QT::OtvSetLOGIN0Clicked() { OtvSetLOGIN(0); }
-void Zol_Terminal_QT::OtvSetLOGIN3Clicked() { OtvSetLOGIN(3); }
-void Zol_Terminal_QT::OtvSetLOGIN4Clicked() { OtvSetLOGIN(4); }
+void Zol_Terminal_QT::OtvSetLOGIN0Clicked()
+{
+    OtvSetLOGIN(0);
+}
+void Zol_Terminal_QT::OtvSetLOGIN3Clicked()
+{
+    OtvSetLOGIN(3);
+}
+void Zol_Terminal_QT::OtvSetLOGIN4Clicked()
+{
+    OtvSetLOGIN(4);
+}
 
 void Zol_Terminal_QT::OtvReadHistoryClicked()
 {
@@ -44,7 +52,10 @@ void Zol_Terminal_QT::OtvReadHistoryClicked()
     TransmitMsg(QStringLiteral(">HIS ?"));
 }
 
-void Zol_Terminal_QT::OtvDeleteHistoryClicked() { TransmitMsg(QStringLiteral(">HISD")); }
+void Zol_Terminal_QT::OtvDeleteHistoryClicked()
+{
+    TransmitMsg(QStringLiteral(">HISD"));
+}
 
 // ">RESF" without its word frees the history; with its word it is the factory reset, so the
 // button asks like that reset does.
@@ -55,7 +66,10 @@ void Zol_Terminal_QT::OtvFreeHistoryClicked()
         TransmitMsg(QStringLiteral(">RESF"));
 }
 
-void Zol_Terminal_QT::OtvResetMicroCtrlClicked() { TransmitMsg(QStringLiteral(">RES")); }
+void Zol_Terminal_QT::OtvResetMicroCtrlClicked()
+{
+    TransmitMsg(QStringLiteral(">RES"));
+}
 
 // Cancel comes first, so Return cancels as Escape and the close button do.
 bool Zol_Terminal_QT::askOtvReset(const QString &text, const QString &informativeText)

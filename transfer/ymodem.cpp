@@ -15,7 +15,9 @@ bool requestsStart(quint8 b)
 } // namespace
 
 YMODEM::YMODEM(QSerialPort *port, QObject *parent)
-    : QObject(parent), port(port ? port : new QSerialPort), ownPort(port == nullptr)
+    : QObject(parent)
+    , port(port ? port : new QSerialPort)
+    , ownPort(port == nullptr)
 {
     answerTimer.setSingleShot(true);
     connect(&answerTimer, &QTimer::timeout, this, &YMODEM::answerTimedOut);
@@ -47,7 +49,8 @@ bool YMODEM::transmit()
     if (!port->open(QIODevice::ReadWrite)) {
         emit message(tr("Unable to connect."));
         running = false;
-        QMetaObject::invokeMethod(this, [this] { emit finished(-2); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit finished(-2); }, Qt::QueuedConnection);
         return true;
     }
     emit message(tr("Serialport opened."));
@@ -203,7 +206,7 @@ void YMODEM::sendBlock()
         part = YmodemFrames::dataPart(file.read(blockSize), blockSize);
     }
     currentBlock = YmodemFrames::prefix(addressMode, address)
-        + YmodemFrames::block(quint8(startByte), blockNumber, part);
+                   + YmodemFrames::block(quint8(startByte), blockNumber, part);
     const qint64 pos = file.pos();
     emit progress(YmodemFrames::percent(pos, file.size()));
     emit packet(YmodemFrames::roundedBlocks(pos, blockSize),
@@ -302,6 +305,6 @@ void YMODEM::finish(int result)
     port->close();
     emit message(tr("Serialport closed. "));
     running = false;
-    QMetaObject::invokeMethod(this, [this, result] { emit finished(result); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, result] { emit finished(result); }, Qt::QueuedConnection);
 }

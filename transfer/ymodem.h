@@ -22,12 +22,12 @@ public:
     // Waits and bounds of the protocol; tests shorten the waits.
     struct Timing
     {
-        int syncWaitMs = 2000;   // one sync read
-        int answerWaitMs = 1000; // the answer to a block, the byte after a CAN
-        int eotWaitMs = 2000;    // the answer to an EOT
-        int tries = 10;          // counted sync reads, block attempts, EOTs
+        int syncWaitMs = 2000;    // one sync read
+        int answerWaitMs = 1000;  // the answer to a block, the byte after a CAN
+        int eotWaitMs = 2000;     // the answer to an EOT
+        int tries = 10;           // counted sync reads, block attempts, EOTs
         int repeatRequests = 100; // 'C' answers to one block resent before they count
-        int restarts = 10;       // '>' restarts of one upload
+        int restarts = 10;        // '>' restarts of one upload
     };
 
     // Uses the given port, or one of its own when port is null.

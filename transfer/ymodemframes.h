@@ -9,8 +9,15 @@
 class YmodemFrames
 {
 public:
-    enum : char { Soh = 0x01, Stx = 0x02, Eot = 0x04, Ack = 0x06, Nak = 0x15, Can = 0x18,
-                  Sub = 0x1A };
+    enum : char {
+        Soh = 0x01,
+        Stx = 0x02,
+        Eot = 0x04,
+        Ack = 0x06,
+        Nak = 0x15,
+        Can = 0x18,
+        Sub = 0x1A
+    };
 
     // File name (UTF-8), NUL, size in decimal (low 32 bits), NUL, then SUB.
     static QByteArray headerPart(const QString &fileName, qint64 size, int blockSize);

@@ -37,13 +37,14 @@ void TestOtvTools::hin0_data()
     QTest::addColumn<QString>("s1");
     QTest::addColumn<bool>("bon");
     QTest::addColumn<QString>("preview");
-    QTest::newRow("empty") << "" << "" << false << ">HIN0 00000000000000000000000000000000";
-    QTest::newRow("1, 0.5, BON") << "1" << "0.5" << true
-                                 << ">HIN0 0000803F0000003F0100000000000000";
-    QTest::newRow("line feed byte") << "250" << "0.01" << false
-                                    << ">HIN0 00007A430AD7233C0000000000000000";
-    QTest::newRow("unfinished entry") << "-" << "abc" << false
-                                      << ">HIN0 00000000000000000000000000000000";
+    QTest::newRow("empty") << ""
+                           << "" << false << ">HIN0 00000000000000000000000000000000";
+    QTest::newRow("1, 0.5, BON") << "1"
+                                 << "0.5" << true << ">HIN0 0000803F0000003F0100000000000000";
+    QTest::newRow("line feed byte") << "250"
+                                    << "0.01" << false << ">HIN0 00007A430AD7233C0000000000000000";
+    QTest::newRow("unfinished entry") << "-"
+                                      << "abc" << false << ">HIN0 00000000000000000000000000000000";
 }
 
 void TestOtvTools::hin0()
@@ -52,8 +53,8 @@ void TestOtvTools::hin0()
     QFETCH(QString, s1);
     QFETCH(bool, bon);
     QFETCH(QString, preview);
-    const QByteArray frame =
-        OtvHin0Frame::frame(OtvHin0Frame::fieldValue(s0), OtvHin0Frame::fieldValue(s1), bon);
+    const QByteArray frame
+        = OtvHin0Frame::frame(OtvHin0Frame::fieldValue(s0), OtvHin0Frame::fieldValue(s1), bon);
     QCOMPARE(frame.size(), 16);
     QCOMPARE(OtvHin0Frame::preview(frame), preview);
     const QByteArray message = OtvHin0Frame::message(frame);
@@ -68,12 +69,18 @@ void TestOtvTools::hexCommand_data()
     QTest::addColumn<QString>("data");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("pairs") << " >X " << "1A2b" << true << QByteArray(">X \x1A\x2B");
-    QTest::newRow("empty") << "" << "" << true << QByteArray(" ");
-    QTest::newRow("zero byte") << ">X" << "00" << true << QByteArray(">X \0", 4);
-    QTest::newRow("odd last digit refused") << ">X" << "1A2" << false << QByteArray();
-    QTest::newRow("non-hex pair refused") << ">X" << "zz" << false << QByteArray();
-    QTest::newRow("blank inside refused") << ">X" << "1A 2" << false << QByteArray();
+    QTest::newRow("pairs") << " >X "
+                           << "1A2b" << true << QByteArray(">X \x1A\x2B");
+    QTest::newRow("empty") << ""
+                           << "" << true << QByteArray(" ");
+    QTest::newRow("zero byte") << ">X"
+                               << "00" << true << QByteArray(">X \0", 4);
+    QTest::newRow("odd last digit refused") << ">X"
+                                            << "1A2" << false << QByteArray();
+    QTest::newRow("non-hex pair refused") << ">X"
+                                          << "zz" << false << QByteArray();
+    QTest::newRow("blank inside refused") << ">X"
+                                          << "1A 2" << false << QByteArray();
 }
 
 void TestOtvTools::hexCommand()
@@ -93,19 +100,34 @@ void TestOtvTools::aut1_data()
     QTest::addColumn<QString>("line");
     const QString zeros = QString("00000000").repeated(6);
     const QString zeroLine = QString("0.000000E+00 ").repeated(6).trimmed();
-    QTest::newRow("integers and floats")
-        << "01000000" "00000080" "0000803F" "000000C0" + zeros
-        << "1 2147483648 1.000000E+00 -2.000000E+00 " + zeroLine;
+    QTest::newRow("integers and floats") << "01000000"
+                                            "00000080"
+                                            "0000803F"
+                                            "000000C0"
+                                                + zeros
+                                         << "1 2147483648 1.000000E+00 -2.000000E+00 " + zeroLine;
     QTest::newRow("lower case, 88 characters")
-        << "01000000" "00000080" "0000803f" "000000c0" + zeros + "FFFFFFFF"
+        << "01000000"
+           "00000080"
+           "0000803f"
+           "000000c0"
+               + zeros + "FFFFFFFF"
         << "1 2147483648 1.000000E+00 -2.000000E+00 " + zeroLine;
     const QString short79 = QString("0").repeated(79);
     QTest::newRow("79 characters as they came") << short79 << short79;
     QTest::newRow("non-hex integer field is 0")
-        << "0100zz00" "00000000" + QString("00000000").repeated(8)
+        << "0100zz00"
+           "00000000"
+               + QString("00000000").repeated(8)
         << "0 0 0.000000E+00 " + QString("0.000000E+00 ").repeated(7).trimmed();
     QTest::newRow("nan and infinities")
-        << "00000000" "00000000" "0000C07F" "0000807F" "000080FF" "00409A44" + zeros.left(32)
+        << "00000000"
+           "00000000"
+           "0000C07F"
+           "0000807F"
+           "000080FF"
+           "00409A44"
+               + zeros.left(32)
         << "0 0 nan inf -inf 1.234000E+03 " + QString("0.000000E+00 ").repeated(4).trimmed();
 }
 
@@ -168,10 +190,10 @@ void TestOtvTools::replay_data()
     QTest::newRow("other commands skipped")
         << QStringList{">BOOT x", ">RESI y", "#3 >CS0GP 7", "text", ">X?"}
         << QStringList{"-", "-", "#3 >CS0GP 7", "-", "-", "END"};
-    QTest::newRow("version twice") << QStringList{">CFV 1", ">CFV 2", ">A 1"}
-                                   << QStringList{">CFV 2", ">A 1", "END"};
-    QTest::newRow("end mark anywhere") << QStringList{">A 1", "x >* y", ">B 2"}
-                                       << QStringList{">A 1", "END"};
+    QTest::newRow("version twice")
+        << QStringList{">CFV 1", ">CFV 2", ">A 1"} << QStringList{">CFV 2", ">A 1", "END"};
+    QTest::newRow("end mark anywhere")
+        << QStringList{">A 1", "x >* y", ">B 2"} << QStringList{">A 1", "END"};
 }
 
 void TestOtvTools::replay()

@@ -41,18 +41,18 @@ public:
     using Zol_Terminal_QT::otvBootJumpDelayMs;
     using Zol_Terminal_QT::otvBootLastResult;
     using Zol_Terminal_QT::otvBootSerialState;
-    using Zol_Terminal_QT::otvCaliTickMs;
-    using Zol_Terminal_QT::otvCListCaptureActive;
+    using Zol_Terminal_QT::otvBootUsbPortWaitMs;
     using Zol_Terminal_QT::otvCaliReadTimer;
     using Zol_Terminal_QT::otvCaliSendTimer;
+    using Zol_Terminal_QT::otvCaliTickMs;
     using Zol_Terminal_QT::otvClistCapture;
+    using Zol_Terminal_QT::otvCListCaptureActive;
     using Zol_Terminal_QT::otvFirmwarePath;
     using Zol_Terminal_QT::otvPostFlashDelayMs;
-    using Zol_Terminal_QT::otvBootUsbPortWaitMs;
     using Zol_Terminal_QT::otvUsbPortLookup;
-    using Zol_Terminal_QT::waitForOtvUsbPort;
     using Zol_Terminal_QT::statusLabel2;
     using Zol_Terminal_QT::ui;
+    using Zol_Terminal_QT::waitForOtvUsbPort;
 };
 
 // Reads what the window sent, from the test's end of the pseudo-terminal.

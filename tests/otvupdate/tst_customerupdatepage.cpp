@@ -15,7 +15,8 @@ class Window : public Zol_Kundenterminal_QT
 {
 public:
     // The default layout disables the page; these tests enable it, as a caller would.
-    explicit Window(const QString &folder) : Zol_Kundenterminal_QT(nullptr, folder)
+    explicit Window(const QString &folder)
+        : Zol_Kundenterminal_QT(nullptr, folder)
     {
         ui.updateWidget->setEnabled(true);
     }
@@ -61,8 +62,7 @@ private:
 void TestCustomerUpdatePage::init()
 {
     dialogs = ScriptedDialogs::install();
-    QSettings().setValue(OtvConfirmationWords::key(OtvConfirmationWords::Boot),
-                         "ABCDEFGHIJKLMNOP");
+    QSettings().setValue(OtvConfirmationWords::key(OtvConfirmationWords::Boot), "ABCDEFGHIJKLMNOP");
 }
 
 void TestCustomerUpdatePage::cleanup()

@@ -12,8 +12,8 @@
 
 namespace {
 
-const char bootWord[] = "ABCDEFGHIJKLMNOP";      // 16 letters, a test's own
-const char resetWord[] = "ABCDEFGHIJKLMNOPQR";   // 18
+const char bootWord[] = "ABCDEFGHIJKLMNOP";    // 16 letters, a test's own
+const char resetWord[] = "ABCDEFGHIJKLMNOPQR"; // 18
 
 QByteArray image(int size)
 {
@@ -30,8 +30,7 @@ void setWords(bool boot, bool reset)
     if (boot)
         settings.setValue(OtvConfirmationWords::key(OtvConfirmationWords::Boot), bootWord);
     if (reset)
-        settings.setValue(OtvConfirmationWords::key(OtvConfirmationWords::ResetInitial),
-                          resetWord);
+        settings.setValue(OtvConfirmationWords::key(OtvConfirmationWords::ResetInitial), resetWord);
 }
 
 QByteArrayList commandLines(const QByteArray &bytes)
@@ -117,9 +116,13 @@ void TestOtvFirmwareUpdate::uploadsAndResetsTheSupply()
 
     window.ui.OtvBootStartButton->click();
     QVERIFY(!window.ui.OtvStartComCheckBox->isChecked());
-    QVERIFY(QTest::qWaitFor([&] { return window.pane().contains("Firmware flash finished.")
-                                         || window.ui.OtvBootMsgTextEdit->toPlainText().contains(
-                                             "Firmware flash finished."); }, 60000));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return window.pane().contains("Firmware flash finished.")
+                   || window.ui.OtvBootMsgTextEdit->toPlainText().contains(
+                       "Firmware flash finished.");
+        },
+        60000));
     QCOMPARE(window.otvBootLastResult, 0);
     QCOMPARE(receiver.received, image(166476));
     QCOMPARE(receiver.fileName, QString("KVB10_Ostravel_V0_55.bin"));
@@ -174,8 +177,8 @@ void TestOtvFirmwareUpdate::refusals_data()
     QTest::addColumn<bool>("alreadyRunning");
     QTest::addColumn<QString>("message");
     QTest::newRow("boot word unset") << false << true << false << "setting Ostravel/Boot";
-    QTest::newRow("no firmware file") << true << false << false
-                                      << "Bootloader: FILE_NOT_FOUND_ERROR";
+    QTest::newRow("no firmware file")
+        << true << false << false << "Bootloader: FILE_NOT_FOUND_ERROR";
     QTest::newRow("update running") << true << true << true << "already running";
 }
 

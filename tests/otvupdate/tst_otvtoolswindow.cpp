@@ -85,8 +85,8 @@ void TestOtvToolsWindow::loginAndHistory()
     else
         window->OtvSetLOGIN(action.toUInt());
     QCOMPARE(this->sent(), sent);
-    QCOMPARE(window->ui.OtvCLOGINEdit->text().isEmpty(), sent.startsWith(">LOGIN")
-                                                             || sent.startsWith(">PLOIN"));
+    QCOMPARE(window->ui.OtvCLOGINEdit->text().isEmpty(),
+             sent.startsWith(">LOGIN") || sent.startsWith(">PLOIN"));
     QCOMPARE(window->ui.OtvHistoryTextEdit->toPlainText().isEmpty(), action == "read");
     QVERIFY(dialogs->shown.isEmpty());
 }
@@ -159,8 +159,8 @@ void TestOtvToolsWindow::autRecords()
     window->receive("AUT1:" + QByteArray(79, '1'));
     QCOMPARE(window->ui.OtvAutRXTextEdit->toPlainText(),
              "1 2147483648 1.000000E+00 -2.000000E+00 "
-                 + QString("0.000000E+00 ").repeated(6).trimmed()
-                 + "\nsome <text> & more\n" + QString(79, '1'));
+                 + QString("0.000000E+00 ").repeated(6).trimmed() + "\nsome <text> & more\n"
+                 + QString(79, '1'));
     QVERIFY(window->ui.OtvAutRXTextEdit->textCursor().atEnd());
     window->ui.OtvAutClearButton->click();
     QVERIFY(window->ui.OtvAutRXTextEdit->toPlainText().isEmpty());
@@ -187,8 +187,7 @@ void TestOtvToolsWindow::hin0Frame()
     window->ui.OtvHIN0S0Edit->setText("1");
     window->ui.OtvHIN0S1Edit->setText("0.5");
     window->ui.otvHIN0BONCheckBox->setChecked(true);
-    QCOMPARE(window->ui.OtvHIN0CopyEdit->text(),
-             QString(">HIN0 0000803F0000003F0100000000000000"));
+    QCOMPARE(window->ui.OtvHIN0CopyEdit->text(), QString(">HIN0 0000803F0000003F0100000000000000"));
     window->ui.OtvHIN0SendButton->click();
     QByteArray bytes = sent();
     QCOMPARE(bytes.size(), 22 + 2);
@@ -211,10 +210,14 @@ void TestOtvToolsWindow::hexSend_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("data");
     QTest::addColumn<QByteArray>("sent");
-    QTest::newRow("pairs") << " >X " << "1A2B" << QByteArray(">X \x1A\x2B\r\n");
-    QTest::newRow("empty") << "" << "" << QByteArray(" \r\n");
-    QTest::newRow("odd digit refused") << ">X" << "1A2" << QByteArray();
-    QTest::newRow("non-hex refused") << ">X" << "zz" << QByteArray();
+    QTest::newRow("pairs") << " >X "
+                           << "1A2B" << QByteArray(">X \x1A\x2B\r\n");
+    QTest::newRow("empty") << ""
+                           << "" << QByteArray(" \r\n");
+    QTest::newRow("odd digit refused") << ">X"
+                                       << "1A2" << QByteArray();
+    QTest::newRow("non-hex refused") << ">X"
+                                     << "zz" << QByteArray();
 }
 
 void TestOtvToolsWindow::hexSend()
@@ -247,9 +250,9 @@ void TestOtvToolsWindow::clistCapture()
     const QString path = dir.filePath("cali.txt");
     dialogs->files.enqueue(path);
     window->ui.TabWidget->setCurrentIndex(1); // the capture takes lines on any page
-    for (const QByteArray &line : {QByteArray("early"), QByteArray(">CLIST:\"Name\"  Content"),
-                                   QByteArray(">CS0T 5000"), QByteArray(">CS0GP 12345"),
-                                   QByteArray(">*")})
+    for (const QByteArray &line :
+         {QByteArray("early"), QByteArray(">CLIST:\"Name\"  Content"), QByteArray(">CS0T 5000"),
+          QByteArray(">CS0GP 12345"), QByteArray(">*")})
         window->receive(line);
     QVERIFY(!window->otvCListCaptureActive);
     QVERIFY(!window->otvCaliReadTimer.isActive());

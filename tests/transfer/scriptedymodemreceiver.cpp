@@ -8,9 +8,11 @@ namespace {
 const char soh = 0x01, stx = 0x02, eot = 0x04, ack = 0x06, nak = 0x15, can = 0x18;
 }
 
-ScriptedYmodemReceiver::ScriptedYmodemReceiver(int masterFd, const Script &script,
-                                               QObject *parent)
-    : QObject(parent), fd(masterFd), script(script), notifier(masterFd, QSocketNotifier::Read)
+ScriptedYmodemReceiver::ScriptedYmodemReceiver(int masterFd, const Script &script, QObject *parent)
+    : QObject(parent)
+    , fd(masterFd)
+    , script(script)
+    , notifier(masterFd, QSocketNotifier::Read)
 {
     connect(&notifier, &QSocketNotifier::activated, this, &ScriptedYmodemReceiver::readInput);
 }

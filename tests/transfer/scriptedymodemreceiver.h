@@ -15,13 +15,13 @@ class ScriptedYmodemReceiver : public QObject
 public:
     struct Script
     {
-        bool silent = false;          // never answers
-        bool cancelAtStart = false;   // CAN CAN instead of the start request
-        bool cancelAfterBlock = false; // CAN CAN instead of the first ACK
-        int restartAtBlock = -1;      // answers this data block once with '>'
-        bool ackEot = true;           // false: every EOT goes unanswered
-        bool nakFirstEot = true;      // the first EOT of an exchange gets NAK
-        bool alwaysRepeat = false;    // answers every block with 'C'
+        bool silent = false;             // never answers
+        bool cancelAtStart = false;      // CAN CAN instead of the start request
+        bool cancelAfterBlock = false;   // CAN CAN instead of the first ACK
+        int restartAtBlock = -1;         // answers this data block once with '>'
+        bool ackEot = true;              // false: every EOT goes unanswered
+        bool nakFirstEot = true;         // the first EOT of an exchange gets NAK
+        bool alwaysRepeat = false;       // answers every block with 'C'
         bool requestAfterHeader = false; // 'C' after the header's and the last EOT's ACK
     };
 
@@ -37,15 +37,15 @@ public:
     // Sends the start request (unless the script keeps silent).
     void start();
 
-    QList<Block> blocks;      // every good block, repeats included
-    int badBlocks = 0;        // wrong complement or CRC
+    QList<Block> blocks; // every good block, repeats included
+    int badBlocks = 0;   // wrong complement or CRC
     int eotCount = 0;
-    int canCount = 0;         // CAN bytes from the sender
+    int canCount = 0; // CAN bytes from the sender
     QString fileName;
     qint64 declaredSize = -1;
-    QByteArray received;      // the data blocks' bytes, cut to the declared size
-    bool complete = false;    // the closing block arrived
-    QByteArray otherBytes;    // everything outside blocks and EOT, CAN: command lines
+    QByteArray received;   // the data blocks' bytes, cut to the declared size
+    bool complete = false; // the closing block arrived
+    QByteArray otherBytes; // everything outside blocks and EOT, CAN: command lines
 
 signals:
     void finished();

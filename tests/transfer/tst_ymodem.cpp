@@ -54,8 +54,10 @@ YMODEM::Timing shortTiming()
 struct Upload
 {
     explicit Upload(const QString &port, const QString &file)
-        : sender(nullptr), finished(&sender, &YMODEM::finished),
-          progress(&sender, &YMODEM::progress), packets(&sender, &YMODEM::packet)
+        : sender(nullptr)
+        , finished(&sender, &YMODEM::finished)
+        , progress(&sender, &YMODEM::progress)
+        , packets(&sender, &YMODEM::packet)
     {
         sender.setPortName(port);
         sender.setFilePath(file);
@@ -110,7 +112,9 @@ void TestYmodem::frames()
 {
     const QByteArray header = YmodemFrames::headerPart(imageName, imageSize, 1024);
     QCOMPARE(header.size(), 1024);
-    QVERIFY(header.startsWith(QByteArray("KVB10_Ostravel_V0_55.bin\0" "166476\0", 32)));
+    QVERIFY(header.startsWith(QByteArray("KVB10_Ostravel_V0_55.bin\0"
+                                         "166476\0",
+                                         32)));
     QCOMPARE(header.mid(32), QByteArray(1024 - 32, 0x1A));
 
     const QByteArray closing = YmodemFrames::closingPart(1024);
@@ -176,14 +180,15 @@ void TestYmodem::uploadsImage()
     QCOMPARE(receiver.blocks.size(), 1 + 163 + 1);
     for (const auto &block : receiver.blocks)
         QCOMPARE(block.start, char(2));
-    QCOMPARE(receiver.blocks.at(0).data.left(32),
-             QByteArray("KVB10_Ostravel_V0_55.bin\0" "166476\0", 32));
+    QCOMPARE(receiver.blocks.at(0).data.left(32), QByteArray("KVB10_Ostravel_V0_55.bin\0"
+                                                             "166476\0",
+                                                             32));
     const QByteArray last = receiver.blocks.at(163).data;
     QCOMPARE(receiver.blocks.at(163).number, 163);
     QCOMPARE(last.left(588), image.right(588));
     QCOMPARE(last.mid(588), QByteArray(1024 - 588, 0x1A));
     QCOMPARE(receiver.blocks.at(164).number, 0);
-    QCOMPARE(receiver.blocks.at(164).data, YmodemFrames::closingPart(1024));
+    QCOMPARE(receiver.blocks.at(164).data, QByteArray(2, 0x00) + QByteArray(1022, 0x1A));
     QVERIFY(receiver.complete);
     QCOMPARE(receiver.received, image);
     QCOMPARE(receiver.eotCount, 4); // two exchanges, each NAK then ACK
@@ -397,8 +402,8 @@ void TestYmodem::lrzszReceiverTakesUpload()
     timing.eotWaitMs = 1000; // rb is gone after the closing block: the last EOTs go unanswered
     upload.sender.setTiming(timing);
     upload.run(60000);
-    const bool ended =
-        QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000);
+    const bool ended
+        = QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000);
     QFile received(target.filePath(imageName));
     QFile log(target.filePath("rb.log"));
     log.open(QIODevice::ReadOnly);
