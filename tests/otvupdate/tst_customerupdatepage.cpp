@@ -4,6 +4,8 @@
 
 #include "devicetabs/otvconfirmationwords.h"
 #include "support/scripteddialogs.h"
+#include "transfer/ptypair.h"
+#include "transfer/scriptedymodemreceiver.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -32,9 +34,14 @@ public:
         ui.update_OtvBootStartButton->click();
     }
     using Zol_Kundenterminal_QT::bootTransfer;
+    using Zol_Kundenterminal_QT::comPortModel;
+    using Zol_Kundenterminal_QT::driver;
     using Zol_Kundenterminal_QT::otvBootInProgress;
     using Zol_Kundenterminal_QT::otvBootJumpDelayMs;
+    using Zol_Kundenterminal_QT::otvBootLastResult;
     using Zol_Kundenterminal_QT::otvFirmwarePath;
+    using Zol_Kundenterminal_QT::otvPostFlashDelayMs;
+    using Zol_Kundenterminal_QT::statusLabel2;
     using Zol_Kundenterminal_QT::ui;
 };
 
@@ -52,6 +59,7 @@ private slots:
     void missingImageIsRefused();
     void startWithoutLinkEndsInTheRefusalBox();
     void transferReportsOnThePage();
+    void updateOverRs232();
 
 private:
     QTemporaryDir folder;
@@ -134,6 +142,53 @@ void TestCustomerUpdatePage::transferReportsOnThePage()
     QCOMPARE(w.ui.update_OtvBootProgressBar->value(), 42);
     emit w.bootTransfer->message("Serialport opened.");
     QCOMPARE(w.pane().split('\n').last(), QString("Serialport opened."));
+}
+
+// The whole update from the customer page over an RS232 link on a pseudo-terminal whose far
+// end plays the supply's bootloader.
+void TestCustomerUpdatePage::updateOverRs232()
+{
+    QSettings().setValue(OtvConfirmationWords::key(OtvConfirmationWords::ResetInitial),
+                         "ABCDEFGHIJKLMNOPQR");
+    PtyPair pty;
+    QVERIFY(pty.isOpen());
+    ScriptedYmodemReceiver receiver(pty.masterFd(), {});
+    Window w(folder.path());
+    w.comPortModel->setStringList({pty.slavePath()});
+    w.ui.ComPortComboBox->setCurrentIndex(0);
+    w.ui.rs232Button->click();
+    w.ui.connectButton->click();
+    QVERIFY(w.driver.IsConnected());
+    const QString image = images.filePath("KVB10_Ostravel_V0_55.bin");
+    QFile file(image);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray bytes(5000, 'x');
+    file.write(bytes);
+    file.close();
+    w.otvFirmwarePath = image;
+    w.otvBootJumpDelayMs = 50;
+    w.otvPostFlashDelayMs = 50;
+    YMODEM::Timing timing;
+    timing.syncWaitMs = 100;
+    w.bootTransfer->setTiming(timing);
+    w.chooseCommandSet("Ostravel");
+    w.clickStart();
+    QVERIFY(QTest::qWaitFor([&] { return w.pane().contains("Firmware flash finished."); }, 60000));
+    QCOMPARE(w.otvBootLastResult, 0);
+    QCOMPARE(receiver.received, bytes);
+    QCOMPARE(w.ui.update_OtvBootProgressBar->value(), 100);
+    QVERIFY(w.statusLabel2->text().contains("Bootloader: SUCCESS"));
+    QVERIFY(w.driver.IsConnected());
+    QVERIFY(QTest::qWaitFor([&] { return receiver.otherBytes.contains(">RESI"); }));
+    QByteArrayList lines;
+    for (const QByteArray &line : receiver.otherBytes.split('\r')) {
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    }
+    QCOMPARE(lines, QByteArrayList({">BOOT ABCDEFGHIJKLMNOP", ">LOGIN QEV_DRINKAL",
+                                    ">RESI ABCDEFGHIJKLMNOPQR"}));
+    QVERIFY(!w.pane().contains("ABCDEFGH"));
+    w.Disconnect();
 }
 
 QTEST_MAIN(TestCustomerUpdatePage)
