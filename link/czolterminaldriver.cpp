@@ -1,6 +1,9 @@
 #include "link/czolterminaldriver.h"
 
+#include "link/cieee488.h"
+#include "link/cprofibusmfc.h"
 #include "link/cusbmfc.h"
+#include "platform/winutils.h"
 
 namespace {
 constexpr int WouldBlock = 10035;
@@ -108,4 +111,24 @@ bool CZolTerminalDriver::isFtdiDriverInstalled() const
 QByteArray CZolTerminalDriver::GetUsbSerialNumber() const
 {
     return CUSBMFC::SerialNumberOf(link.UsbDevice());
+}
+
+QString CZolTerminalDriver::ErrorText(int code)
+{
+    return getWindowsErrorText(QString(), code);
+}
+
+QString CZolTerminalDriver::ProgramVersion()
+{
+    return getApplicationVersion();
+}
+
+void CZolTerminalDriver::SetProfibusOutputImage(const QByteArray &image)
+{
+    CProfibusMFC::SetOutputImage(image);
+}
+
+QStringList CZolTerminalDriver::GpibErrorReport(int descriptor, const QString &functionName)
+{
+    return CIEEE488::ErrorReport(descriptor, functionName);
 }

@@ -17,6 +17,7 @@
 #include "widgets/linelistmodel.h"
 #include "mainwindow/binaryblocksender.h"
 #include "mainwindow/stressreplychecker.h"
+#include "mainwindow/textlinefeeder.h"
 #include "devicetabs/trivoeepromwriter.h"
 #include "devicetabs/trivokeypad.h"
 #include "devicetabs/trivoreader.h"
@@ -63,6 +64,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QTextEdit;
+class QProgressDialog;
 class QScrollBar;
 class QStringListModel;
 class QTabWidget;
@@ -570,7 +572,7 @@ private:
     // Terminal page state: periodic, text-file and block sending, the log, the stress test
     // and binary sending.
     int periodCyclesLeft = 0;
-    int textFileLine = 0;
+    TextLineFeeder textFileLines;
     QPlainTextEdit *currentBlockEdit = nullptr;
     int blockLine = 0;
     QTextBlock blockCursor;
@@ -592,10 +594,14 @@ protected:
     ConnectStep lanStep();
     ConnectStep profibusStep();
     ConnectStep gpibStep();
-    // Runs the step on a pool worker while a modal progress dialog with label shows; returns
-    // when the step has finished, with the step's result. Senders are blocked meanwhile and
-    // the link's notifications held back until the end.
-    bool runOnConnectWorker(const QString &label, const ConnectStep &step);
+    // Runs the step on a pool worker while box runs its modal loop; returns when the step has
+    // finished. The box may be closed earlier (each window's box has its own rules) but comes
+    // back until then. Senders are blocked meanwhile and the link's notifications held back
+    // until the end.
+    void runOnConnectWorker(QProgressDialog &box, const ConnectStep &step);
+    // Whether a command may go out now: something to send, the window built, no connect
+    // running and a link open. Without a link, notConnected is reported.
+    bool linkReadyToSend(bool nothingToSend, const QString &notConnected);
     // Holds back a link notification that arrives while a connect runs; true when it did.
     bool deferLinkMessage(unsigned message, quintptr wParam, qintptr lParam);
     void replayDeferredLinkMessages();

@@ -20,18 +20,18 @@ public:
     explicit Window(const QString &folder)
         : Zol_Kundenterminal_QT(nullptr, folder)
     {
-        ui.updateWidget->setEnabled(true);
+        form.updateWidget->setEnabled(true);
     }
-    QString pane() const { return ui.dbgEdit->toPlainText(); }
+    QString pane() const { return form.dbgEdit->toPlainText(); }
     void chooseCommandSet(const QString &name)
     {
-        ui.connect_terminatorComboBox->setCurrentIndex(
-            ui.connect_terminatorComboBox->findText(name));
+        form.connect_terminatorComboBox->setCurrentIndex(
+            form.connect_terminatorComboBox->findText(name));
     }
     void clickStart()
     {
-        ui.update_OtvBootConfirmCheckBox->setChecked(true);
-        ui.update_OtvBootStartButton->click();
+        form.update_OtvBootConfirmCheckBox->setChecked(true);
+        form.update_OtvBootStartButton->click();
     }
     using Zol_Kundenterminal_QT::bootTransfer;
     using Zol_Kundenterminal_QT::comPortModel;
@@ -42,7 +42,7 @@ public:
     using Zol_Kundenterminal_QT::otvFirmwarePath;
     using Zol_Kundenterminal_QT::otvPostFlashDelayMs;
     using Zol_Kundenterminal_QT::statusLabel2;
-    using Zol_Kundenterminal_QT::ui;
+    using Zol_Kundenterminal_QT::form;
 };
 
 } // namespace
@@ -81,23 +81,23 @@ void TestCustomerUpdatePage::cleanup()
 void TestCustomerUpdatePage::confirmationEnablesStart()
 {
     Window w(folder.path());
-    QVERIFY(!w.ui.update_OtvBootStartButton->isEnabled());
-    w.ui.update_OtvBootConfirmCheckBox->setChecked(true);
-    QVERIFY(w.ui.update_OtvBootStartButton->isEnabled());
-    w.ui.update_OtvBootConfirmCheckBox->setChecked(false);
-    QVERIFY(!w.ui.update_OtvBootStartButton->isEnabled());
+    QVERIFY(!w.form.update_OtvBootStartButton->isEnabled());
+    w.form.update_OtvBootConfirmCheckBox->setChecked(true);
+    QVERIFY(w.form.update_OtvBootStartButton->isEnabled());
+    w.form.update_OtvBootConfirmCheckBox->setChecked(false);
+    QVERIFY(!w.form.update_OtvBootStartButton->isEnabled());
 }
 
 void TestCustomerUpdatePage::wrongCommandSetIsRefused()
 {
     Window w(folder.path());
     w.chooseCommandSet("Classic");
-    w.ui.update_OtvBootProgressBar->setValue(40);
+    w.form.update_OtvBootProgressBar->setValue(40);
     w.clickStart();
     QVERIFY(w.pane().contains("Error: Wrong ending symbol set! Please change appropriate "
                               "setting to Ostravel."));
     QVERIFY(!w.otvBootInProgress);
-    QCOMPARE(w.ui.update_OtvBootProgressBar->value(), 40);
+    QCOMPARE(w.form.update_OtvBootProgressBar->value(), 40);
 }
 
 // The test build carries no image under the resource path.
@@ -106,7 +106,7 @@ void TestCustomerUpdatePage::missingImageIsRefused()
     Window w(folder.path());
     if (QFile::exists(w.otvFirmwarePath))
         QSKIP("this build carries a firmware image");
-    QVERIFY(w.ui.update_selectedFileTextLabel->text().contains("is not included"));
+    QVERIFY(w.form.update_selectedFileTextLabel->text().contains("is not included"));
     w.chooseCommandSet("Ostravel");
     w.clickStart();
     QVERIFY(w.pane().contains("Bootloader: FILE_NOT_FOUND_ERROR"));
@@ -125,10 +125,10 @@ void TestCustomerUpdatePage::startWithoutLinkEndsInTheRefusalBox()
     w.otvFirmwarePath = image;
     w.otvBootJumpDelayMs = 50;
     w.chooseCommandSet("Ostravel");
-    w.ui.update_OtvBootProgressBar->setValue(40);
+    w.form.update_OtvBootProgressBar->setValue(40);
     w.clickStart();
     QVERIFY(w.pane().contains("Not connected!"));
-    QCOMPARE(w.ui.update_OtvBootProgressBar->value(), 0);
+    QCOMPARE(w.form.update_OtvBootProgressBar->value(), 0);
     QVERIFY(w.otvBootInProgress);
     QTRY_COMPARE(dialogs->shown.size(), 1);
     QCOMPARE(dialogs->shown.first().title, QString("Connection failed."));
@@ -139,7 +139,7 @@ void TestCustomerUpdatePage::transferReportsOnThePage()
 {
     Window w(folder.path());
     emit w.bootTransfer->progress(42);
-    QCOMPARE(w.ui.update_OtvBootProgressBar->value(), 42);
+    QCOMPARE(w.form.update_OtvBootProgressBar->value(), 42);
     emit w.bootTransfer->message("Serialport opened.");
     QCOMPARE(w.pane().split('\n').last(), QString("Serialport opened."));
 }
@@ -155,9 +155,9 @@ void TestCustomerUpdatePage::updateOverRs232()
     ScriptedYmodemReceiver receiver(pty.masterFd(), {});
     Window w(folder.path());
     w.comPortModel->setStringList({pty.slavePath()});
-    w.ui.ComPortComboBox->setCurrentIndex(0);
-    w.ui.rs232Button->click();
-    w.ui.connectButton->click();
+    w.form.ComPortComboBox->setCurrentIndex(0);
+    w.form.rs232Button->click();
+    w.form.connectButton->click();
     QVERIFY(w.driver.IsConnected());
     const QString image = images.filePath("KVB10_Ostravel_V0_55.bin");
     QFile file(image);
@@ -176,7 +176,7 @@ void TestCustomerUpdatePage::updateOverRs232()
     QVERIFY(QTest::qWaitFor([&] { return w.pane().contains("Firmware flash finished."); }, 60000));
     QCOMPARE(w.otvBootLastResult, 0);
     QCOMPARE(receiver.received, bytes);
-    QCOMPARE(w.ui.update_OtvBootProgressBar->value(), 100);
+    QCOMPARE(w.form.update_OtvBootProgressBar->value(), 100);
     QVERIFY(w.statusLabel2->text().contains("Bootloader: SUCCESS"));
     QVERIFY(w.driver.IsConnected());
     QVERIFY(QTest::qWaitFor([&] { return receiver.otherBytes.contains(">RESI"); }));
