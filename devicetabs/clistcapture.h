@@ -16,8 +16,8 @@ public:
     enum class Step { Ignored, Restarted, Appended, Ended, TooLong, Silent };
 
     ClistCapture() = default;
-    explicit ClistCapture(const Limits &limits)
-        : limits(limits)
+    explicit ClistCapture(const Limits &value)
+        : limits(value)
     {}
     void setLimits(const Limits &value) { limits = value; }
 

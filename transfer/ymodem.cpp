@@ -14,14 +14,14 @@ bool requestsStart(quint8 b)
 
 } // namespace
 
-YMODEM::YMODEM(QSerialPort *port, QObject *parent)
+YMODEM::YMODEM(QSerialPort *serialPort, QObject *parent)
     : QObject(parent)
-    , port(port ? port : new QSerialPort)
-    , ownPort(port == nullptr)
+    , port(serialPort ? serialPort : new QSerialPort)
+    , ownPort(serialPort == nullptr)
 {
     answerTimer.setSingleShot(true);
     connect(&answerTimer, &QTimer::timeout, this, &YMODEM::answerTimedOut);
-    connect(this->port, &QSerialPort::readyRead, this, &YMODEM::takeByte);
+    connect(port, &QSerialPort::readyRead, this, &YMODEM::takeByte);
 }
 
 YMODEM::~YMODEM()

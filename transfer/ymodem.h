@@ -31,7 +31,7 @@ public:
     };
 
     // Uses the given port, or one of its own when port is null.
-    explicit YMODEM(QSerialPort *port = nullptr, QObject *parent = nullptr);
+    explicit YMODEM(QSerialPort *serialPort = nullptr, QObject *parent = nullptr);
     ~YMODEM() override;
 
     void setFilePath(const QString &path) { filePath = path; }
@@ -44,7 +44,7 @@ public:
         addressMode = on;
         address = deviceAddress;
     }
-    void setTiming(const Timing &timing) { this->timing = timing; }
+    void setTiming(const Timing &value) { timing = value; }
     QString fileName() const { return filePath; }
 
     // Starts the upload; false (and nothing happens) while one runs.
