@@ -6,6 +6,7 @@
 #include "transfer/ymodem.h"
 #include "transfer/ymodemframes.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -402,16 +403,23 @@ void TestYmodem::lrzszReceiverTakesUpload()
     timing.eotWaitMs = 1000; // rb is gone after the closing block: the last EOTs go unanswered
     upload.sender.setTiming(timing);
     upload.run(60000);
-    const bool ended
-        = QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 20000);
-    QFile received(target.filePath(imageName));
-    QFile log(target.filePath("rb.log"));
-    log.open(QIODevice::ReadOnly);
+    // rb may stay to wait for a next file; the file is complete once it has the image's size.
+    const QString received = target.filePath(imageName);
+    const bool complete
+        = QTest::qWaitFor([&] { return QFileInfo(received).size() == image.size(); }, 20000);
+    QFile file(received);
+    const bool readable = complete && file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = readable ? file.readAll() : QByteArray();
+    process.kill();
+    process.waitForFinished(5000);
     // Informative only: rb's own handling of the end exchange decides whether it keeps the
     // file, so a refusal is reported, not failed.
-    if (!ended || !received.open(QIODevice::ReadOnly))
+    if (!readable) {
+        QFile log(target.filePath("rb.log"));
+        log.open(QIODevice::ReadOnly);
         QSKIP(qPrintable("rb did not keep the file: " + QString::fromLocal8Bit(log.readAll())));
-    QCOMPARE(received.readAll(), image);
+    }
+    QCOMPARE(bytes, image);
 }
 
 QTEST_GUILESS_MAIN(TestYmodem)
