@@ -8,8 +8,6 @@ void Zol_Terminal_QT::loadProfibusSetValues() {}
 
 void Zol_Terminal_QT::updateProfibusInputText() {}
 
-void Zol_Terminal_QT::ruv_parseReceivedData(const QString &) {}
-
 void Zol_Terminal_QT::htParseReceivedData(const QString &) {}
 
 bool Zol_Terminal_QT::hexTesterRequestsActive() const

@@ -13,6 +13,8 @@ void Zol_Terminal_QT::ConnectSignalsSlots()
     connectIndicators();
     connectTerminalPage();
     connectCustomFeatures();
+    ruv_connectWiring();
+    connectMorvelTab();
 }
 
 // A failed connection leaves a control dead without any sign; name it in the log.

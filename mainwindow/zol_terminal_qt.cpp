@@ -46,7 +46,9 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
     connectCalibrationEditing();
     connectCalibrationTransfers();
     trivo_initTab();
+    morvel_initTab();
     InitOtvTab();
+    ruv_initTab();
     setUpInterfaceWidgets();
     InitTransmitFields();
     rawReceiveLogActive = false;

@@ -70,11 +70,33 @@ void FormTableTest::checkListViewHeaders(QTableView *transmit, QTableView *recei
     QVERIFY(receive->verticalHeader()->highlightSections());
 }
 
+// Widgets of the program that build their own inner form (the calibration register stepper,
+// the set-value control) bring object names of their own; those are not members of the form.
+static bool insideComposedWidget(const QObject *o, const QObject *window)
+{
+    for (const QObject *p = o->parent(); p && p != window; p = p->parent()) {
+        const QLatin1String cls(p->metaObject()->className());
+        if (cls == QLatin1String("ZolCalibrateRegister") || cls == QLatin1String("ZolSetValueControl"))
+            return true;
+    }
+    return false;
+}
+
+QList<QObject *> FormTableTest::formMembers(const QString &name) const
+{
+    QList<QObject *> out;
+    for (QObject *o : window->findChildren<QObject *>(name))
+        if (!insideComposedWidget(o, window))
+            out << o;
+    return out;
+}
+
 QObject *FormTableTest::object(const QString &name) const
 {
     if (name == window->objectName())
         return window;
-    return window->findChild<QObject *>(name);
+    const QList<QObject *> members = formMembers(name);
+    return members.isEmpty() ? nullptr : members.first();
 }
 
 QWidget *FormTableTest::widget(const QString &name) const
@@ -107,7 +129,7 @@ void FormTableTest::objects()
     QObject *o = object(name);
     QVERIFY2(o, qPrintable(name + " is missing"));
     if (o != window)
-        QCOMPARE(window->findChildren<QObject *>(name).size(), 1);
+        QCOMPARE(formMembers(name).size(), 1);
     QCOMPARE(QString::fromLatin1(o->metaObject()->className()), className);
     if (!container.isEmpty()) {
         QObject *outer = object(container);

@@ -66,6 +66,8 @@ protected:
     static void checkListViewHeaders(QTableView *transmit, QTableView *receive);
 
     QObject *object(const QString &name) const;
+    // The objects of that name that belong to the form itself.
+    QList<QObject *> formMembers(const QString &name) const;
     QWidget *widget(const QString &name) const;
     static QImage iconImage(const QIcon &icon);
 
