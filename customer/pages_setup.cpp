@@ -23,7 +23,9 @@ void Zol_Kundenterminal_QT::initPages()
     delete form.update_OtvBootTestButton;
     form.update_OtvBootTestButton = nullptr;
     otvFirmwarePath = QLatin1String(firmwareResource);
-    form.update_selectedFileTextLabel->setText(QFileInfo(otvFirmwarePath).fileName());
+    const QString imageName = QFileInfo(otvFirmwarePath).fileName();
+    form.update_selectedFileTextLabel->setText(
+        otvFirmwareAvailable() ? imageName : tr("%1 is not included in this program.").arg(imageName));
     auto *numbers = new QDoubleValidator(this);
     for (QLineEdit *edit :
          {form.profibusSettingsTypeValue0Edit, form.profibusSettingsTypeValue1Edit,
@@ -56,6 +58,11 @@ void Zol_Kundenterminal_QT::connectPages()
     connect(form.tabWidget, &QTabWidget::currentChanged, this, &W::openContactPage);
     connect(form.zolLogo, &QAbstractButton::clicked, this, &W::zolLogoHyperlink);
     connect(this, &W::printOtvBootloaderMessage, form.dbgEdit, &QTextEdit::append);
+    connect(form.update_OtvBootStartButton, &QPushButton::clicked, this,
+            &W::otvBootStartButtonClicked);
+    connect(bootTransfer, &YMODEM::progress, form.update_OtvBootProgressBar,
+            &QProgressBar::setValue);
+    connect(bootTransfer, &YMODEM::message, form.dbgEdit, &QTextEdit::append);
     // Emptying the lists gives the window new models; the customer lists must show them too,
     // with the customer rows' two cells (counter and text, no time).
     connect(Zol_Terminal_QT::ui.actionDeleteListItems, &QAction::triggered, this, [this] {
@@ -64,6 +71,20 @@ void Zol_Kundenterminal_QT::connectPages()
         form.listViewTransmit->setModel(txModel);
         form.listViewReceive->setModel(rxModel);
     });
+}
+
+// The update needs the Ostravel command set; the shared start refuses while an update runs,
+// without the image and without the bootloader's confirmation word.
+void Zol_Kundenterminal_QT::otvBootStartButtonClicked()
+{
+    if (form.connect_terminatorComboBox->currentText() != QLatin1String("Ostravel")) {
+        emit printOtvBootloaderMessage(tr("<font color='red'>Error: Wrong ending symbol set! "
+                                          "Please change appropriate setting to "
+                                          "Ostravel.</font>"));
+        return;
+    }
+    if (startOtvFirmwareUpdate())
+        form.update_OtvBootProgressBar->setValue(0);
 }
 
 void Zol_Kundenterminal_QT::showContextMenuForWidgetTX(const QPoint &position)

@@ -275,6 +275,8 @@ public slots:
     void zolLogoHyperlink();
     // Shows the "Classic" status row when classic is true, the "Ostravel" row otherwise.
     void toggleClassicOstravelControl(bool classic);
+    // The update page's start: the jump into the bootloader, the upload 3000 ms later.
+    void otvBootStartButtonClicked();
 
 private:
     void initPages();

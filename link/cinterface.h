@@ -59,6 +59,9 @@ public:
     void SetProfibusLogFile(bool on) { profibusLogFile = on; }
 
     int Kind() const { return kind; }
+    // The serial port and the USB converter of the last RS232 and USB opens.
+    QString PortName() const { return comPort; }
+    QString UsbDevice() const { return usbDevice; }
     bool IsOpen() const { return isOpen; }
     int LastError() const { return lastError; }
     void SetLastError(int error) { lastError = error; }

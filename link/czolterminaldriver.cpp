@@ -108,6 +108,11 @@ bool CZolTerminalDriver::isFtdiDriverInstalled() const
     return CUSBMFC::IsDriverInstalled();
 }
 
+QByteArray CZolTerminalDriver::GetUsbSerialNumber() const
+{
+    return CUSBMFC::SerialNumberOf(link.UsbDevice());
+}
+
 QString CZolTerminalDriver::ErrorText(int code)
 {
     return getWindowsErrorText(QString(), code);

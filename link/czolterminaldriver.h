@@ -46,6 +46,11 @@ public:
     unsigned GetComMessage() const;
     unsigned GetSocketMessage() const;
     bool isFtdiDriverInstalled() const;
+    // The kind of the link opened last (CInterface::InterfaceKind); it stays after a close.
+    int GetInterfaceKind() const { return link.Kind(); }
+    // The serial port of the last RS232 open and the serial number of the last USB converter.
+    QString GetSerialPortName() const { return link.PortName(); }
+    QByteArray GetUsbSerialNumber() const;
 
     // The output image the PROFIBUS link sends cyclically from now on.
     static void SetProfibusOutputImage(const QByteArray &image);

@@ -23,4 +23,8 @@ void Zol_Terminal_QT::appendOstravelSettingBindings(QVector<SettingBinding> &bin
     for (int i = 0; i < 7; ++i)
         Setting::appendCommandButton(bindings, QStringLiteral("OTV_KRadio"), i + 1, radios[i],
                                      QStringLiteral("custom%1").arg(i + 1));
+    // The firmware file of the boot page; a file that is gone is forgotten without a word.
+    bindings.append({QStringLiteral("OTV_BOOT_File"), QString(),
+                     [this](const QVariant &v) { OtvBootReopenFile(v.toString()); },
+                     [this] { return QVariant(otvFirmwarePath); }});
 }

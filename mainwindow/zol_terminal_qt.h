@@ -21,6 +21,9 @@
 #include "devicetabs/trivoeepromwriter.h"
 #include "devicetabs/trivokeypad.h"
 #include "devicetabs/trivoreader.h"
+#include "devicetabs/clistcapture.h"
+#include "devicetabs/clistreplay.h"
+#include "transfer/ymodem.h"
 #include "devicetabs/ruvanswerdispatch.h"
 #include "devicetabs/ruvcalibrationrecords.h"
 #include "devicetabs/ruvpollsequence.h"
@@ -72,6 +75,7 @@ class QJsonObject;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QTextEdit;
 class QProgressDialog;
 class QScrollBar;
 class QStringListModel;
@@ -1415,14 +1419,14 @@ public slots:
     void OtvCaliMinus1();
     void OtvEvaluatePpmMonitor(const QString &unused = QString());
     void OtvSetGetCaliValToggled(bool checked);
-    // AUT recordings (mainwindow/ostravel_standins.cpp until they are built).
+    // AUT recordings (mainwindow/ostravel_aut.cpp).
     void OtvParseAUT1(const QString &value);
     void OtvParseAUT2(const QString &value);
 
 protected:
     // The rows of the page's set-up that belong to its firmware update, login and history,
     // AUT recordings, digital I/O frames and calibration files; called by InitOtvTab after
-    // its own rows (mainwindow/ostravel_standins.cpp until they are built).
+    // its own rows (mainwindow/ostravel_firmware.cpp and its neighbours).
     void connectOtvFirmware();
     void connectOtvLoginHistory();
     void connectOtvAutRecording();
@@ -1476,6 +1480,97 @@ protected:
     using OtvAnswerRow = std::function<void(const QString &value, double number)>;
     QHash<QByteArray, OtvAnswerRow> otvAnswerRows;
     // --- end Ostravel tab ---
+
+    // --- Ostravel tab: firmware update, login and history, AUT recordings, digital I/O
+    // frames, calibration files (mainwindow/ostravel_{firmware,login,aut,digitalio,califiles}.cpp)
+public slots:
+    // Firmware update.
+    void OtvSendJumpToBootloaderClicked();
+    void OtvBootStartButtonClicked();
+    void OtvFlashFirmware();
+    void OtvPostFlashAction();
+    void OtvBootDisconnect();
+    QString OtvBootDecodeResult(int iResult);
+    void OtvBootOpenFileButtonClicked();
+    void OtvBootReopenFile(const QString &FileName);
+    void OtvBootGetPacketNumber(int current, int total);
+    void OtvBootloaderCommunication();
+    // Login, history and resets.
+    void OtvSetLOGIN(uint uiLoginLevel);
+    void OtvSetLOGIN0Clicked();
+    void OtvSetLOGIN3Clicked();
+    void OtvSetLOGIN4Clicked();
+    void OtvReadHistoryClicked();
+    void OtvDeleteHistoryClicked();
+    void OtvFreeHistoryClicked();
+    void OtvResetMicroCtrlClicked();
+    void OtvResetToFactoryClicked();
+    void OtvResetToInitialClicked();
+    // AUT recordings.
+    void OtvAutStartButtonClicked();
+    void OtvAutStopButtonClicked();
+    void OtvAutClearButtonClicked();
+    void OtvAutSaveFileButtonClicked();
+    // Digital I/O frames and hex sends.
+    void OtvHIN0Changed();
+    void OtvSendHIN0Clicked();
+    void OtvHOUT1GetButtonClicked();
+    void OtvHexAsciiSendButtonClicked();
+    void OtvHexDataCntEditTextChanged(const QString &text);
+    // Calibration files.
+    void OtvSaveCaliIntoFileButtonClicked();
+    void OtvCancelSaveCaliIntoFileButtonClicked();
+    void OtvOnTimerReadCaliValues();
+    void OtvOpenCaliFileButtonClicked();
+    void OtvSaveCaliValInDeviceButtonClicked();
+    void OtvCancelSaveCaliValInDeviceButtonClicked();
+    void OtvOnTimerSendCaliValues();
+
+protected:
+    // Firmware update steps: the start shared by the boot page and the customer update page
+    // (false when refused), taking over the link's serial port, the transfer's end.
+    bool startOtvFirmwareUpdate();
+    void takeOverOtvBootPort();
+    void waitForOtvUsbPort(const QByteArray &serialNumber, int waitedMs);
+    void startOtvBootTransfer(const QString &portName);
+    void otvBootPortFailed();
+    void otvBootTransferFinished(int result);
+    void showOtvBootResult(int result);
+    void endOtvBootPhase(int result);
+    bool otvFirmwareAvailable() const;
+    QString otvFileInfoText(const QString &path) const;
+    // Sends a command that carries a confirmation word; refuses while the word is unset.
+    bool sendOtvConfirmedCommand(int kind);
+    bool askOtvReset(const QString &text, const QString &informativeText);
+    // Appends text as a new plain paragraph and shows the end of the view.
+    void appendOtvPlainParagraph(QTextEdit *view, const QString &text);
+    // Calibration files.
+    void endOtvClistCapture(int outcome);
+    void saveOtvClistCapture();
+    void finishOtvClistCapture();
+    void endOtvClistReplay();
+    // The folder the capture's save dialog starts in.
+    QString otvCaliFileRoot() const;
+
+    YMODEM *bootTransfer = new YMODEM(nullptr, this);
+    bool otvBootInProgress = false;     // from a start until the post-flash action
+    int otvBootLastResult = 0;
+    int otvBootBlockSize = 1024;
+    unsigned otvBootStartByte = 2;      // STX
+    bool otvBootAddressMode = false;
+    int otvBootAddress = 0;
+    // Waits of the update: the supply's restart into its bootloader, the post-flash action,
+    // the converter's serial device coming back after a USB close (100 ms steps).
+    int otvBootJumpDelayMs = 3000;
+    int otvPostFlashDelayMs = 1000;
+    int otvBootUsbPortWaitMs = 5000;
+    // The serial device of a USB converter by its serial number; empty while there is none.
+    std::function<QString(const QByteArray &)> otvUsbPortLookup;
+    int otvAutStartedKind = 0;          // the AUT stream started last (1, 2), 0 none
+    ClistCapture otvClistCapture;
+    ClistReplay otvClistReplay;
+    int otvCaliTickMs = 100;
+    // --- end Ostravel tab: firmware update ... calibration files ---
 
     // --- RUV tab (mainwindow/ruv_*.cpp) ---
 public slots:

@@ -81,6 +81,9 @@ FtStatus LibFtdiApi::openBySerialNumber(const QByteArray &serial, FtHandle &hand
     for (ftdi_device_list *entry = list.get(); entry; entry = entry->next) {
         if (readStrings(context.get(), entry->dev).serialNumber != serial)
             continue;
+        // The kernel's serial driver comes back when the converter is let go, so the
+        // converter's serial device exists again after a close (the firmware update uses it).
+        context->module_detach_mode = AUTO_DETACH_REATACH_SIO_MODULE;
         // Fails when another program (or this one) holds the converter.
         if (ftdi_usb_open_dev(context.get(), entry->dev) < 0)
             return FtDeviceNotOpened;

@@ -144,7 +144,11 @@ void tst_Zol_Kundenterminal_QT::firstStartWithoutConfigIni()
 void tst_Zol_Kundenterminal_QT::firmwareImageAndUpdateMessages()
 {
     Window w(folder->path());
-    QCOMPARE(w.form.update_selectedFileTextLabel->text(), QString("KVB10_Ostravel_V0_55.bin"));
+    // A build without the image says so on the page.
+    QCOMPARE(w.form.update_selectedFileTextLabel->text(),
+             QFile::exists(w.otvFirmwarePath)
+                 ? QString("KVB10_Ostravel_V0_55.bin")
+                 : QString("KVB10_Ostravel_V0_55.bin is not included in this program."));
     QCOMPARE(w.otvFirmwarePath, QString(":/firmware/firmware/KVB10_Ostravel_V0_55.bin"));
     emit w.printOtvBootloaderMessage("Reconnecting.");
     QCOMPARE(paneText(w).split('\n').last(), QString("Reconnecting."));
