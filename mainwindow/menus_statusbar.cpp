@@ -187,8 +187,11 @@ void Zol_Terminal_QT::StartCalManCommunication()
     if (!fullForm)
         return;
     ui.activCalmanCheckBox->setChecked(false);
+    ui.ConfStartComCheckBox->setChecked(false);
     if (ui.calibrationTabWidget->currentWidget() == ui.calmanTab)
         ui.activCalmanCheckBox->setChecked(true);
+    if (ui.calibrationTabWidget->currentWidget() == ui.confCaliTab)
+        ui.ConfStartComCheckBox->setChecked(true);
 }
 
 void Zol_Terminal_QT::checkForChangeToCalmanTab(int index)
@@ -197,6 +200,8 @@ void Zol_Terminal_QT::checkForChangeToCalmanTab(int index)
         StartCalManCommunication();
     else
         ui.activCalmanCheckBox->setChecked(false);
+    if (index != mainTabIndex(MainTab::Calibration))
+        ui.ConfStartComCheckBox->setChecked(false);
 }
 
 // The script tester's file list is read afresh whenever its page is shown.
@@ -211,6 +216,7 @@ void Zol_Terminal_QT::changedTabWidgetTab()
 void Zol_Terminal_QT::ShowCalManTab()
 {
     ui.activCalmanCheckBox->setChecked(false);
+    ui.ConfStartComCheckBox->setChecked(false);
     QList<int> tabSizes = ui.tabSplitter->sizes();
     QList<int> dbgSizes = ui.dbgSplitter->sizes();
     const int tab = ui.TabWidget->currentIndex() + (connectionBarActive ? 1 : 0);

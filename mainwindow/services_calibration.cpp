@@ -6,13 +6,6 @@ void Zol_Terminal_QT::evaluateCListAnswer(QString &, bool) {}
 
 void Zol_Terminal_QT::ParseComCaliValues(const QString &, bool) {}
 
-void Zol_Terminal_QT::confParseReceivedData(const QString &) {}
-
-bool Zol_Terminal_QT::confPollingActive() const
-{
-    return false;
-}
-
 bool Zol_Terminal_QT::calManMonitorShown() const
 {
     return false;

@@ -43,6 +43,7 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
     Zol_Terminal_QT::InitStatusBar();
     ConnectSignalsSlots();
     connectCalManPage();
+    setUpConfTab();
     trivo_initTab();
     setUpInterfaceWidgets();
     InitTransmitFields();
