@@ -13,8 +13,6 @@ public:
     static ConfRegisterKey fromName(const QString &name, int address);
 
     bool isValid() const { return !registerName.isEmpty(); }
-    int address() const { return deviceAddress; }
-    QString name() const { return registerName; }
     // "#3 >S0 ?" or ">S0 ?"; empty for a command that names no register.
     QString query() const;
     // "#3 S0:" or "S0:"; empty for a command that names no register.

@@ -200,8 +200,6 @@ void Zol_Terminal_QT::checkForChangeToCalmanTab(int index)
         StartCalManCommunication();
     else
         ui.activCalmanCheckBox->setChecked(false);
-    if (index != mainTabIndex(MainTab::Calibration))
-        ui.ConfStartComCheckBox->setChecked(false);
 }
 
 // The script tester's file list is read afresh whenever its page is shown.

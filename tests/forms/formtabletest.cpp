@@ -1,5 +1,7 @@
 #include "formtabletest.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -65,11 +67,29 @@ void FormTableTest::checkListViewHeaders(QTableView *transmit, QTableView *recei
     QVERIFY(receive->verticalHeader()->highlightSections());
 }
 
+// Promoted widgets that build a form of their own (the Conf tab's register pages) repeat their
+// object names in every instance; what lies inside them is not an object of the window form.
+static bool insideOwnForm(const QObject *o)
+{
+    for (const QObject *p = o->parent(); p; p = p->parent()) {
+        if (p->inherits("QConfCalmanTab"))
+            return true;
+    }
+    return false;
+}
+
+QList<QObject *> FormTableTest::formObjects(const QString &name) const
+{
+    QList<QObject *> found = window->findChildren<QObject *>(name);
+    found.erase(std::remove_if(found.begin(), found.end(), insideOwnForm), found.end());
+    return found;
+}
+
 QObject *FormTableTest::object(const QString &name) const
 {
     if (name == window->objectName())
         return window;
-    return window->findChild<QObject *>(name);
+    return formObjects(name).value(0);
 }
 
 QWidget *FormTableTest::widget(const QString &name) const
@@ -102,7 +122,7 @@ void FormTableTest::objects()
     QObject *o = object(name);
     QVERIFY2(o, qPrintable(name + " is missing"));
     if (o != window)
-        QCOMPARE(window->findChildren<QObject *>(name).size(), 1);
+        QCOMPARE(formObjects(name).size(), 1);
     QCOMPARE(QString::fromLatin1(o->metaObject()->className()), className);
     if (!container.isEmpty()) {
         QObject *outer = object(container);
