@@ -1,9 +1,8 @@
 // Program entry: no command-line options of its own; the arguments go to Qt.
 #include "customer/zol_kundenterminal_qt.h"
-#include "widgets/programfont.h"
+#include "widgets/programsetup.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <memory>
 
 #if defined(__SSE__) || defined(_M_X64)
@@ -26,17 +25,10 @@ void flushDenormalsToZero()
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Brimwell"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("brimwell.example"));
-    QCoreApplication::setApplicationName(QStringLiteral("qoterm"));
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    // The contact page's web view renders through contexts shared with the application's;
-    // the sharing has to be asked for before the application object exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    ProgramSetup::beforeApplication();
     auto app = std::make_unique<QApplication>(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::English));
+    ProgramSetup::afterApplication();
     flushDenormalsToZero();
-    ProgramFont::install();
 
     auto *window = new Zol_Kundenterminal_QT(nullptr);
     window->show();

@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <qwt_slider.h>
 
 #include <cmath>
@@ -23,6 +24,20 @@ bool isReturnKey(QEvent *event)
 void Zol_Terminal_QT::installEventFilters()
 {
     watchReturnKey(ui.transmitComboBox, [this] { sendButtonClicked(); });
+    QPlainTextEdit *blocks[] = {ui.Block1TextEdit, ui.Block2TextEdit, ui.Block3TextEdit,
+                                ui.Block4TextEdit, ui.Block5TextEdit};
+    for (int i = 0; i < 5; ++i)
+        watchBlockClick(blocks[i], i + 1);
+}
+
+// A click into a text block selects it, also while it is disabled (only the selected block
+// is editable). The click lands on the edit's viewport, so both are watched.
+void Zol_Terminal_QT::watchBlockClick(QPlainTextEdit *block, int number)
+{
+    for (QObject *watched : {static_cast<QObject *>(block), static_cast<QObject *>(block->viewport())}) {
+        blockClickNumbers.insert(watched, number);
+        watched->installEventFilter(this);
+    }
 }
 
 void Zol_Terminal_QT::watchReturnKey(QObject *widget, std::function<void()> action)
@@ -39,6 +54,8 @@ void Zol_Terminal_QT::watchSlider(QwtSlider *slider)
 
 bool Zol_Terminal_QT::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonRelease && blockClickNumbers.contains(watched))
+        ui.BlockNbSpinBox->setValue(blockClickNumbers.value(watched));
     for (const auto &row : qAsConst(returnKeyActions)) {
         if (row.first == watched) {
             if (!isReturnKey(event))

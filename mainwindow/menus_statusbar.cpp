@@ -32,9 +32,11 @@ void Zol_Terminal_QT::InitStatusBar()
         = label(QStringLiteral("<img src=':/images/images/icon_disconnect16.png'>"));
     txLabel = label(QLatin1String(txIdleText));
     rxLabel = label(QLatin1String(rxIdleText));
-    deviceLabel = label(QString());
+    deviceLabel = label(ui.deviceComboBox->currentText());
     deviceLabel->setFixedWidth(100);
     deviceLabel->setAlignment(Qt::AlignCenter);
+    connect(ui.deviceComboBox, &QComboBox::currentTextChanged, deviceLabel.data(),
+            &QLabel::setText, Qt::UniqueConnection);
 
     QStatusBar *bar = ui.statusBar;
     bar->addPermanentWidget(connectionStatusLabel);
@@ -88,49 +90,56 @@ void Zol_Terminal_QT::OnActionHelp()
         QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QLatin1Char('/') + helpFile));
 }
 
+// A page inside one of the main tabs: the main tab first, then its sub-page.
+void Zol_Terminal_QT::showSubPage(int tab, QTabWidget *pages, int page)
+{
+    ui.TabWidget->setCurrentIndex(mainTabIndex(tab));
+    pages->setCurrentIndex(page);
+}
+
 void Zol_Terminal_QT::OnActionTerminal()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Terminal));
+    showSubPage(MainTab::Terminal, ui.terminalTabWidget, 0);
 }
 
 void Zol_Terminal_QT::OnActionTimer()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Terminal));
+    showSubPage(MainTab::Terminal, ui.terminalTabWidget, 0);
 }
 
 void Zol_Terminal_QT::OnActionSendFile()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Terminal));
+    showSubPage(MainTab::Terminal, ui.terminalTabWidget, 1);
 }
 
 void Zol_Terminal_QT::OnActionLogging()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Terminal));
+    showSubPage(MainTab::Terminal, ui.terminalTabWidget, 2);
 }
 
 void Zol_Terminal_QT::OnActionStressTest()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Terminal));
+    showSubPage(MainTab::Terminal, ui.terminalTabWidget, 3);
 }
 
 void Zol_Terminal_QT::OnActionConfButtons()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Terminal));
+    showSubPage(MainTab::Terminal, ui.terminalTabWidget, 4);
 }
 
 void Zol_Terminal_QT::OnActionCalmanManuf()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Calibration));
+    showSubPage(MainTab::Calibration, ui.calibrationTabWidget, 0);
 }
 
 void Zol_Terminal_QT::OnActionCalmanFile()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Calibration));
+    showSubPage(MainTab::Calibration, ui.calibrationTabWidget, 1);
 }
 
 void Zol_Terminal_QT::OnActionCalmanCAL()
 {
-    ui.TabWidget->setCurrentIndex(mainTabIndex(MainTab::Calibration));
+    showSubPage(MainTab::Calibration, ui.calibrationTabWidget, 2);
 }
 
 void Zol_Terminal_QT::OnActionProfibus()

@@ -1,6 +1,357 @@
-// The settings file. Stand-in bodies until it is built.
+// "terminal_settings.ini" in the data folder: every setting of the full window, read into the
+// widgets and written back from them. The keys are listed once, in reading order, in
+// settingBindings(); the store matches them without regard to case.
 #include "mainwindow/zol_terminal_qt.h"
 
-void Zol_Terminal_QT::WriteSettings() {}
+#include "mainwindow/settingbinding.h"
+#include "mainwindow/terminalsettingsstore.h"
+#include "platform/winutils.h"
 
-void Zol_Terminal_QT::ReadSettings() {}
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringListModel>
+#include <QTextBlock>
+
+namespace {
+
+const int storedHistoryLength = 20;
+const char migratedKey[] = "settingsMigrated";
+const char versionKey[] = "version";
+
+// A combo box takes a stored text only when it lists exactly that text.
+bool chooseExisting(QComboBox *box, const QString &text)
+{
+    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+    return index >= 0;
+}
+
+// A history entry that logs in with a token: kept in the live history, never in the file.
+bool isLoginWithToken(const QString &entry)
+{
+    static const QRegularExpression login(
+        QStringLiteral(R"(^\s*(#\d+\s*)?>?\s*C?LOGIN\s+[^\s?])"),
+        QRegularExpression::CaseInsensitiveOption);
+    return login.match(entry).hasMatch();
+}
+
+SettingBinding lineEdit(const QString &key, QLineEdit *edit, const QString &defaultText)
+{
+    return {key, defaultText, [edit](const QVariant &v) { edit->setText(v.toString()); },
+            [edit] { return QVariant(edit->text()); }};
+}
+
+template <typename TextEdit> SettingBinding plainText(const QString &key, TextEdit *edit)
+{
+    return {key, QString(), [edit](const QVariant &v) { edit->setPlainText(v.toString()); },
+            [edit] { return QVariant(edit->toPlainText()); }};
+}
+
+SettingBinding checkBox(const QString &key, QAbstractButton *box, bool defaultValue)
+{
+    return {key, defaultValue, [box](const QVariant &v) { box->setChecked(v.toBool()); },
+            [box] { return QVariant(box->isChecked()); }};
+}
+
+SettingBinding spinBox(const QString &key, QSpinBox *box, int defaultValue)
+{
+    return {key, defaultValue, [box](const QVariant &v) { box->setValue(v.toInt()); },
+            [box] { return QVariant(box->value()); }};
+}
+
+template <typename Button>
+void appendCommandButton(QVector<SettingBinding> &bindings, const QString &prefix, int number,
+                         Button *button, const QString &defaultText)
+{
+    bindings.append({QStringLiteral("%1%2_Name").arg(prefix).arg(number), defaultText,
+                     [button](const QVariant &v) { button->setText(v.toString()); },
+                     [button] { return QVariant(button->text()); }});
+    bindings.append({QStringLiteral("%1%2_Cmd").arg(prefix).arg(number), defaultText,
+                     [button](const QVariant &v) { button->command = v.toString(); },
+                     [button] { return QVariant(button->command); }});
+}
+
+} // namespace
+
+void Zol_Terminal_QT::ReadSettings()
+{
+    TerminalSettingsStore store(getTerminalSettingsFilePath());
+    if (!store.value(migratedKey, false).toBool())
+        store.setValue(migratedKey, migrateSettings(store));
+    for (const SettingBinding &binding : settingBindings()) {
+        if (binding.apply)
+            binding.apply(store.value(binding.key, binding.defaultValue));
+    }
+}
+
+void Zol_Terminal_QT::WriteSettings()
+{
+    TerminalSettingsStore store(getTerminalSettingsFilePath());
+    const QString program = getApplicationVersion();
+    const QString stored = store.value(versionKey).toString();
+    if (stored.isEmpty() || compareVersionStrings(stored, program)) {
+        // The import question stays answered across the clear.
+        const QVariant migrated = store.value(migratedKey);
+        store.clear();
+        if (migrated.isValid())
+            store.setValue(migratedKey, migrated);
+    }
+    store.setValue(versionKey, program);
+    for (const SettingBinding &binding : settingBindings()) {
+        if (binding.current)
+            store.setValue(binding.key, binding.current());
+    }
+    if (!store.sync())
+        printErrorMessage(tr("Settings file %1 couldn't be written.")
+                              .arg(getTerminalSettingsFilePath().toHtmlEscaped()));
+}
+
+QVector<SettingBinding> Zol_Terminal_QT::settingBindings()
+{
+    QVector<SettingBinding> bindings;
+    appendViewSettingBindings(bindings);
+    appendTerminalSettingBindings(bindings);
+    appendConnectionSettingBindings(bindings);
+    appendProgramSettingBindings(bindings);
+    appendButtonSettingBindings(bindings);
+    appendCalibrationSettingBindings(bindings);
+    bindings.append({QStringLiteral("terminalCurrentTab"), 0,
+                     [this](const QVariant &v) { ui.TabWidget->setCurrentIndex(v.toInt()); },
+                     [this] { return QVariant(ui.TabWidget->currentIndex()); }});
+    return bindings;
+}
+
+void Zol_Terminal_QT::appendViewSettingBindings(QVector<SettingBinding> &bindings)
+{
+    bindings.append(checkBox(QStringLiteral("highDpiScaling"), ui.highDpiScalingCheckBox, true));
+    bindings.append({QStringLiteral("geometry"), QVariant(),
+                     [this](const QVariant &v) {
+                         if (v.isValid())
+                             restoreGeometry(v.toByteArray());
+                     },
+                     [this] { return QVariant(saveGeometry()); }});
+    bindings.append({QStringLiteral("transmitComboBox"), QStringList(QString()),
+                     [this](const QVariant &v) { historyModel->setStringList(v.toStringList()); },
+                     [this] { return QVariant(storedHistory()); }});
+}
+
+// The history cut to its first entries (the live one too), without token logins.
+QStringList Zol_Terminal_QT::storedHistory()
+{
+    if (historyModel->rowCount() > storedHistoryLength)
+        historyModel->removeRows(storedHistoryLength,
+                                 historyModel->rowCount() - storedHistoryLength);
+    QStringList history = historyModel->stringList();
+    history.erase(std::remove_if(history.begin(), history.end(), isLoginWithToken),
+                  history.end());
+    return history;
+}
+
+void Zol_Terminal_QT::appendTerminalSettingBindings(QVector<SettingBinding> &bindings)
+{
+    bindings.append(lineEdit(QStringLiteral("PeriodInterval"), ui.periodEdit, "50"));
+    bindings.append(lineEdit(QStringLiteral("PeriodCmd"), ui.CmdPeriodEdit, QString()));
+    bindings.append(
+        checkBox(QStringLiteral("PeriodMaxNbChecked"), ui.PerSendMaxCntCheckBox, false));
+    bindings.append(spinBox(QStringLiteral("PeriodCycleNb"), ui.PerSendMaxCntSpinBox, 100));
+    bindings.append(lineEdit(QStringLiteral("LineDelay"), ui.lineDelayEdit, "50"));
+    bindings.append({QStringLiteral("TextFilePath"), QString(),
+                     [this](const QVariant &v) { loadSettingsTextFile(v.toString()); },
+                     [this] { return QVariant(ui.filePathEdit->document()->firstBlock().text()); }});
+    bindings.append({QStringLiteral("LogPath"), QVariant(), nullptr,
+                     [this] { return QVariant(ui.PathLogEdit->text()); }});
+}
+
+// The text file named in the settings is shown again when it still exists.
+void Zol_Terminal_QT::loadSettingsTextFile(const QString &path)
+{
+    ui.filePathEdit->setText(path);
+    if (!QFileInfo::exists(path)) {
+        ui.filePathEdit->clear();
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        ui.dbgEdit->append(QStringLiteral("<font color='red'>%1</font>")
+                               .arg(tr("Text file couldn't be opened.")));
+        return;
+    }
+    const QByteArray content = file.readAll();
+    const int end = content.indexOf('\0');
+    ui.FileToSendEdit->setPlainText(QString::fromUtf8(end < 0 ? content : content.left(end)));
+    ui.dbgEdit->append(QStringLiteral("<font color='green'>%1</font>")
+                           .arg(tr("Text file was successfully red.")));
+}
+
+void Zol_Terminal_QT::appendConnectionSettingBindings(QVector<SettingBinding> &bindings)
+{
+    struct Pair
+    {
+        const char *key;
+        QWidget *bar;
+        QWidget *tab;
+        const char *defaultText;
+    };
+    const Pair pairs[] = {
+        {"USBPort", ui.ConnectBarUsbPortComboBox, ui.connectionTabUsbPortComboBox, ""},
+        {"USBBaudrate", ui.ConnectBarUsbBaudtareComboBox, ui.connectionTabUSBBaudtareComboBox,
+         "115200"},
+        {"HostIP", ui.ConnectBarHostIPEdit, ui.connectionTabHostIPEdit, ""},
+        {"LocalIP", ui.ConnectBarLocalIPComboBox, ui.connectionTabLocalIPComboBox, ""},
+        {"HostPort", ui.ConnectBarHostPortEdit, ui.connectionTabHostPortEdit, "2101"},
+        {"LocalPort", ui.ConnectBarLocalPortEdit, ui.connectionTabLocalPortEdit, "0"},
+        {"COMPort", ui.ConnectBarComPortComboBox, ui.connectionTabComPortComboBox, ""},
+        {"COMBaud", ui.ConnectBarComBaudrateComboBox, ui.connectionTabComBaudrateComboBox,
+         "9600"},
+        {"COMDatabits", ui.ConnectBarComDataBitsComboBox, ui.connectionTabComDataBitsComboBox,
+         "8"},
+        {"COMParity", ui.ConnectBarComParityComboBox, ui.connectionTabComParityComboBox,
+         "NONE"},
+        {"COMStopbits", ui.ConnectBarComStopBitsComboBox, ui.connectionTabComStopBitsComboBox,
+         "1"},
+        {"COMFlowctrl", ui.ConnectBarComFlowCtrlComboBox, ui.connectionTabComFlowCtrlComboBox,
+         "NONE"},
+    };
+    for (const Pair &pair : pairs) {
+        QWidget *bar = pair.bar;
+        QWidget *tab = pair.tab;
+        bindings.append({QLatin1String(pair.key), QLatin1String(pair.defaultText),
+                         [bar, tab](const QVariant &v) {
+                             for (QWidget *w : {bar, tab})
+                                 setConnectionWidgetText(w, v.toString());
+                         },
+                         [this, bar, tab] {
+                             return QVariant(connectionWidgetText(connectionBarActive ? bar : tab));
+                         }});
+    }
+    bindings.append({QStringLiteral("ChosenInterface"), QStringLiteral("USB"),
+                     [this](const QVariant &v) {
+                         currentInterfaceName = v.toString();
+                         ui.ConnectBarInterfacesComboBox->setCurrentText(currentInterfaceName);
+                         setConnectWidgetInterface(currentInterfaceName);
+                     },
+                     [this] { return QVariant(currentInterfaceName); }});
+    bindings.append({QStringLiteral("connectionBar"), false,
+                     [this](const QVariant &v) { enableConnectionBar(v.toBool()); },
+                     [this] { return QVariant(connectionBarActive); }});
+}
+
+void Zol_Terminal_QT::setConnectionWidgetText(QWidget *widget, const QString &text)
+{
+    if (auto *box = qobject_cast<QComboBox *>(widget))
+        chooseExisting(box, text);
+    else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        edit->setText(text);
+}
+
+QString Zol_Terminal_QT::connectionWidgetText(QWidget *widget)
+{
+    if (auto *box = qobject_cast<QComboBox *>(widget))
+        return box->currentText();
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        return edit->text();
+    return QString();
+}
+
+void Zol_Terminal_QT::appendProgramSettingBindings(QVector<SettingBinding> &bindings)
+{
+    bindings.append(checkBox(QStringLiteral("AutoReconnect"), ui.autoConnectCheckBox, false));
+    bindings.append({QStringLiteral("showDbg"), true,
+                     [this](const QVariant &v) {
+                         ui.dbgCheckBox->setChecked(v.toBool());
+                         ui.dbgEdit->setHidden(v.toBool());
+                     },
+                     [this] { return QVariant(ui.dbgCheckBox->isChecked()); }});
+    bindings.append({QStringLiteral("showMenu"), true,
+                     [this](const QVariant &v) {
+                         ui.showMenueBarCheckBox->setChecked(v.toBool());
+                         ui.mainToolBar->setHidden(v.toBool());
+                     },
+                     [this] { return QVariant(ui.showMenueBarCheckBox->isChecked()); }});
+    bindings.append(checkBox(QStringLiteral("loadCustomWidget"),
+                             ui.loadCustomCommandOnStartupcheckBox, false));
+    bindings.append(checkBox(QStringLiteral("SendReceiveTimestamp"),
+                             ui.loadSendReceiveTimestampsSettingCheckBox, true));
+    bindings.append({QStringLiteral("Terminator"), QStringLiteral("LF"),
+                     [this](const QVariant &v) {
+                         if (chooseExisting(ui.terminatorComboBox, v.toString()))
+                             SaveTerminator(ui.terminatorComboBox->currentIndex());
+                     },
+                     [this] { return QVariant(ui.terminatorComboBox->currentText()); }});
+    bindings.append({QStringLiteral("iDevice"), QStringLiteral("Auto"),
+                     [this](const QVariant &v) {
+                         ui.deviceComboBox->setCurrentText(v.toString());
+                         SaveDevice(ui.deviceComboBox->currentIndex());
+                     },
+                     [this] { return QVariant(ui.deviceComboBox->currentText()); }});
+    bindings.append({QStringLiteral("Checksum"), 0,
+                     [this](const QVariant &v) {
+                         ui.checkSumComboBox->setCurrentIndex(v.toInt());
+                         CheckSumChanged(v.toInt());
+                     },
+                     [this] { return QVariant(ui.checkSumComboBox->currentIndex()); }});
+    bindings.append({QStringLiteral("fontTxRx"), -1,
+                     [this](const QVariant &v) {
+                         if (v.toInt() >= 0)
+                             ui.fontComboBox->setCurrentIndex(v.toInt());
+                         else
+                             ui.fontComboBox->setCurrentText(QStringLiteral("Courier New"));
+                     },
+                     [this] { return QVariant(ui.fontComboBox->currentIndex()); }});
+    bindings.append(lineEdit(QStringLiteral("StresstestInterval"), ui.stressIntervalEdit, "100"));
+    bindings.append(plainText(QStringLiteral("StresstestCmd"), ui.stressCmdTextEdit));
+    bindings.append(plainText(QStringLiteral("StresstestSoll"), ui.stressSollTextEdit));
+}
+
+void Zol_Terminal_QT::appendButtonSettingBindings(QVector<SettingBinding> &bindings)
+{
+    const QList<QKPushButton *> buttons = configurableButtons();
+    for (int i = 0; i < buttons.size(); ++i)
+        appendCommandButton(bindings, QStringLiteral("KButton"), i + 1, buttons[i], QString());
+    QPlainTextEdit *blocks[] = {ui.Block1TextEdit, ui.Block2TextEdit, ui.Block3TextEdit,
+                                ui.Block4TextEdit, ui.Block5TextEdit};
+    QLineEdit *titles[] = {ui.Block1TitleLineEdit, ui.Block2TitleLineEdit,
+                           ui.Block3TitleLineEdit, ui.Block4TitleLineEdit,
+                           ui.Block5TitleLineEdit};
+    for (int i = 0; i < 5; ++i)
+        bindings.append(plainText(QStringLiteral("KBlock%1_Cmd").arg(i + 1), blocks[i]));
+    for (int i = 0; i < 5; ++i)
+        bindings.append(lineEdit(QStringLiteral("KBlock%1_Title").arg(i + 1), titles[i], QString()));
+    bindings.append({QStringLiteral("KBlock_Nm"), 0,
+                     [this](const QVariant &v) {
+                         ui.BlockNbSpinBox->setValue(v.toInt());
+                         KBlockNmChanged(v.toInt());
+                     },
+                     [this] { return QVariant(ui.BlockNbSpinBox->value()); }});
+    bindings.append(spinBox(QStringLiteral("KBlock_Delay"), ui.BlockDelaySpinBox, 100));
+    bindings.append(checkBox(QStringLiteral("KBlock_ILoop"), ui.infiniteLoopCheckBox, false));
+    QKRadioButton *radios[] = {ui.Custom1Button, ui.Custom2Button, ui.Custom3Button,
+                               ui.Custom4Button, ui.Custom5Button, ui.Custom6Button,
+                               ui.Custom7Button};
+    for (int i = 0; i < 7; ++i)
+        appendCommandButton(bindings, QStringLiteral("KRadio"), i + 1, radios[i],
+                            QStringLiteral("custom%1").arg(i + 1));
+}
+
+void Zol_Terminal_QT::appendCalibrationSettingBindings(QVector<SettingBinding> &bindings)
+{
+    QLineEdit *registers[] = {ui.m0_Edit, ui.m1_Edit, ui.m2_Edit, ui.m3_Edit};
+    QCheckBox *enabled[] = {ui.m0checkBox, ui.m1checkBox, ui.m2checkBox, ui.m3checkBox};
+    for (int i = 0; i < 4; ++i)
+        bindings.append(lineEdit(QStringLiteral("ReadOutReg%1").arg(i + 1), registers[i],
+                                 QStringLiteral(">M%1").arg(i)));
+    for (int i = 0; i < 4; ++i)
+        bindings.append(
+            checkBox(QStringLiteral("ReadOutReg%1Enab").arg(i + 1), enabled[i], false));
+    bindings.append(spinBox(QStringLiteral("CalmanS0User"), ui.S0_pUserSetSpinBox, 0));
+    bindings.append(spinBox(QStringLiteral("CalmanS1User"), ui.S1_pUserSetSpinBox, 0));
+    bindings.append(
+        spinBox(QStringLiteral("CalmanContextDigits"), ui.calmanContextDigits_spinbox, 3));
+    bindings.append(lineEdit(QStringLiteral("AddCalCmd1"), ui.addCmdCal1Edit, ">CFN"));
+    bindings.append(checkBox(QStringLiteral("AddCalCmdEnab1"), ui.addCal1CheckBox, false));
+    bindings.append(spinBox(QStringLiteral("ZEMOKCaliTimerInt"), ui.delayCaliSpinBox, 150));
+    bindings.append(checkBox(QStringLiteral("ZEMOKCaliFileDate"),
+                             ui.saveCaliFileWithDateCheckBox, false));
+}

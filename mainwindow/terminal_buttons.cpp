@@ -7,15 +7,19 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-void Zol_Terminal_QT::sendKButton(int number)
+QList<QKPushButton *> Zol_Terminal_QT::configurableButtons() const
 {
-    const QKPushButton *buttons[] = {
+    return {
         ui.K1Button,  ui.K2Button,  ui.K3Button,  ui.K4Button,  ui.K5Button,
         ui.K6Button,  ui.K7Button,  ui.K8Button,  ui.K9Button,  ui.K10Button,
         ui.K11Button, ui.K12Button, ui.K13Button, ui.K14Button, ui.K15Button,
         ui.K16Button, ui.K17Button, ui.K18Button, ui.K19Button, ui.K20Button,
     };
-    TransmitMsg(buttons[number - 1]->command);
+}
+
+void Zol_Terminal_QT::sendKButton(int number)
+{
+    TransmitMsg(configurableButtons().at(number - 1)->command);
 }
 
 void Zol_Terminal_QT::KButton1Clicked() { sendKButton(1); }

@@ -54,7 +54,16 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
     settingsTimer.start(600000);
     ui.dbgSplitter->setSizes({620, 100});
     warnWhenUsbDriverMissing();
+    scheduleAutoConnect();
     windowConstructed = true;
+}
+
+// Connects shortly after construction when the reconnect box is ticked; through the
+// meta-object, so the edition's own Connect runs.
+void Zol_Terminal_QT::scheduleAutoConnect()
+{
+    if (ui.autoConnectCheckBox->isChecked())
+        QTimer::singleShot(200, this, [this] { QMetaObject::invokeMethod(this, "Connect"); });
 }
 
 // The receive window has no parent, so it is not deleted with this window.

@@ -29,6 +29,7 @@
 #include <QList>
 #include <QPair>
 #include <QMainWindow>
+#include <QHash>
 #include <QPointer>
 #include <QRegExp>
 #include <QString>
@@ -42,6 +43,9 @@
 #include <memory>
 
 class CustomCommandButtonWindow;
+class QKPushButton;
+class TerminalSettingsStore;
+struct SettingBinding;
 class QGraphicsRectItem;
 class QGraphicsScene;
 class ZolTrivoEventFilter;
@@ -58,6 +62,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QScrollBar;
 class QStringListModel;
+class QTabWidget;
 class QwtSlider;
 class ZolVersionStringValidator;
 
@@ -120,6 +125,9 @@ public slots:
     virtual void OnActionHelp();
     virtual void WriteSettings();
     virtual void ReadSettings();
+    // Offers once to import the settings of versions that kept them in the native store;
+    // false when the user cancelled the question.
+    bool migrateSettings(TerminalSettingsStore &settings);
     virtual void CheckSumChanged(int index);
     virtual void setConnectWidgetInterface(const QString &interfaceName);
     virtual void setConnectWidgetInterface();
@@ -310,6 +318,8 @@ protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Connect() 200 ms from now when the reconnect box is ticked (the end of construction).
+    void scheduleAutoConnect();
 
     // The handler of the link's window messages (serial, USB, GPIB, PROFIBUS input, LAN);
     // true when the message was the link's.
@@ -336,13 +346,29 @@ protected:
     // Main-tab index of tab k counted without the connection bar (0 Connection,
     // 1 Terminal ... 8 Program settings); one lower while the bar replaces the Connection tab.
     int mainTabIndex(int tabWithoutBar) const;
+    // Main tab k (counted as above), then page `page` of its sub-page widget.
+    void showSubPage(int tab, QTabWidget *pages, int page);
 
     // The event filter's rows: Return or Enter in a watched widget runs its action; a double
     // click beside a watched slider's handle sets its value (SliderEventFilter).
     void watchReturnKey(QObject *widget, std::function<void()> action);
     void watchSlider(QwtSlider *slider);
+    void watchBlockClick(QPlainTextEdit *block, int number);
 
 private:
+    // The settings file: its keys in reading order, grouped by page.
+    QVector<SettingBinding> settingBindings();
+    void appendViewSettingBindings(QVector<SettingBinding> &bindings);
+    void appendTerminalSettingBindings(QVector<SettingBinding> &bindings);
+    void appendConnectionSettingBindings(QVector<SettingBinding> &bindings);
+    void appendProgramSettingBindings(QVector<SettingBinding> &bindings);
+    void appendButtonSettingBindings(QVector<SettingBinding> &bindings);
+    void appendCalibrationSettingBindings(QVector<SettingBinding> &bindings);
+    QStringList storedHistory();
+    void loadSettingsTextFile(const QString &path);
+    static void setConnectionWidgetText(QWidget *widget, const QString &text);
+    static QString connectionWidgetText(QWidget *widget);
+
     void ConnectSignalsSlots();
     // The wiring, one function per feature; each connect is checked.
     void connectConnectionBar();
@@ -354,6 +380,7 @@ private:
     void connectTerminalPage();
     void setUpTerminalPage();
     void sendKButton(int number);
+    QList<QKPushButton *> configurableButtons() const;
     bool positiveIntervalOf(const QLineEdit *edit, const QString &refusal);
     void stopBinarySending();
     void connectCustomFeatures();
@@ -694,6 +721,7 @@ private:
 private:
     QList<QPair<QObject *, std::function<void()>>> returnKeyActions;
     QList<QwtSlider *> watchedSliders;
+    QHash<QObject *, int> blockClickNumbers; // a text block or its viewport -> block number
 
     // --- TRIVO service-box tab (mainwindow/trivo_*.cpp) ---
 public slots:

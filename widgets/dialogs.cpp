@@ -17,6 +17,21 @@ public:
         return QMessageBox::StandardButton(box.exec());
     }
 
+    QMessageBox::StandardButton question(QWidget *parent, const QString &title,
+                                         const QString &text, const QString &informativeText,
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, title, text, buttons, parent);
+        box.setInformativeText(informativeText);
+        box.setDefaultButton(defaultButton);
+        box.setEscapeButton(defaultButton);
+        const int answer = box.exec();
+        return buttons.testFlag(QMessageBox::StandardButton(answer))
+                   ? QMessageBox::StandardButton(answer)
+                   : defaultButton;
+    }
+
     int choose(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
                const QString &informativeText, const QStringList &buttons) override
     {

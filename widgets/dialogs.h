@@ -17,6 +17,13 @@ public:
                                                 const QString &title, const QString &text,
                                                 QMessageBox::StandardButtons buttons
                                                 = QMessageBox::Ok) = 0;
+    // A box without icon whose standard buttons answer a question put in two parts; the
+    // default button is also the answer when the box is closed another way.
+    virtual QMessageBox::StandardButton question(QWidget *parent, const QString &title,
+                                                 const QString &text,
+                                                 const QString &informativeText,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton) = 0;
     // A box with buttons of its own (action role) and an added informative line; returns
     // the index of the button clicked, -1 when the box was closed otherwise.
     virtual int choose(QWidget *parent, QMessageBox::Icon icon, const QString &title,

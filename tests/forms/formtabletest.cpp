@@ -51,6 +51,11 @@ void FormTableTest::toolTipImagesExist()
     }
 }
 
+void FormTableTest::rs232ToolTipPictureSize()
+{
+    QCOMPARE(QImage(QStringLiteral(":/images/images/BaudrateZEMOK.png")).size(), QSize(614, 310));
+}
+
 void FormTableTest::checkListViewHeaders(QTableView *transmit, QTableView *receive)
 {
     for (QTableView *view : {transmit, receive}) {

@@ -40,6 +40,7 @@ private slots:
     void connections_data();
     void connections();
     void toolTipImagesExist();
+    void rs232ToolTipPictureSize();
 
 protected:
     // Sets the form up on a new window and shows it; sizeBeforeLayout keeps the size the form

@@ -97,8 +97,8 @@ void TestWinUtils::convertToChar()
 
 void TestWinUtils::version()
 {
-    QCOMPARE(getApplicationVersion(), QStringLiteral("1.0.0.1"));
-    QCOMPARE(getFileVersion(QCoreApplication::applicationFilePath()), QStringLiteral("1.0.0.1"));
+    QCOMPARE(getApplicationVersion(), QStringLiteral("1.0.18.0"));
+    QCOMPARE(getFileVersion(QCoreApplication::applicationFilePath()), QStringLiteral("1.0.18.0"));
     QTemporaryFile other;
     QVERIFY(other.open());
     QCOMPARE(getFileVersion(other.fileName()), QString());

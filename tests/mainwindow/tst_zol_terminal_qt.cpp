@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QStringListModel>
 #include <QtTest>
 #include <qwt_slider.h>
@@ -47,6 +49,8 @@ class TestWindow : public Zol_Terminal_QT
 public:
     int sendButtonCalls = 0;
     void sendButtonClicked() override { ++sendButtonCalls; }
+    int connectCalls = 0;
+    void Connect() override { ++connectCalls; }
 
     using Zol_Terminal_QT::connectionBarActive;
     using Zol_Terminal_QT::connectionIconLabel;
@@ -59,6 +63,7 @@ public:
     using Zol_Terminal_QT::logIconLabel;
     using Zol_Terminal_QT::rxLabel;
     using Zol_Terminal_QT::rxTxLabelTimer;
+    using Zol_Terminal_QT::scheduleAutoConnect;
     using Zol_Terminal_QT::setIndicatorResetMs;
     using Zol_Terminal_QT::statusLabel2;
     using Zol_Terminal_QT::statusSpacerLabel;
@@ -245,32 +250,38 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("barActive");
         QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("pages");
+        QTest::addColumn<int>("page");
         const struct
         {
             const char *action;
             int index; // without the connection bar
-        } rows[] = {{"actionTerminal", 1},
-                    {"actionTimer", 1},
-                    {"actionTerminalMenue", 1},
-                    {"actionMenuPeriodSenden", 1},
-                    {"actionSendFile", 1},
-                    {"actionMenuTextSenden", 1},
-                    {"actionLogging", 1},
-                    {"actionMenuLog", 1},
-                    {"actionMenuStressTest", 1},
-                    {"actionConfButtons", 1},
-                    {"actionCalman", 2},
-                    {"actionCalmanFile", 2},
-                    {"actionCalmanCAL", 2},
-                    {"actionCalmanMenue", 2},
-                    {"actionProfibus", 3},
-                    {"actionPlot", 4},
-                    {"actionOstravel", 5},
-                    {"actionSettings", 8},
-                    {"actionMenuProgrammeinstelllungen", 8}};
+            const char *pages; // the sub-page widget, if the action chooses a page in it
+            int page;
+        } rows[] = {{"actionTerminal", 1, "terminalTabWidget", 0},
+                    {"actionTimer", 1, "terminalTabWidget", 0},
+                    {"actionTerminalMenue", 1, "terminalTabWidget", 0},
+                    {"actionMenuPeriodSenden", 1, "terminalTabWidget", 0},
+                    {"actionSendFile", 1, "terminalTabWidget", 1},
+                    {"actionMenuTextSenden", 1, "terminalTabWidget", 1},
+                    {"actionLogging", 1, "terminalTabWidget", 2},
+                    {"actionMenuLog", 1, "terminalTabWidget", 2},
+                    {"actionMenuStressTest", 1, "terminalTabWidget", 3},
+                    {"actionConfButtons", 1, "terminalTabWidget", 4},
+                    {"actionCalman", 2, "calibrationTabWidget", 0},
+                    {"actionCalmanFile", 2, "calibrationTabWidget", 1},
+                    {"actionCalmanCAL", 2, "calibrationTabWidget", 2},
+                    {"actionCalmanMenue", 2, "calibrationTabWidget", 2},
+                    {"actionProfibus", 3, "", 0},
+                    {"actionPlot", 4, "", 0},
+                    {"actionOstravel", 5, "", 0},
+                    {"actionSettings", 8, "", 0},
+                    {"actionMenuProgrammeinstelllungen", 8, "", 0}};
         for (const auto &row : rows) {
-            QTest::addRow("%s", row.action) << row.action << false << row.index;
-            QTest::addRow("%s with bar", row.action) << row.action << true << row.index - 1;
+            QTest::addRow("%s", row.action)
+                << row.action << false << row.index << row.pages << row.page;
+            QTest::addRow("%s with bar", row.action)
+                << row.action << true << row.index - 1 << row.pages << row.page;
         }
     }
 
@@ -279,12 +290,60 @@ private slots:
         QFETCH(QString, action);
         QFETCH(bool, barActive);
         QFETCH(int, index);
+        QFETCH(QString, pages);
+        QFETCH(int, page);
         TestWindow window;
         window.connectionBarActive = barActive;
+        if (!pages.isEmpty()) // start elsewhere, so the action has to move there
+            window.findChild<QTabWidget *>(pages)->setCurrentIndex(page == 0 ? 1 : 0);
         auto *item = window.findChild<QAction *>(action);
         QVERIFY(item);
         item->trigger();
         QCOMPARE(window.ui.TabWidget->currentIndex(), index);
+        if (!pages.isEmpty())
+            QCOMPARE(window.findChild<QTabWidget *>(pages)->currentIndex(), page);
+    }
+
+    void clickIntoATextBlockSelectsIt()
+    {
+        TestWindow window;
+        window.show();
+        QPlainTextEdit *blocks[] = {window.ui.Block1TextEdit, window.ui.Block2TextEdit,
+                                    window.ui.Block3TextEdit, window.ui.Block4TextEdit,
+                                    window.ui.Block5TextEdit};
+        for (int number : {3, 5, 1}) {
+            QPlainTextEdit *block = blocks[number - 1];
+            QTest::mouseClick(block->viewport(), Qt::LeftButton);
+            QCOMPARE(window.ui.BlockNbSpinBox->value(), number);
+        }
+        QTest::keyClicks(window.ui.Block1TextEdit, ">A");
+        QCOMPARE(window.ui.BlockNbSpinBox->value(), 1);
+    }
+
+    void deviceLabelFollowsTheDeviceChoice()
+    {
+        TestWindow window;
+        QCOMPARE(window.deviceLabel->text(), window.ui.deviceComboBox->currentText());
+        window.ui.deviceComboBox->setCurrentIndex(2);
+        QCOMPARE(window.deviceLabel->text(), QStringLiteral("Ostravel"));
+    }
+
+    void autoConnectRunsAfterConstruction_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("ticked") << true;
+        QTest::newRow("unticked") << false;
+    }
+    void autoConnectRunsAfterConstruction()
+    {
+        QFETCH(bool, ticked);
+        TestWindow window;
+        QCOMPARE(window.connectCalls, 0);
+        window.ui.autoConnectCheckBox->setChecked(ticked);
+        window.scheduleAutoConnect();
+        QCOMPARE(window.connectCalls, 0);
+        QTest::qWait(400);
+        QCOMPARE(window.connectCalls, ticked ? 1 : 0);
     }
 
     void hexActionShowsOneDialog()

@@ -35,6 +35,14 @@ public:
                                                  : QMessageBox::StandardButton(
                                                        int(offered) & -int(offered));
     }
+    QMessageBox::StandardButton question(QWidget *, const QString &title, const QString &text,
+                                         const QString &informativeText,
+                                         QMessageBox::StandardButtons,
+                                         QMessageBox::StandardButton defaultButton) override
+    {
+        shown.append({QMessageBox::NoIcon, title, text, informativeText, {}});
+        return buttons.isEmpty() ? defaultButton : buttons.dequeue();
+    }
     int choose(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
                const QString &informativeText, const QStringList &buttons) override
     {
