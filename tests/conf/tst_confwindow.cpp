@@ -43,6 +43,7 @@ private slots:
     void saveNameMustBeAFileName_data();
     void saveNameMustBeAFileName();
     void loadTakesTheFullItemName();
+    void loadResetsWhatTheFileLacks();
     void missingFileOnLoad();
     void deleteAsksFirst();
 
@@ -568,6 +569,41 @@ void TestConfWindow::loadTakesTheFullItemName()
     window.ui.confSearchLoadIniFileButton->click();
     QCOMPARE(window.confBitRegEdits[0]->text(), QStringLiteral(">NEW"));
     QCOMPARE(dialogs->startFolders, QStringList{folder});
+}
+
+// A file with only page 3 sets that page and puts every other item back to its default.
+void TestConfWindow::loadResetsWhatTheFileLacks()
+{
+    ConfWindow window;
+    fillSomeRows(window);
+    QConfCalmanTab *page = window.page(13);
+    page->setRegisterNameEdits[1]->setText(QStringLiteral("CS1T"));
+    page->setRegisterValueEdits[1]->setText(QStringLiteral("7"));
+    const QString path = window.getConfCalmanPath() + QStringLiteral("only3.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[tab3]\nCaption=Three\nAddressingMode\\Enabled=true\n");
+    file.close();
+    dialogs->files.enqueue(path);
+    window.ui.confSearchLoadIniFileButton->click();
+    QCOMPARE(window.ui.ConfTabWidgetLeft->tabText(3), QStringLiteral("Three"));
+    QVERIFY(window.page(3)->addressModeCheckBox->isChecked());
+    QCOMPARE(window.ui.ConfTabWidgetRight->tabText(3), QString());
+    QVERIFY(!page->addressModeCheckBox->isChecked());
+    QCOMPARE(page->addressSpinBox->value(), 0);
+    QCOMPARE(page->addressBase, 10);
+    QCOMPARE(page->addressSpinBox->displayIntegerBase(), 10);
+    QCOMPARE(page->notationFormat, QChar('G'));
+    QCOMPARE(page->precision, 6);
+    QCOMPARE(page->setRegisterNameEdits[1]->text(), QStringLiteral("CS0T"));
+    QCOMPARE(page->setRegisterValueEdits[0]->text(), QStringLiteral("50000"));
+    QCOMPARE(page->setRegisterValueEdits[1]->text(), QStringLiteral("0.01"));
+    QVERIFY(page->statusLeds[1]->command.isEmpty());
+    QCOMPARE(page->statusLeds[1]->colorChecked, 1);
+    QCOMPARE(page->statusLeds[1]->colorUnchecked, 0);
+    QVERIFY(page->caliRegisterButtons[2]->text().isEmpty());
+    QVERIFY(window.confSetRegEdits[3]->text().isEmpty());
+    QCOMPARE(window.confLedBoxes[14]->colorChecked, 1);
 }
 
 void TestConfWindow::missingFileOnLoad()
