@@ -3,7 +3,8 @@
 #include <cmath>
 #include <limits>
 
-ConfAnswerLine::ConfAnswerLine(const QString &received) : line(received.trimmed())
+ConfAnswerLine::ConfAnswerLine(const QString &received)
+    : line(received.trimmed())
 {
     if (line.startsWith(QLatin1Char('>')))
         line.remove(0, 1);

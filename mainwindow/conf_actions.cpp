@@ -13,9 +13,9 @@
 // The row number in an object name such as "ConfBitReg3ONButton"; 0 when it has none.
 static int rowInName(const QObject *object, const QString &pattern)
 {
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$"))
-            .match(object ? object->objectName() : QString());
+    const QRegularExpressionMatch match
+        = QRegularExpression(QStringLiteral("^") + pattern + QStringLiteral("$"))
+              .match(object ? object->objectName() : QString());
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
@@ -31,7 +31,9 @@ void Zol_Terminal_QT::ConfBitRegOffOnButtonClicked()
 
 void Zol_Terminal_QT::SetConfBitRegOnOff(unsigned uiRegNb, unsigned uiValue)
 {
-    const QString text = confBitRegEdits.value(int(uiRegNb))->text();
+    if (uiRegNb >= unsigned(confBitRegEdits.size()))
+        return;
+    const QString text = confBitRegEdits.at(int(uiRegNb))->text();
     if (!text.isEmpty())
         confSend(QStringLiteral("%1 %2").arg(text).arg(uiValue));
 }
@@ -99,16 +101,46 @@ void Zol_Terminal_QT::ConfCaliRegPlusMinusValue(int newValue)
     confSend(QStringLiteral("%1 %2").arg(confCaliCommandHead(confCaliRegister)).arg(value));
 }
 
-void Zol_Terminal_QT::ConfPlus10000_ButtonClicked() { ConfCaliRegPlusMinusValue(10000); }
-void Zol_Terminal_QT::ConfPlus1000_ButtonClicked() { ConfCaliRegPlusMinusValue(1000); }
-void Zol_Terminal_QT::ConfPlus100_ButtonClicked() { ConfCaliRegPlusMinusValue(100); }
-void Zol_Terminal_QT::ConfPlus10_ButtonClicked() { ConfCaliRegPlusMinusValue(10); }
-void Zol_Terminal_QT::ConfPlus1_ButtonClicked() { ConfCaliRegPlusMinusValue(1); }
-void Zol_Terminal_QT::ConfMinus10000_ButtonClicked() { ConfCaliRegPlusMinusValue(-10000); }
-void Zol_Terminal_QT::ConfMinus1000_ButtonClicked() { ConfCaliRegPlusMinusValue(-1000); }
-void Zol_Terminal_QT::ConfMinus100_ButtonClicked() { ConfCaliRegPlusMinusValue(-100); }
-void Zol_Terminal_QT::ConfMinus10_ButtonClicked() { ConfCaliRegPlusMinusValue(-10); }
-void Zol_Terminal_QT::ConfMinus1_ButtonClicked() { ConfCaliRegPlusMinusValue(-1); }
+void Zol_Terminal_QT::ConfPlus10000_ButtonClicked()
+{
+    ConfCaliRegPlusMinusValue(10000);
+}
+void Zol_Terminal_QT::ConfPlus1000_ButtonClicked()
+{
+    ConfCaliRegPlusMinusValue(1000);
+}
+void Zol_Terminal_QT::ConfPlus100_ButtonClicked()
+{
+    ConfCaliRegPlusMinusValue(100);
+}
+void Zol_Terminal_QT::ConfPlus10_ButtonClicked()
+{
+    ConfCaliRegPlusMinusValue(10);
+}
+void Zol_Terminal_QT::ConfPlus1_ButtonClicked()
+{
+    ConfCaliRegPlusMinusValue(1);
+}
+void Zol_Terminal_QT::ConfMinus10000_ButtonClicked()
+{
+    ConfCaliRegPlusMinusValue(-10000);
+}
+void Zol_Terminal_QT::ConfMinus1000_ButtonClicked()
+{
+    ConfCaliRegPlusMinusValue(-1000);
+}
+void Zol_Terminal_QT::ConfMinus100_ButtonClicked()
+{
+    ConfCaliRegPlusMinusValue(-100);
+}
+void Zol_Terminal_QT::ConfMinus10_ButtonClicked()
+{
+    ConfCaliRegPlusMinusValue(-10);
+}
+void Zol_Terminal_QT::ConfMinus1_ButtonClicked()
+{
+    ConfCaliRegPlusMinusValue(-1);
+}
 
 void Zol_Terminal_QT::ConfTabSetRegLValueClicked()
 {

@@ -15,9 +15,9 @@ void Zol_Terminal_QT::confSearchIniFileButtonClicked()
     const QString folder = getConfCalmanPath();
     ui.ConfIniFilesComboBox->clear();
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    ui.ConfIniFilesComboBox->addItems(
-        dir.entryList({QStringLiteral("*.ini")}, QDir::AllEntries | QDir::NoDotAndDotDot,
-                      QDir::Name | QDir::IgnoreCase));
+    ui.ConfIniFilesComboBox->addItems(dir.entryList({QStringLiteral("*.ini")},
+                                                    QDir::AllEntries | QDir::NoDotAndDotDot,
+                                                    QDir::Name | QDir::IgnoreCase));
 }
 
 // The chosen item's file by its full name: "set.old.ini" is that file, not "set.ini".
@@ -40,9 +40,9 @@ void Zol_Terminal_QT::confLoadIniFileButtonClicked()
 
 void Zol_Terminal_QT::confSearchLoadIniFileButtonClicked()
 {
-    const QString file = Dialogs::current().openFileName(
-        this, tr("Open settings file"), getConfCalmanPath(),
-        tr("Setting files (*.ini);;All files (*.*)"));
+    const QString file
+        = Dialogs::current().openFileName(this, tr("Open settings file"), getConfCalmanPath(),
+                                          tr("Setting files (*.ini);;All files (*.*)"));
     if (file.isEmpty())
         return;
     confLoadIniFile(file);
@@ -78,10 +78,10 @@ void Zol_Terminal_QT::confSaveIniFileButtonClicked()
     }
     const QString path = getConfCalmanPath() + name + QStringLiteral(".ini");
     if (QFileInfo::exists(path)
-        && Dialogs::current().choose(nullptr, QMessageBox::Question, QString(),
-                                     tr("Settings file already exists"),
-                                     tr("Do you want to save your changes?\nOld data will be lost!"),
-                                     {tr("Save"), tr("Cancel")})
+        && Dialogs::current().choose(
+               nullptr, QMessageBox::Question, QString(), tr("Settings file already exists"),
+               tr("Do you want to save your changes?\nOld data will be lost!"),
+               {tr("Save"), tr("Cancel")})
                != 0)
         return;
     QString error;
@@ -91,10 +91,9 @@ void Zol_Terminal_QT::confSaveIniFileButtonClicked()
 
 void Zol_Terminal_QT::confDeleteIniFileButtonClicked()
 {
-    if (Dialogs::current().choose(nullptr, QMessageBox::Information, QString(),
-                                  tr("Delete settings? "),
-                                  tr("Are you sure you want to delete this settings?"),
-                                  {tr("OK"), tr("Cancel")})
+    if (Dialogs::current().choose(
+            nullptr, QMessageBox::Information, QString(), tr("Delete settings? "),
+            tr("Are you sure you want to delete this settings?"), {tr("OK"), tr("Cancel")})
         != 0)
         return;
     const QString item = ui.ConfIniFilesComboBox->currentText();

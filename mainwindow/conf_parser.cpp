@@ -86,7 +86,8 @@ void Zol_Terminal_QT::confParsePages(const ConfAnswerLine &answer)
         for (int index = 0; index < 2; ++index) {
             const QString name = page->sliderRegisterEdits[index]->text();
             const QString key = pageKey(page, name);
-            if (name.isEmpty() || !page->sliderUpdateBoxes[index]->isChecked() || !answer.holds(key))
+            if (name.isEmpty() || !page->sliderUpdateBoxes[index]->isChecked()
+                || !answer.holds(key))
                 continue;
             const QSignalBlocker quiet(page->sliders[index]);
             page->sliders[index]->setValue(answer.after(key).toDouble());

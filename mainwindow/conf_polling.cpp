@@ -9,9 +9,9 @@
 // Every poller starts at its first row, whether polling starts or stops.
 void Zol_Terminal_QT::ConfCalmanStartCommunication(bool start)
 {
-    for (unsigned *counter : {&confLedIndex, &confSetRegIndex, &confRegLedsLIndex,
-                              &confRegLedsRIndex, &confAutoRegsLIndex, &confAutoRegsRIndex,
-                              &confMonValuesLIndex, &confMonValuesRIndex})
+    for (unsigned *counter :
+         {&confLedIndex, &confSetRegIndex, &confRegLedsLIndex, &confRegLedsRIndex,
+          &confAutoRegsLIndex, &confAutoRegsRIndex, &confMonValuesLIndex, &confMonValuesRIndex})
         *counter = 0;
     for (QTimer &timer : confTimers) {
         if (start)
@@ -25,9 +25,9 @@ void Zol_Terminal_QT::ConfCalmanStartCommunication(bool start)
 void Zol_Terminal_QT::ConfSetTimerIntervalClicked()
 {
     const QSpinBox *boxes[] = {
-        ui.ConfTimerLEDSpinBox,          ui.ConfTimerCaliRegSpinBox,
-        ui.ConfTimerTabRegLedsLSpinBox,  ui.ConfTimerTabRegLedsRSpinBox,
-        ui.ConfTimerTabAutoRegsLSpinBox, ui.ConfTimerTabAutoRegsRSpinBox,
+        ui.ConfTimerLEDSpinBox,           ui.ConfTimerCaliRegSpinBox,
+        ui.ConfTimerTabRegLedsLSpinBox,   ui.ConfTimerTabRegLedsRSpinBox,
+        ui.ConfTimerTabAutoRegsLSpinBox,  ui.ConfTimerTabAutoRegsRSpinBox,
         ui.ConfTimerTabMonValuesLSpinBox, ui.ConfTimerTabMonValuesRSpinBox,
         ui.ConfTimerSetRegSpinBox,
     };

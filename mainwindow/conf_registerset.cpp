@@ -10,8 +10,7 @@ namespace {
 
 ConfLedSetting ledSetting(const QKCheckBox *led)
 {
-    return {led->text(), led->command, unsigned(led->colorChecked),
-            unsigned(led->colorUnchecked)};
+    return {led->text(), led->command, unsigned(led->colorChecked), unsigned(led->colorUnchecked)};
 }
 
 void applyLed(QKCheckBox *led, const ConfLedSetting &setting)
@@ -44,8 +43,8 @@ ConfPageSetting pageSetting(const QConfCalmanTab *page)
     for (int n = 0; n < 6; ++n)
         p.leds[n] = ledSetting(page->statusLeds[n]);
     for (int n = 0; n < 10; ++n)
-        p.caliRegisters[n] = {page->caliRegisterButtons[n]->text(),
-                              page->caliRegisterButtons[n]->command};
+        p.caliRegisters[n]
+            = {page->caliRegisterButtons[n]->text(), page->caliRegisterButtons[n]->command};
     for (int n = 0; n < 4; ++n)
         p.autoRows[n] = {page->autoEnableBoxes[n]->isChecked(), page->autoRegisterEdits[n]->text()};
     return p;

@@ -25,23 +25,23 @@ void Zol_Terminal_QT::fillConfLists()
         for (int tab = 0; tab < side->count(); ++tab)
             confPages.append(side->widget(tab)->findChild<QConfCalmanTab *>());
     }
-    confLedBoxes = {ui.ConfLED1CheckBox,  ui.ConfLED2CheckBox,  ui.ConfLED3CheckBox,
-                    ui.ConfLED4CheckBox,  ui.ConfLED5CheckBox,  ui.ConfLED6CheckBox,
-                    ui.ConfLED7CheckBox,  ui.ConfLED8CheckBox,  ui.ConfLED9CheckBox,
-                    ui.ConfLED10CheckBox, ui.ConfLED11CheckBox, ui.ConfLED12CheckBox,
-                    ui.ConfLED13CheckBox, ui.ConfLED14CheckBox, ui.ConfLED15CheckBox};
-    confSetRegEdits = {ui.ConfSetReg1Edit, ui.ConfSetReg2Edit, ui.ConfSetReg3Edit,
-                       ui.ConfSetReg4Edit, ui.ConfSetReg5Edit, ui.ConfSetReg6Edit,
-                       ui.ConfSetReg7Edit, ui.ConfSetReg8Edit, ui.ConfSetReg9Edit,
-                       ui.ConfSetReg10Edit};
-    confGetRegEdits = {ui.ConfGetReg1Edit, ui.ConfGetReg2Edit, ui.ConfGetReg3Edit,
-                       ui.ConfGetReg4Edit, ui.ConfGetReg5Edit, ui.ConfGetReg6Edit,
-                       ui.ConfGetReg7Edit, ui.ConfGetReg8Edit, ui.ConfGetReg9Edit,
-                       ui.ConfGetReg10Edit};
-    confBitRegEdits = {ui.ConfBitReg1Edit, ui.ConfBitReg2Edit, ui.ConfBitReg3Edit,
-                       ui.ConfBitReg4Edit, ui.ConfBitReg5Edit, ui.ConfBitReg6Edit,
-                       ui.ConfBitReg7Edit, ui.ConfBitReg8Edit, ui.ConfBitReg9Edit,
-                       ui.ConfBitReg10Edit};
+    confLedBoxes
+        = {ui.ConfLED1CheckBox,  ui.ConfLED2CheckBox,  ui.ConfLED3CheckBox,  ui.ConfLED4CheckBox,
+           ui.ConfLED5CheckBox,  ui.ConfLED6CheckBox,  ui.ConfLED7CheckBox,  ui.ConfLED8CheckBox,
+           ui.ConfLED9CheckBox,  ui.ConfLED10CheckBox, ui.ConfLED11CheckBox, ui.ConfLED12CheckBox,
+           ui.ConfLED13CheckBox, ui.ConfLED14CheckBox, ui.ConfLED15CheckBox};
+    confSetRegEdits
+        = {ui.ConfSetReg1Edit, ui.ConfSetReg2Edit, ui.ConfSetReg3Edit, ui.ConfSetReg4Edit,
+           ui.ConfSetReg5Edit, ui.ConfSetReg6Edit, ui.ConfSetReg7Edit, ui.ConfSetReg8Edit,
+           ui.ConfSetReg9Edit, ui.ConfSetReg10Edit};
+    confGetRegEdits
+        = {ui.ConfGetReg1Edit, ui.ConfGetReg2Edit, ui.ConfGetReg3Edit, ui.ConfGetReg4Edit,
+           ui.ConfGetReg5Edit, ui.ConfGetReg6Edit, ui.ConfGetReg7Edit, ui.ConfGetReg8Edit,
+           ui.ConfGetReg9Edit, ui.ConfGetReg10Edit};
+    confBitRegEdits
+        = {ui.ConfBitReg1Edit, ui.ConfBitReg2Edit, ui.ConfBitReg3Edit, ui.ConfBitReg4Edit,
+           ui.ConfBitReg5Edit, ui.ConfBitReg6Edit, ui.ConfBitReg7Edit, ui.ConfBitReg8Edit,
+           ui.ConfBitReg9Edit, ui.ConfBitReg10Edit};
 }
 
 // confTimers holds the pollers in the order of their interval spin boxes below; until the
@@ -50,9 +50,9 @@ void Zol_Terminal_QT::connectConfTimers()
 {
     using Poller = void (Zol_Terminal_QT::*)();
     const Poller pollers[] = {
-        &Zol_Terminal_QT::OnTimerUpdateLED,          &Zol_Terminal_QT::OnTimerUpdateTabCali,
-        &Zol_Terminal_QT::OnTimerUpdateTabRegLedsL,  &Zol_Terminal_QT::OnTimerUpdateTabRegLedsR,
-        &Zol_Terminal_QT::OnTimerUpdateTabAutoRegsL, &Zol_Terminal_QT::OnTimerUpdateTabAutoRegsR,
+        &Zol_Terminal_QT::OnTimerUpdateLED,           &Zol_Terminal_QT::OnTimerUpdateTabCali,
+        &Zol_Terminal_QT::OnTimerUpdateTabRegLedsL,   &Zol_Terminal_QT::OnTimerUpdateTabRegLedsR,
+        &Zol_Terminal_QT::OnTimerUpdateTabAutoRegsL,  &Zol_Terminal_QT::OnTimerUpdateTabAutoRegsR,
         &Zol_Terminal_QT::OnTimerUpdateTabMonValuesL, &Zol_Terminal_QT::OnTimerUpdateTabMonValuesR,
         &Zol_Terminal_QT::OnTimerUpdateSetReg,
     };
@@ -73,9 +73,9 @@ void Zol_Terminal_QT::connectConfActions()
             connect(ui.confCaliTab->findChild<QPushButton *>(name), &QPushButton::clicked, this,
                     &Zol_Terminal_QT::ConfBitRegOffOnButtonClicked);
         }
-        connect(ui.confCaliTab->findChild<QPushButton *>(
-                    QStringLiteral("ConfSetReg%1Button").arg(row)),
-                &QPushButton::clicked, this, &Zol_Terminal_QT::ConfSetRegButtonClicked);
+        connect(
+            ui.confCaliTab->findChild<QPushButton *>(QStringLiteral("ConfSetReg%1Button").arg(row)),
+            &QPushButton::clicked, this, &Zol_Terminal_QT::ConfSetRegButtonClicked);
     }
     connect(ui.ConfGetCalRegButton, &QPushButton::clicked, this,
             &Zol_Terminal_QT::ConfGetCaliRegisterClicked);

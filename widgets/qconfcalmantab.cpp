@@ -8,7 +8,8 @@
 #include <QMouseEvent>
 #include <qwt_slider.h>
 
-QConfCalmanTab::QConfCalmanTab(QWidget *parent) : QWidget(parent)
+QConfCalmanTab::QConfCalmanTab(QWidget *parent)
+    : QWidget(parent)
 {
     ui.setupUi(this);
     ui.ConfCalmanNotationComboBox->addItems(
@@ -23,8 +24,8 @@ QConfCalmanTab::QConfCalmanTab(QWidget *parent) : QWidget(parent)
 
     auto *numbers = new QDoubleValidator(this);
     for (QLineEdit *edit : {ui.ConfSlider1MinEdit, ui.ConfSlider2MinEdit, ui.ConfSlider1MaxEdit,
-                            ui.ConfSlider2MaxEdit, ui.ConfSlider1ValueEdit,
-                            ui.ConfSlider2ValueEdit, ui.ConfSetCS0TEdit, ui.ConfSetCS1TEdit})
+                            ui.ConfSlider2MaxEdit, ui.ConfSlider1ValueEdit, ui.ConfSlider2ValueEdit,
+                            ui.ConfSetCS0TEdit, ui.ConfSetCS1TEdit})
         edit->setValidator(numbers);
     for (QObject *watched : std::initializer_list<QObject *>{
              ui.ConfSlider1ValueEdit, ui.ConfSlider2ValueEdit, ui.ConfSlider1, ui.ConfSlider2})
@@ -36,15 +37,15 @@ QConfCalmanTab::~QConfCalmanTab() = default;
 
 void QConfCalmanTab::fillWidgetLists()
 {
-    caliRegisterButtons = {ui.ConfRegCali1GetButton, ui.ConfRegCali2GetButton,
-                           ui.ConfRegCali3GetButton, ui.ConfRegCali4GetButton,
-                           ui.ConfRegCali5GetButton, ui.ConfRegCali6GetButton,
-                           ui.ConfRegCali7GetButton, ui.ConfRegCali8GetButton,
-                           ui.ConfRegCali9GetButton, ui.ConfRegCali10GetButton};
-    autoRegisterEdits = {ui.ConfRegGet1Edit, ui.ConfRegGet2Edit, ui.ConfRegGet3Edit,
-                         ui.ConfRegGet4Edit};
-    autoValueEdits = {ui.ConfRegSet1Edit, ui.ConfRegSet2Edit, ui.ConfRegSet3Edit,
-                      ui.ConfRegSet4Edit};
+    caliRegisterButtons
+        = {ui.ConfRegCali1GetButton, ui.ConfRegCali2GetButton, ui.ConfRegCali3GetButton,
+           ui.ConfRegCali4GetButton, ui.ConfRegCali5GetButton, ui.ConfRegCali6GetButton,
+           ui.ConfRegCali7GetButton, ui.ConfRegCali8GetButton, ui.ConfRegCali9GetButton,
+           ui.ConfRegCali10GetButton};
+    autoRegisterEdits
+        = {ui.ConfRegGet1Edit, ui.ConfRegGet2Edit, ui.ConfRegGet3Edit, ui.ConfRegGet4Edit};
+    autoValueEdits
+        = {ui.ConfRegSet1Edit, ui.ConfRegSet2Edit, ui.ConfRegSet3Edit, ui.ConfRegSet4Edit};
     autoEnableBoxes = {ui.ConfRegGet1CheckBox, ui.ConfRegGet2CheckBox, ui.ConfRegGet3CheckBox,
                        ui.ConfRegGet4CheckBox};
     statusLeds = {ui.ConfLED1CheckBox, ui.ConfLED2CheckBox, ui.ConfLED3CheckBox,
@@ -205,16 +206,46 @@ void QConfCalmanTab::presetSlider(int index, double fraction)
     moveSliderTo(slider, value);
 }
 
-void QConfCalmanTab::ConfSlider1Set0Clicked() { presetSlider(0, 0.0); }
-void QConfCalmanTab::ConfSlider1Set1Clicked() { presetSlider(0, 0.01); }
-void QConfCalmanTab::ConfSlider1Set10Clicked() { presetSlider(0, 0.1); }
-void QConfCalmanTab::ConfSlider1Set50Clicked() { presetSlider(0, 0.5); }
-void QConfCalmanTab::ConfSlider1Set100Clicked() { presetSlider(0, 1.0); }
-void QConfCalmanTab::ConfSlider2Set0Clicked() { presetSlider(1, 0.0); }
-void QConfCalmanTab::ConfSlider2Set1Clicked() { presetSlider(1, 0.01); }
-void QConfCalmanTab::ConfSlider2Set10Clicked() { presetSlider(1, 0.1); }
-void QConfCalmanTab::ConfSlider2Set50Clicked() { presetSlider(1, 0.5); }
-void QConfCalmanTab::ConfSlider2Set100Clicked() { presetSlider(1, 1.0); }
+void QConfCalmanTab::ConfSlider1Set0Clicked()
+{
+    presetSlider(0, 0.0);
+}
+void QConfCalmanTab::ConfSlider1Set1Clicked()
+{
+    presetSlider(0, 0.01);
+}
+void QConfCalmanTab::ConfSlider1Set10Clicked()
+{
+    presetSlider(0, 0.1);
+}
+void QConfCalmanTab::ConfSlider1Set50Clicked()
+{
+    presetSlider(0, 0.5);
+}
+void QConfCalmanTab::ConfSlider1Set100Clicked()
+{
+    presetSlider(0, 1.0);
+}
+void QConfCalmanTab::ConfSlider2Set0Clicked()
+{
+    presetSlider(1, 0.0);
+}
+void QConfCalmanTab::ConfSlider2Set1Clicked()
+{
+    presetSlider(1, 0.01);
+}
+void QConfCalmanTab::ConfSlider2Set10Clicked()
+{
+    presetSlider(1, 0.1);
+}
+void QConfCalmanTab::ConfSlider2Set50Clicked()
+{
+    presetSlider(1, 0.5);
+}
+void QConfCalmanTab::ConfSlider2Set100Clicked()
+{
+    presetSlider(1, 1.0);
+}
 
 void QConfCalmanTab::ConfUpdate1CheckBoxToggled(bool on)
 {
@@ -270,15 +301,9 @@ void QConfCalmanTab::ConfClearAllFieldsButtonClicked()
 void QConfCalmanTab::setNotation(NotationFormats format)
 {
     switch (format) {
-    case Exponential:
-        notationFormat = QLatin1Char('E');
-        break;
-    case Fixed:
-        notationFormat = QLatin1Char('f');
-        break;
-    default:
-        notationFormat = QLatin1Char('G');
-        break;
+    case Exponential: notationFormat = QLatin1Char('E'); break;
+    case Fixed: notationFormat = QLatin1Char('f'); break;
+    default: notationFormat = QLatin1Char('G'); break;
     }
 }
 
@@ -326,20 +351,17 @@ bool QConfCalmanTab::returnInValueEdit(QObject *watched, QEvent *event)
 bool QConfCalmanTab::sliderMouseEvent(QwtSlider *slider, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        return true;
+    case QEvent::MouseButtonPress: return true;
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        break;
-    default:
-        return false;
+    case QEvent::MouseButtonDblClick: break;
+    default: return false;
     }
     const auto *mouse = static_cast<QMouseEvent *>(event);
     const int x = mouse->pos().x();
     const int handleWidth = slider->handleSize().width();
     const bool trailing = slider->scalePosition() == QwtSlider::TrailingScale;
-    const bool onHandleSide = trailing ? x >= slider->width() - handleWidth - 5
-                                       : x <= handleWidth + 5;
+    const bool onHandleSide
+        = trailing ? x >= slider->width() - handleWidth - 5 : x <= handleWidth + 5;
     if (!onHandleSide || slider->height() <= 0)
         return true;
     const int y = mouse->pos().y();
