@@ -1,5 +1,8 @@
 #include "calibration/ccalman.h"
 
+#include "calibration/calibrationfilefolder.h"
+
+#include <QDir>
 #include <QStringList>
 
 #include <climits>
@@ -171,4 +174,12 @@ void CCalMan::startRequestTimer2(int requestAddress, bool, int intervalMs)
     this->requestAddress = requestAddress;
     comCaliTimer.start();
     comCaliWriteActive = true;
+}
+
+void CCalMan::selectCalibrationFile(QString &name, const QString &root, const FileDialog &askUser)
+{
+    caliFileName.clear();
+    const QString folder = CalibrationFileFolder::startFolder(root, name);
+    name = askUser(QDir(folder).filePath(name));
+    caliFileName = name;
 }

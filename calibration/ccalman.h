@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 class CCalMan
 {
 public:
@@ -59,6 +61,13 @@ public:
     // comCaliWriteActive); the caller has connected its timeout.
     void startRequestTimer(int requestAddress, bool addressFlag, int intervalMs);
     void startRequestTimer2(int requestAddress, bool addressFlag, int intervalMs);
+
+    // Lets the user confirm or change the proposed calibration file name (no folder): the
+    // dialog is handed the name in its order folder under root when that folder exists,
+    // else in root, and returns the chosen path, empty when cancelled. name and caliFileName
+    // end as that path.
+    using FileDialog = std::function<QString(const QString &proposedPath)>;
+    void selectCalibrationFile(QString &name, const QString &root, const FileDialog &askUser);
 
     // Standard poll intervals in ms.
     static constexpr int DRegMs = 60;

@@ -15,10 +15,10 @@ void Zol_Kundenterminal_QT::readControlAnswer(const QString &line)
                             response.value);
         break;
     case DeviceResponseParser::Kind::RampsUnsupported:
-        ui.controlVRampGroupBox->setEnabled(false);
-        ui.controlIRampGroupBox->setEnabled(false);
-        ui.controlVRampSupportLabel->show();
-        ui.controlIRampSupportLabel->show();
+        form.controlVRampGroupBox->setEnabled(false);
+        form.controlIRampGroupBox->setEnabled(false);
+        form.controlVRampSupportLabel->show();
+        form.controlIRampSupportLabel->show();
         break;
     case DeviceResponseParser::Kind::Acknowledged:
         break;
@@ -32,18 +32,18 @@ void Zol_Kundenterminal_QT::processErrorCode(const QString &line)
 {
     const QString message = DeviceResponseParser::errorMessage(line, addressMode);
     if (!message.isEmpty())
-        ui.dbgEdit->append(message);
+        form.dbgEdit->append(message);
 }
 
 // The type values are the base of every preset and percentage; they also open the column.
 void Zol_Kundenterminal_QT::takeNominalValue(int channel, double value)
 {
     const bool voltage = channel == ControlCommands::Voltage;
-    (voltage ? ui.controlVTypeValueEdit : ui.controlITypeValueEdit)
+    (voltage ? form.controlVTypeValueEdit : form.controlITypeValueEdit)
         ->setText(ControlCommands::valueText(value));
     (voltage ? nominalVoltage : nominalCurrent) = value;
-    setupSliderScale(voltage ? ui.controlVSlider : ui.controlISlider, 0, value);
-    (voltage ? ui.controlVGroupBox : ui.controlIGroupBox)->setEnabled(true);
+    setupSliderScale(voltage ? form.controlVSlider : form.controlISlider, 0, value);
+    (voltage ? form.controlVGroupBox : form.controlIGroupBox)->setEnabled(true);
 }
 
 void Zol_Kundenterminal_QT::decodeRegisterValue(int address, const QString &registerName,
@@ -57,9 +57,9 @@ void Zol_Kundenterminal_QT::decodeRegisterValue(int address, const QString &regi
         return takeNominalValue(ControlCommands::Current, value);
 
     const std::pair<const char *, QLCDNumber *> displays[] = {
-        {"S0", ui.controlVSetLcdNumber},       {"S1", ui.controlISetLcdNumber},
-        {"S0A", ui.controlVRampSetLcdNumber},  {"S1A", ui.controlIRampSetLcdNumber},
-        {"M0", ui.controlVMonitorLcdNumber},   {"M1", ui.controlIMonitorLcdNumber}};
+        {"S0", form.controlVSetLcdNumber},       {"S1", form.controlISetLcdNumber},
+        {"S0A", form.controlVRampSetLcdNumber},  {"S1A", form.controlIRampSetLcdNumber},
+        {"M0", form.controlVMonitorLcdNumber},   {"M1", form.controlIMonitorLcdNumber}};
     for (const auto &[name, display] : displays) {
         if (registerName == QLatin1String(name))
             return showValue(display, value);
@@ -67,23 +67,23 @@ void Zol_Kundenterminal_QT::decodeRegisterValue(int address, const QString &regi
 
     if (registerName == QLatin1String("DX")) {
         const bool on = value > 0;
-        ui.controlStatusXStatCheckBox->setChecked(on);
-        ui.controlStatusXStatCheckBox->setText(on ? tr("X-Stat (-)") : tr("X-Stat (+)"));
+        form.controlStatusXStatCheckBox->setChecked(on);
+        form.controlStatusXStatCheckBox->setText(on ? tr("X-Stat (-)") : tr("X-Stat (+)"));
         return;
     }
     // The remote lamp is lit for every value but 1 (local).
     if (registerName == QLatin1String("DLOC"))
-        return ui.controlStatusOstravelRemoteCheckBox->setChecked(value != 1);
+        return form.controlStatusOstravelRemoteCheckBox->setChecked(value != 1);
 
     const std::pair<const char *, QCheckBox *> lamps[] = {
-        {"DVR", ui.controlStatusVRegCheckBox},
-        {"DIR", ui.controlStatusIRegCheckBox},
-        {"DON", ui.controlStatusOnStatusCheckBox},
-        {"DSD", ui.controlStatusSelDCheckBox},
-        {"DSA", ui.controlStatusSelACheckBox},
-        {"DCAL", ui.controlStatusCajCheckBox},
-        {"DMAINS", ui.controlStatusOstravelMainsCheckBox},
-        {"DHWR", ui.controlStatusOstravelOutputOnCheckBox}};
+        {"DVR", form.controlStatusVRegCheckBox},
+        {"DIR", form.controlStatusIRegCheckBox},
+        {"DON", form.controlStatusOnStatusCheckBox},
+        {"DSD", form.controlStatusSelDCheckBox},
+        {"DSA", form.controlStatusSelACheckBox},
+        {"DCAL", form.controlStatusCajCheckBox},
+        {"DMAINS", form.controlStatusOstravelMainsCheckBox},
+        {"DHWR", form.controlStatusOstravelOutputOnCheckBox}};
     for (const auto &[name, lamp] : lamps) {
         if (registerName == QLatin1String(name))
             return lamp->setChecked(value > 0);

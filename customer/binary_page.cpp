@@ -2,7 +2,6 @@
 // binary mode takes the terminal's lists and the command senders out of use.
 #include "customer/zol_kundenterminal_qt.h"
 
-#include "customer/binaryblocksplitter.h"
 #include "widgets/dialogs.h"
 
 #include <QFile>
@@ -12,26 +11,26 @@ void Zol_Kundenterminal_QT::enableBinaryMode(bool on)
     binaryChunkTimer.stop();
     timedCommandTimer.stop();
     textLineTimer.stop();
-    for (QWidget *widget : {static_cast<QWidget *>(ui.listViewReceive),
-                            static_cast<QWidget *>(ui.listViewTransmit),
-                            static_cast<QWidget *>(ui.transmitComboBox),
-                            static_cast<QWidget *>(ui.sendButton), ui.controlWidget,
-                            ui.timedWidget})
+    for (QWidget *widget : {static_cast<QWidget *>(form.listViewReceive),
+                            static_cast<QWidget *>(form.listViewTransmit),
+                            static_cast<QWidget *>(form.transmitComboBox),
+                            static_cast<QWidget *>(form.sendButton), form.controlWidget,
+                            form.timedWidget})
         widget->setEnabled(!on);
-    ui.binWidget->setEnabled(on);
+    form.binWidget->setEnabled(on);
 }
 
 void Zol_Kundenterminal_QT::searchBinFileToSend()
 {
     const QString path = Dialogs::current().openFileName(this, tr("Open file"), QString(),
                                                          tr("All files (*.*)"));
-    ui.bin_filePathEdit->setText(path);
+    form.bin_filePathEdit->setText(path);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        ui.dbgEdit->append(tr("<font color='red'>Could not open text file.</font>"));
+        form.dbgEdit->append(tr("<font color='red'>Could not open text file.</font>"));
         return;
     }
-    binaryFileData = file.readAll();
+    binaryBlocks.start(file.readAll());
 }
 
 // Nothing is checked here: the first tick reports a missing file or link.
@@ -43,23 +42,24 @@ void Zol_Kundenterminal_QT::sendBinFile()
 
 void Zol_Kundenterminal_QT::SendBinaryTimer()
 {
-    if (binaryFileData.isEmpty()) {
-        ui.dbgEdit->append(tr("<font color='red'>No data to send.</font>"));
+    if (binaryBlocks.remainingSize() == 0) {
+        form.dbgEdit->append(tr("<font color='red'>No data to send.</font>"));
         binaryChunkTimer.stop();
         return;
     }
     if (!driver.IsConnected()) {
         // The unsent rest stays, so Send continues from there.
-        ui.dbgEdit->append(tr("<font color='red'>No active connection found.</font>"));
+        form.dbgEdit->append(tr("<font color='red'>No active connection found.</font>"));
         binaryChunkTimer.stop();
         return;
     }
-    transmitData(BinaryBlockSplitter::takeBlock(binaryFileData));
-    if (!binaryFileData.isEmpty()) {
-        ui.dbgEdit->append(tr("<font color='green'>4kb block sent.</font>"));
+    bool finished = false;
+    transmitData(binaryBlocks.takeBlock(BinaryBlockSender::MaximumBlockSize, &finished));
+    if (binaryBlocks.remainingSize() > 0) {
+        form.dbgEdit->append(tr("<font color='green'>4kb block sent.</font>"));
         return;
     }
-    ui.dbgEdit->append(tr("<font color='green'>Last block (less than 4kb) sent.</font>"));
-    ui.dbgEdit->append(tr("<font color='green'>Send timer stopped.</font>"));
+    form.dbgEdit->append(tr("<font color='green'>Last block (less than 4kb) sent.</font>"));
+    form.dbgEdit->append(tr("<font color='green'>Send timer stopped.</font>"));
     binaryChunkTimer.stop();
 }

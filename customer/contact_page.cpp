@@ -15,12 +15,12 @@ void Zol_Kundenterminal_QT::initContactPage()
 {
     auto *layout = new QVBoxLayout;
     layout->addWidget(&pageLoadProgressBar);
-    ui.contactWidget->setLayout(layout);
+    form.contactWidget->setLayout(layout);
 }
 
 void Zol_Kundenterminal_QT::openContactPage(int index)
 {
-    if (contactView || ui.tabWidget->widget(index) != ui.contactWidget)
+    if (contactView || form.tabWidget->widget(index) != form.contactWidget)
         return;
     contactView = new QWebEngineView(this);
     connect(contactView, &QWebEngineView::loadFinished, this,
@@ -31,7 +31,7 @@ void Zol_Kundenterminal_QT::openContactPage(int index)
     // (offscreen) run leaves the page empty rather than end the program.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         contactView->load(QUrl(ContactPageScripts::contactPageAddress(), QUrl::TolerantMode));
-    ui.contactWidget->layout()->addWidget(contactView);
+    form.contactWidget->layout()->addWidget(contactView);
     contactView->show();
 }
 

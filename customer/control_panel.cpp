@@ -14,116 +14,118 @@
 void Zol_Kundenterminal_QT::initControlPage()
 {
     for (QLCDNumber *display :
-         {ui.controlVRampSetLcdNumber, ui.controlVMonitorLcdNumber, ui.controlVSetLcdNumber,
-          ui.controlIRampSetLcdNumber, ui.controlIMonitorLcdNumber, ui.controlISetLcdNumber})
+         {form.controlVRampSetLcdNumber, form.controlVMonitorLcdNumber, form.controlVSetLcdNumber,
+          form.controlIRampSetLcdNumber, form.controlIMonitorLcdNumber, form.controlISetLcdNumber})
         display->setContextMenuPolicy(Qt::NoContextMenu);
-    ui.controlVRampSupportLabel->hide();
-    ui.controlIRampSupportLabel->hide();
-    for (int item = 0; item < ui.controlVRampModeComboBox->count(); ++item)
-        ui.controlVRampModeComboBox->setItemData(
+    form.controlVRampSupportLabel->hide();
+    form.controlIRampSupportLabel->hide();
+    for (int item = 0; item < form.controlVRampModeComboBox->count(); ++item)
+        form.controlVRampModeComboBox->setItemData(
             item,
             tr("Refer to the manual of the device for information about ramp modes",
                "Tooltip item ComboBox voltage ramp"),
             Qt::ToolTipRole);
-    for (int item = 0; item < ui.controlIRampModeComboBox->count(); ++item)
-        ui.controlIRampModeComboBox->setItemData(
+    for (int item = 0; item < form.controlIRampModeComboBox->count(); ++item)
+        form.controlIRampModeComboBox->setItemData(
             item,
             tr("Refer to the manual of the device for information about ramp modes",
                "Tooltip item ComboBox current ramp"),
             Qt::ToolTipRole);
     // Set by name: the policy's enumerator is deprecated in the toolkit's headers.
-    for (QComboBox *box : {ui.controlVRampModeComboBox, ui.controlIRampModeComboBox})
+    for (QComboBox *box : {form.controlVRampModeComboBox, form.controlIRampModeComboBox})
         box->setProperty("sizeAdjustPolicy", QStringLiteral("AdjustToMinimumContentsLength"));
     auto *numbers = new QDoubleValidator(this);
-    for (QLineEdit *edit : {ui.controlVTypeValueEdit, ui.controlVRampRateEdit,
-                            ui.controlVChangeSetEdit, ui.controlITypeValueEdit,
-                            ui.controlIRampRateEdit, ui.controlIChangeSetEdit})
+    for (QLineEdit *edit : {form.controlVTypeValueEdit, form.controlVRampRateEdit,
+                            form.controlVChangeSetEdit, form.controlITypeValueEdit,
+                            form.controlIRampRateEdit, form.controlIChangeSetEdit})
         edit->setValidator(numbers);
     controlPageDisconnected();
-    ui.controlDeviceCommunicationAddressSpinBox->setEnabled(addressMode);
+    form.controlDeviceCommunicationAddressSpinBox->setEnabled(addressMode);
 }
 
 // A new link may reach a supply with ramps again.
 void Zol_Kundenterminal_QT::controlPageConnected()
 {
-    ui.controlVRampGroupBox->setEnabled(true);
-    ui.controlIRampGroupBox->setEnabled(true);
-    ui.controlVRampSupportLabel->hide();
-    ui.controlIRampSupportLabel->hide();
+    form.controlVRampGroupBox->setEnabled(true);
+    form.controlIRampGroupBox->setEnabled(true);
+    form.controlVRampSupportLabel->hide();
+    form.controlIRampSupportLabel->hide();
 }
 
 void Zol_Kundenterminal_QT::controlPageDisconnected()
 {
     onStopDeviceCommunication();
-    ui.controlVGroupBox->setEnabled(false);
-    ui.controlIGroupBox->setEnabled(false);
+    form.controlVGroupBox->setEnabled(false);
+    form.controlIGroupBox->setEnabled(false);
 }
 
 // The status row of the chosen command set's lamps: the interface module's for "Classic",
 // the product line's otherwise.
 void Zol_Kundenterminal_QT::toggleClassicOstravelControl(bool classic)
 {
-    ui.controlStatusZemokHorizontalWidget->setVisible(classic);
-    ui.controlStatusOstravelHorizontalWidget->setVisible(!classic);
+    form.controlStatusZemokHorizontalWidget->setVisible(classic);
+    form.controlStatusOstravelHorizontalWidget->setVisible(!classic);
 }
 
 void Zol_Kundenterminal_QT::connectControlPage()
 {
-    connect(ui.controlDeviceCommunicationStartButton, &QToolButton::clicked, this,
+    connect(form.controlDeviceCommunicationStartButton, &QToolButton::clicked, this,
             &Zol_Kundenterminal_QT::onStartDeviceCommunication);
-    connect(ui.controlDeviceCommunicationPauseButton, &QToolButton::clicked, this,
+    connect(form.controlDeviceCommunicationPauseButton, &QToolButton::clicked, this,
             &Zol_Kundenterminal_QT::onStopDeviceCommunication);
     connect(&commandTimer, &QTimer::timeout, this, &Zol_Kundenterminal_QT::onCommandTimerTimeout);
-    connect(ui.controlDeviceCommunicationAddressModeCheckBox, &QCheckBox::toggled, this,
+    connect(form.controlDeviceCommunicationAddressModeCheckBox, &QCheckBox::toggled, this,
             [this](bool on) {
                 addressMode = on;
-                ui.controlDeviceCommunicationAddressSpinBox->setEnabled(on);
+                form.controlDeviceCommunicationAddressSpinBox->setEnabled(on);
             });
-    connect(ui.controlDeviceCommunicationAddressSpinBox, qOverload<int>(&QSpinBox::valueChanged),
+    connect(form.controlDeviceCommunicationAddressSpinBox, qOverload<int>(&QSpinBox::valueChanged),
             this, [this](int address) { deviceAddress = address; });
 
-    connectSendingEdit(ui.controlVRampRateEdit, &Zol_Kundenterminal_QT::onVoltageRampRateEditFinished);
-    connect(ui.controlVRampModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    connectSendingEdit(form.controlVRampRateEdit,
+                       &Zol_Kundenterminal_QT::onVoltageRampRateEditFinished);
+    connect(form.controlVRampModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &Zol_Kundenterminal_QT::onVoltageRampBehaviorChanged);
-    connect(ui.controlVSlider, &QwtSlider::valueChanged, this,
+    connect(form.controlVSlider, &QwtSlider::valueChanged, this,
             &Zol_Kundenterminal_QT::onVoltageSliderChanged);
-    connect(ui.controlVSliderPercent0Button, &QPushButton::clicked, this,
+    connect(form.controlVSliderPercent0Button, &QPushButton::clicked, this,
             &Zol_Kundenterminal_QT::onVoltageSetButton0Clicked);
-    connect(ui.controlVSliderPercent10Button, &QPushButton::clicked, this,
+    connect(form.controlVSliderPercent10Button, &QPushButton::clicked, this,
             &Zol_Kundenterminal_QT::onVoltageSetButton10Clicked);
-    connect(ui.controlVSliderPercent20Button, &QPushButton::clicked, this,
+    connect(form.controlVSliderPercent20Button, &QPushButton::clicked, this,
             &Zol_Kundenterminal_QT::onVoltageSetButton20Clicked);
-    connect(ui.controlVSliderPercent50Button, &QPushButton::clicked, this,
+    connect(form.controlVSliderPercent50Button, &QPushButton::clicked, this,
             &Zol_Kundenterminal_QT::onVoltageSetButton50Clicked);
-    connect(ui.controlVSliderPercent100Button, &QPushButton::clicked, this,
+    connect(form.controlVSliderPercent100Button, &QPushButton::clicked, this,
             &Zol_Kundenterminal_QT::onVoltageSetButton100Clicked);
-    connect(ui.controlVSliderPercentSpinBox, qOverload<int>(&QSpinBox::valueChanged), this,
+    connect(form.controlVSliderPercentSpinBox, qOverload<int>(&QSpinBox::valueChanged), this,
             &Zol_Kundenterminal_QT::onVoltageSpinBoxChanged);
-    connectSendingEdit(ui.controlVChangeSetEdit, &Zol_Kundenterminal_QT::setVoltageFromLineEdit);
+    connectSendingEdit(form.controlVChangeSetEdit, &Zol_Kundenterminal_QT::setVoltageFromLineEdit);
 
-    connectSendingEdit(ui.controlIRampRateEdit, &Zol_Kundenterminal_QT::onCurrentRampRateEditFinished);
-    connect(ui.controlIRampModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    connectSendingEdit(form.controlIRampRateEdit,
+                       &Zol_Kundenterminal_QT::onCurrentRampRateEditFinished);
+    connect(form.controlIRampModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &Zol_Kundenterminal_QT::onCurrentRampBehaviorChanged);
-    connect(ui.controlISlider, &QwtSlider::valueChanged, this,
+    connect(form.controlISlider, &QwtSlider::valueChanged, this,
             &Zol_Kundenterminal_QT::onCurrentSliderChanged);
-    connect(ui.controlISliderPercent0Button, &QPushButton::clicked, this,
+    connect(form.controlISliderPercent0Button, &QPushButton::clicked, this,
             &Zol_Kundenterminal_QT::onCurrentSetButton0Clicked);
-    connect(ui.controlISliderPercent10Button, &QPushButton::clicked, this,
+    connect(form.controlISliderPercent10Button, &QPushButton::clicked, this,
             &Zol_Kundenterminal_QT::onCurrentSetButton10Clicked);
-    connect(ui.controlISliderPercent20Button, &QPushButton::clicked, this,
+    connect(form.controlISliderPercent20Button, &QPushButton::clicked, this,
             &Zol_Kundenterminal_QT::onCurrentSetButton20Clicked);
-    connect(ui.controlISliderPercent50Button, &QPushButton::clicked, this,
+    connect(form.controlISliderPercent50Button, &QPushButton::clicked, this,
             &Zol_Kundenterminal_QT::onCurrentSetButton50Clicked);
-    connect(ui.controlISliderPercent100Button, &QPushButton::clicked, this,
+    connect(form.controlISliderPercent100Button, &QPushButton::clicked, this,
             &Zol_Kundenterminal_QT::onCurrentSetButton100Clicked);
-    connect(ui.controlISliderPercentSpinBox, qOverload<int>(&QSpinBox::valueChanged), this,
+    connect(form.controlISliderPercentSpinBox, qOverload<int>(&QSpinBox::valueChanged), this,
             &Zol_Kundenterminal_QT::onCurrentSpinBoxChanged);
-    connectSendingEdit(ui.controlIChangeSetEdit, &Zol_Kundenterminal_QT::setCurrentFromLineEdit);
+    connectSendingEdit(form.controlIChangeSetEdit, &Zol_Kundenterminal_QT::setCurrentFromLineEdit);
 
     // Typing 50 must not set 5 % on the way: the percentage goes out on Enter or when the
     // box loses focus; each arrow step still sends at once.
-    ui.controlVSliderPercentSpinBox->setKeyboardTracking(false);
-    ui.controlISliderPercentSpinBox->setKeyboardTracking(false);
+    form.controlVSliderPercentSpinBox->setKeyboardTracking(false);
+    form.controlISliderPercentSpinBox->setKeyboardTracking(false);
 }
 
 // Qt 5 finishes an edit on Return and again when the edit loses focus. Return always sends:
@@ -145,15 +147,15 @@ void Zol_Kundenterminal_QT::onStartDeviceCommunication()
         printErrorMessage(tr("Connect to device first!"));
         return;
     }
-    ui.controlDeviceCommunicationPauseButton->setEnabled(true);
-    ui.controlDeviceCommunicationStartButton->setEnabled(false);
+    form.controlDeviceCommunicationPauseButton->setEnabled(true);
+    form.controlDeviceCommunicationStartButton->setEnabled(false);
     commandTimer.start();
 }
 
 void Zol_Kundenterminal_QT::onStopDeviceCommunication()
 {
-    ui.controlDeviceCommunicationPauseButton->setEnabled(false);
-    ui.controlDeviceCommunicationStartButton->setEnabled(true);
+    form.controlDeviceCommunicationPauseButton->setEnabled(false);
+    form.controlDeviceCommunicationStartButton->setEnabled(true);
     commandTimer.stop();
 }
 
@@ -168,9 +170,9 @@ void Zol_Kundenterminal_QT::onCommandTimerTimeout()
 Zol_Kundenterminal_QT::SetColumn Zol_Kundenterminal_QT::setColumn(int channel) const
 {
     if (channel == ControlCommands::Voltage)
-        return {ui.controlVSlider, ui.controlVSliderPercentSpinBox, ui.controlVChangeSetEdit,
+        return {form.controlVSlider, form.controlVSliderPercentSpinBox, form.controlVChangeSetEdit,
                 nominalVoltage};
-    return {ui.controlISlider, ui.controlISliderPercentSpinBox, ui.controlIChangeSetEdit,
+    return {form.controlISlider, form.controlISliderPercentSpinBox, form.controlIChangeSetEdit,
             nominalCurrent};
 }
 
@@ -331,12 +333,12 @@ void Zol_Kundenterminal_QT::setCurrentFromLineEdit()
 
 void Zol_Kundenterminal_QT::onVoltageRampRateEditFinished()
 {
-    rampRateEntered(ControlCommands::Voltage, ui.controlVRampRateEdit);
+    rampRateEntered(ControlCommands::Voltage, form.controlVRampRateEdit);
 }
 
 void Zol_Kundenterminal_QT::onCurrentRampRateEditFinished()
 {
-    rampRateEntered(ControlCommands::Current, ui.controlIRampRateEdit);
+    rampRateEntered(ControlCommands::Current, form.controlIRampRateEdit);
 }
 
 // The items are "0" to "4", so the index is the ramp mode.
@@ -372,10 +374,10 @@ void Zol_Kundenterminal_QT::currentSliderValueChanged(double value)
 
 void Zol_Kundenterminal_QT::enableVSetControl(bool enabled)
 {
-    ui.controlVGroupBox->setEnabled(enabled);
+    form.controlVGroupBox->setEnabled(enabled);
 }
 
 void Zol_Kundenterminal_QT::enableISetControl(bool enabled)
 {
-    ui.controlIGroupBox->setEnabled(enabled);
+    form.controlIGroupBox->setEnabled(enabled);
 }

@@ -4,16 +4,12 @@
 #include "customer/zol_kundenterminal_qt.h"
 
 #include "link/checksum.h"
-#include "link/cieee488.h"
 #include "link/interfacekind.h"
-#include "platform/winutils.h"
 #include "widgets/dialogs.h"
 
-#include <QFutureWatcher>
 #include <QHostAddress>
 #include <QLabel>
 #include <QProgressDialog>
-#include <QtConcurrent>
 
 namespace {
 
@@ -30,14 +26,15 @@ const int connectErrorMessageMs = 5000;
 void Zol_Kundenterminal_QT::initConnectionPage()
 {
     QValidator *address = newAddressValidator();
-    ui.hostIPEdit->setValidator(address);
-    ui.localIPComboBox->setValidator(address);
-    ui.hostPortEdit->setValidator(newPortValidator());
+    form.hostIPEdit->setValidator(address);
+    form.localIPComboBox->setValidator(address);
+    form.hostPortEdit->setValidator(newPortValidator());
 }
 
 QList<QRadioButton *> Zol_Kundenterminal_QT::interfaceButtons() const
 {
-    return {ui.rs232Button, ui.usbButton, ui.lanButton, ui.profibusButton, ui.ieee488Button};
+    return {form.rs232Button, form.usbButton, form.lanButton, form.profibusButton,
+            form.ieee488Button};
 }
 
 InterfaceKind Zol_Kundenterminal_QT::chosenLink() const
@@ -55,18 +52,18 @@ void Zol_Kundenterminal_QT::setConnectWidgetInterface()
     {
         QRadioButton *button;
         InterfaceKind kind; // also the page of the stack
-    } rows[] = {{ui.usbButton, InterfaceKind::Usb},
-                {ui.lanButton, InterfaceKind::Lan},
-                {ui.profibusButton, InterfaceKind::Profibus},
-                {ui.ieee488Button, InterfaceKind::Ieee488}};
+    } rows[] = {{form.usbButton, InterfaceKind::Usb},
+                {form.lanButton, InterfaceKind::Lan},
+                {form.profibusButton, InterfaceKind::Profibus},
+                {form.ieee488Button, InterfaceKind::Ieee488}};
     for (const auto &row : rows) {
         if (row.button->isChecked()) {
-            ui.connectStackedWidget->setCurrentIndex(int(row.kind));
+            form.connectStackedWidget->setCurrentIndex(int(row.kind));
             currentInterfaceName = interfaceKindName(row.kind);
             return;
         }
     }
-    ui.connectStackedWidget->setCurrentIndex(0);
+    form.connectStackedWidget->setCurrentIndex(0);
     currentInterfaceName = interfaceKindName(InterfaceKind::Rs232);
 }
 
@@ -78,51 +75,51 @@ bool Zol_Kundenterminal_QT::takeConnectArguments(InterfaceKind link)
     a = ConnectArguments();
     switch (link) {
     case InterfaceKind::Rs232:
-        a.port = ui.ComPortComboBox->currentText();
-        a.baudRate = ui.ComBaudrateComboBox->currentText().toInt();
-        a.dataBits = ui.ComDataBitsComboBox->currentText().toInt();
-        a.stopBitsIndex = ui.ComStopBitsComboBox->currentIndex();
-        a.parityIndex = ui.ComParityComboBox->currentIndex();
-        a.handshakeIndex = ui.ComFlowCtrlComboBox->currentIndex();
+        a.port = form.ComPortComboBox->currentText();
+        a.baudRate = form.ComBaudrateComboBox->currentText().toInt();
+        a.dataBits = form.ComDataBitsComboBox->currentText().toInt();
+        a.stopBitsIndex = form.ComStopBitsComboBox->currentIndex();
+        a.parityIndex = form.ComParityComboBox->currentIndex();
+        a.handshakeIndex = form.ComFlowCtrlComboBox->currentIndex();
         return true;
     case InterfaceKind::Usb:
-        a.port = ui.UsbPortComboBox->currentText();
-        a.baudRate = ui.UsbBaudrateComboBox->currentText().toInt();
+        a.port = form.UsbPortComboBox->currentText();
+        a.baudRate = form.UsbBaudrateComboBox->currentText().toInt();
         return true;
     case InterfaceKind::Lan: {
         // The field takes what "config.ini" holds unchecked; a port beyond 16 bits would wrap
         // to another one.
         bool isNumber = false;
-        a.hostPort = ui.hostPortEdit->text().toInt(&isNumber);
+        a.hostPort = form.hostPortEdit->text().toInt(&isNumber);
         if (!isNumber || a.hostPort < 1 || a.hostPort > 65535) {
-            ui.dbgEdit->append(
+            form.dbgEdit->append(
                 tr("<font color='red'>Host port \"%1\" is not valid: enter a number from 1 to "
                    "65535.</font>")
-                    .arg(ui.hostPortEdit->text().toHtmlEscaped()));
+                    .arg(form.hostPortEdit->text().toHtmlEscaped()));
             return false;
         }
         QHostAddress host;
-        host.setAddress(ui.hostIPEdit->text());
-        ui.hostIPEdit->setText(host.toString());
-        a.port = ui.hostIPEdit->text();
-        a.localAddress = ui.localIPComboBox->currentText();
-        ui.dbgEdit->append(tr("Connecting to LAN..."));
-        ui.dbgEdit->append(tr("Host IP: ") + a.port);
-        ui.dbgEdit->append(tr("Local IP: ") + a.localAddress);
-        ui.dbgEdit->append(tr("Host PORT: ") + QString::number(a.hostPort));
+        host.setAddress(form.hostIPEdit->text());
+        form.hostIPEdit->setText(host.toString());
+        a.port = form.hostIPEdit->text();
+        a.localAddress = form.localIPComboBox->currentText();
+        form.dbgEdit->append(tr("Connecting to LAN..."));
+        form.dbgEdit->append(tr("Host IP: ") + a.port);
+        form.dbgEdit->append(tr("Local IP: ") + a.localAddress);
+        form.dbgEdit->append(tr("Host PORT: ") + QString::number(a.hostPort));
         return true;
     }
     case InterfaceKind::Profibus:
-        a.board = ui.PBBoardNmbSpinBox->value();
-        a.master = ui.PBMasterAddrSpinBox->value();
-        a.slave = ui.PBSlaveAddrSpinBox->value();
-        a.baudIndex = ui.PBMasterBaudrateComboBox->currentIndex();
+        a.board = form.PBBoardNmbSpinBox->value();
+        a.master = form.PBMasterAddrSpinBox->value();
+        a.slave = form.PBSlaveAddrSpinBox->value();
+        a.baudIndex = form.PBMasterBaudrateComboBox->currentIndex();
         return true;
     case InterfaceKind::Ieee488:
-        a.primaryAddress = ui.padSpinBox->value();
-        a.secondaryAddress = ui.allSAD_Button->isChecked()  ? -1
-                             : ui.noSAD_Button->isChecked() ? 0
-                                                            : ui.sadSpinBox->value();
+        a.primaryAddress = form.padSpinBox->value();
+        a.secondaryAddress = form.allSAD_Button->isChecked()  ? -1
+                             : form.noSAD_Button->isChecked() ? 0
+                                                            : form.sadSpinBox->value();
         return true;
     default:
         return false;
@@ -166,7 +163,7 @@ bool Zol_Kundenterminal_QT::ConnectToIEEE488()
     const bool connected = driver.ConnectIEEE488(0, a.primaryAddress, a.secondaryAddress);
     if (driver.GetLastError() == 0)
         return connected;
-    a.gpibReport = CIEEE488::ErrorReport(0, QStringLiteral("ConnectToIEEE488"));
+    a.gpibReport = driver.GpibErrorReport(0, QStringLiteral("ConnectToIEEE488"));
     return false;
 }
 
@@ -183,7 +180,7 @@ void Zol_Kundenterminal_QT::Connect()
 
     const InterfaceKind link = chosenLink();
     if (link == InterfaceKind::None) {
-        ui.dbgEdit->append(tr("<font color='red'>No Interface selected.</font>"));
+        form.dbgEdit->append(tr("<font color='red'>No Interface selected.</font>"));
         return;
     }
     if (!takeConnectArguments(link))
@@ -195,40 +192,24 @@ void Zol_Kundenterminal_QT::Connect()
     runConnectStep(steps[int(link)]);
 
     for (const QString &line : qAsConst(connectArguments.gpibReport))
-        ui.dbgEdit->append(line.startsWith(QLatin1String("<font"))
+        form.dbgEdit->append(line.startsWith(QLatin1String("<font"))
                                ? line
                                : QStringLiteral("<font color='red'>%1</font>").arg(line));
     const bool connected = driver.IsConnected();
     setConnectionPageState(connected);
-    ui.dbgEdit->append(connected ? QStringLiteral("<font color='green'>Connected")
+    form.dbgEdit->append(connected ? QStringLiteral("<font color='green'>Connected")
                                  : QStringLiteral("<font color='red'>"));
     SetConnectInfo(driver.IsConnected());
 }
 
-// The step runs on a pool worker while the wait box runs its modal loop, so the window's
-// timers and the link's notifications go on. Senders stay out of the link and its
-// notifications are held back until the step has ended.
+// The wait box has Cancel and reacts to Escape, but a running step cannot be stopped: the
+// box comes back until the step has ended, so nothing reaches the window before its outcome
+// is known. The driver's flag, not the step's result, says whether the link is open.
 void Zol_Kundenterminal_QT::runConnectStep(bool (Zol_Kundenterminal_QT::*step)())
 {
     QProgressDialog box(this);
     setUpConnectWaitBox(box);
-    QFutureWatcher<bool> watcher;
-    connect(&watcher, &QFutureWatcherBase::finished, &box, &QProgressDialog::reset);
-    connect(&box, &QProgressDialog::canceled, &watcher, &QFutureWatcherBase::cancel);
-    connect(&watcher, &QFutureWatcherBase::progressRangeChanged, &box,
-            &QProgressDialog::setRange);
-    connect(&watcher, &QFutureWatcherBase::progressValueChanged, &box,
-            &QProgressDialog::setValue);
-    connectInProgress = true;
-    watcher.setFuture(QtConcurrent::run([this, step] { return (this->*step)(); }));
-    // Cancel and Escape close the box but cannot stop a running step: the box comes back
-    // until the step has ended, so nothing reaches the window before its outcome is known.
-    // The step's result is not read: a cancelled future drops it, and the driver's flag
-    // says the same.
-    while (!watcher.isFinished())
-        box.exec();
-    connectInProgress = false;
-    replayDeferredLinkMessages();
+    runOnConnectWorker(box, [this, step] { return (this->*step)(); });
 }
 
 void Zol_Kundenterminal_QT::setUpConnectWaitBox(QProgressDialog &box)
@@ -243,10 +224,10 @@ void Zol_Kundenterminal_QT::setUpConnectWaitBox(QProgressDialog &box)
 
 void Zol_Kundenterminal_QT::setConnectionPageState(bool connected)
 {
-    ui.connectButton->setEnabled(!connected);
-    ui.disconnectButton->setEnabled(connected);
-    ui.refreshButton->setEnabled(!connected);
-    ui.connectStackedWidget->setEnabled(!connected);
+    form.connectButton->setEnabled(!connected);
+    form.disconnectButton->setEnabled(connected);
+    form.refreshButton->setEnabled(!connected);
+    form.connectStackedWidget->setEnabled(!connected);
     for (QRadioButton *button : interfaceButtons())
         button->setEnabled(!connected);
 }
@@ -261,47 +242,49 @@ void Zol_Kundenterminal_QT::SetConnectInfo(bool connected)
         switch (link) {
         case InterfaceKind::Rs232:
             status = tr("  <font color='Green'>  connected:  %1 %2-%3-%4-%5  </font>")
-                         .arg(ui.ComPortComboBox->currentText(), ui.ComBaudrateComboBox->currentText(),
-                              ui.ComDataBitsComboBox->currentText(),
-                              ui.ComStopBitsComboBox->currentText(),
-                              ui.ComParityComboBox->currentText());
+                         .arg(form.ComPortComboBox->currentText(),
+                              form.ComBaudrateComboBox->currentText(),
+                              form.ComDataBitsComboBox->currentText(),
+                              form.ComStopBitsComboBox->currentText(),
+                              form.ComParityComboBox->currentText());
             break;
         case InterfaceKind::Usb:
             status = tr("  <font color='Green'>  Connected to:  %1 %2 baud  </font>")
-                         .arg(ui.UsbPortComboBox->currentText(), ui.UsbBaudrateComboBox->currentText());
+                         .arg(form.UsbPortComboBox->currentText(),
+                              form.UsbBaudrateComboBox->currentText());
             break;
         case InterfaceKind::Lan:
             status = tr("  <font color='Green'>  Connected to:  %1 (port %2)  </font>")
-                         .arg(ui.hostIPEdit->text(), ui.hostPortEdit->text());
+                         .arg(form.hostIPEdit->text(), form.hostPortEdit->text());
             break;
         case InterfaceKind::Profibus:
             status = tr("  <font color='Green'>  Connected to Profibus Board = %1 (Master = %2, "
                         "Slave = %3 )  </font>")
-                         .arg(ui.PBBoardNmbSpinBox->value())
-                         .arg(ui.PBMasterAddrSpinBox->value())
-                         .arg(ui.PBSlaveAddrSpinBox->value());
+                         .arg(form.PBBoardNmbSpinBox->value())
+                         .arg(form.PBMasterAddrSpinBox->value())
+                         .arg(form.PBSlaveAddrSpinBox->value());
             TransmitMsgProfibus();
             break;
         default:
             status = tr("  <font color='Green'>  Connected to:  GPIB0::%1::%2::INSTR </font>")
-                         .arg(ui.padSpinBox->value())
-                         .arg(ui.sadSpinBox->value());
+                         .arg(form.padSpinBox->value())
+                         .arg(form.sadSpinBox->value());
             break;
         }
         if (connectionStatusLabel)
             connectionStatusLabel->setText(status);
         if (connectionIconLabel)
             connectionIconLabel->setText(QStringLiteral("<img src=':/images/images/icon_connect16.png'>"));
-        ui.dbgEdit->append(link == InterfaceKind::Rs232
+        form.dbgEdit->append(link == InterfaceKind::Rs232
                                ? tr("Connected to: (RS232).")
                                : tr("Connected to (%1).").arg(statusName(link)));
     } else {
         const int error = driver.GetLastError();
-        ui.statusBar->showMessage(tr("  Connection error (%1):  %2  ")
+        form.statusBar->showMessage(tr("  Connection error (%1):  %2  ")
                                       .arg(statusName(link))
                                       .arg(error),
                                   connectErrorMessageMs);
-        ui.dbgEdit->append(getWindowsErrorText(QString(), error).trimmed().toHtmlEscaped());
+        form.dbgEdit->append(CZolTerminalDriver::ErrorText(error).trimmed().toHtmlEscaped());
     }
     toggleTabVisibility(driver.IsConnected() && currentInterfaceName == interfaceKindName(InterfaceKind::Profibus));
 }
@@ -323,7 +306,7 @@ void Zol_Kundenterminal_QT::closeLink()
         connectionStatusLabel->setText(tr("  <font color='Red'>Disconnected</font>  "));
     if (connectionIconLabel)
         connectionIconLabel->setText(QLatin1String(disconnectIcon));
-    ui.dbgEdit->append(tr("<font color='red'>Disconnected</font>"));
+    form.dbgEdit->append(tr("<font color='red'>Disconnected</font>"));
     setConnectionPageState(false);
     toggleTabVisibility(false);
 }
@@ -345,7 +328,7 @@ void Zol_Kundenterminal_QT::saveTerminator(const QString &commandSet)
 // handler checks.
 void Zol_Kundenterminal_QT::CheckSumChanged(int)
 {
-    receiveCutter.setChecksumType(ui.settings_checksumModeCHKBox->isChecked()
+    receiveCutter.setChecksumType(form.settings_checksumModeCHKBox->isChecked()
                                       ? Checksum::TwoByte
                                       : Checksum::None);
 }
@@ -356,16 +339,16 @@ void Zol_Kundenterminal_QT::resetConnectionSettings()
         showInformation(this, QString(), tr("Please disconnect before restoring connection settings."));
         return;
     }
-    ui.ComDataBitsComboBox->setCurrentIndex(3);
-    ui.ComParityComboBox->setCurrentIndex(0);
-    ui.ComStopBitsComboBox->setCurrentIndex(0);
-    ui.ComFlowCtrlComboBox->setCurrentIndex(0);
-    ui.ComBaudrateComboBox->setCurrentIndex(5);
-    ui.UsbBaudrateComboBox->setCurrentIndex(5);
-    ui.hostPortEdit->setText(QStringLiteral("2101"));
+    form.ComDataBitsComboBox->setCurrentIndex(3);
+    form.ComParityComboBox->setCurrentIndex(0);
+    form.ComStopBitsComboBox->setCurrentIndex(0);
+    form.ComFlowCtrlComboBox->setCurrentIndex(0);
+    form.ComBaudrateComboBox->setCurrentIndex(5);
+    form.UsbBaudrateComboBox->setCurrentIndex(5);
+    form.hostPortEdit->setText(QStringLiteral("2101"));
     const QString done = tr("Connection settings have been restored to their default values.");
     showInformation(this, QString(), done);
-    ui.dbgEdit->append(QStringLiteral("<font color='black'>%1</font>").arg(done));
+    form.dbgEdit->append(QStringLiteral("<font color='black'>%1</font>").arg(done));
 }
 
 void Zol_Kundenterminal_QT::setBaudRateItems()
@@ -375,7 +358,7 @@ void Zol_Kundenterminal_QT::setBaudRateItems()
                             QStringLiteral("38400"),  QStringLiteral("115200"),
                             QStringLiteral("230400"), QStringLiteral("460800"),
                             QStringLiteral("625000")};
-    for (QComboBox *box : {ui.ComBaudrateComboBox, ui.UsbBaudrateComboBox}) {
+    for (QComboBox *box : {form.ComBaudrateComboBox, form.UsbBaudrateComboBox}) {
         box->clear();
         box->addItems(rates);
         box->setCurrentIndex(5);

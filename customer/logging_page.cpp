@@ -22,23 +22,23 @@ void Zol_Kundenterminal_QT::searchLogFilePath()
                                                    tr("Log file (*.log)"));
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QLatin1String(".log");
-    ui.log_filePathEdit->setText(path);
-    if (ui.log_filePathEdit->text().isEmpty())
+    form.log_filePathEdit->setText(path);
+    if (form.log_filePathEdit->text().isEmpty())
         return;
-    ui.log_StopButton->setEnabled(true);
+    form.log_StopButton->setEnabled(true);
     logFile.close();
-    logFile.setFileName(ui.log_filePathEdit->text());
+    logFile.setFileName(form.log_filePathEdit->text());
     if (logFile.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered)) {
         loggingActive = true;
         toggleLogTimer(true);
-        ui.dbgEdit->append(tr("<font color='black'>Writing to .log file.</font>"));
+        form.dbgEdit->append(tr("<font color='black'>Writing to .log file.</font>"));
         if (logIconLabel)
             logIconLabel->setText(QString::fromLatin1(logOnIcon));
     } else {
-        ui.dbgEdit->append(tr("<font color='red'>Unable to open file.</font>"));
+        form.dbgEdit->append(tr("<font color='red'>Unable to open file.</font>"));
     }
     // After a failed open only Stop is usable; it enables Start again.
-    ui.log_SearchButton->setEnabled(false);
+    form.log_SearchButton->setEnabled(false);
 }
 
 void Zol_Kundenterminal_QT::stopLogging()
@@ -46,10 +46,10 @@ void Zol_Kundenterminal_QT::stopLogging()
     loggingActive = false;
     logFile.close();
     logClockTimer.stop();
-    ui.log_OpenFileButton->setEnabled(true);
-    ui.log_SearchButton->setEnabled(true);
-    ui.log_StopButton->setEnabled(false);
-    ui.dbgEdit->append(tr("<font color='black'>Logging stopped.</font>"));
+    form.log_OpenFileButton->setEnabled(true);
+    form.log_SearchButton->setEnabled(true);
+    form.log_StopButton->setEnabled(false);
+    form.dbgEdit->append(tr("<font color='black'>Logging stopped.</font>"));
     if (logIconLabel)
         logIconLabel->setText(QString::fromLatin1(logOffIcon));
 }
@@ -58,12 +58,12 @@ void Zol_Kundenterminal_QT::toggleLogTimer(bool on)
 {
     if (!on) {
         logClockTimer.stop();
-        ui.log_OpenFileButton->setEnabled(true);
+        form.log_OpenFileButton->setEnabled(true);
         return;
     }
     logElapsedTime = QTime(0, 0, 0);
-    ui.log_elapsed->setText(logElapsedTime.toString(QLatin1String(elapsedFormat)));
-    ui.log_OpenFileButton->setEnabled(false);
+    form.log_elapsed->setText(logElapsedTime.toString(QLatin1String(elapsedFormat)));
+    form.log_OpenFileButton->setEnabled(false);
     logClockTimer.start(logClockInterval);
 }
 
@@ -71,11 +71,11 @@ void Zol_Kundenterminal_QT::toggleLogTimer(bool on)
 void Zol_Kundenterminal_QT::incrementLogTime()
 {
     logElapsedTime = logElapsedTime.addSecs(1);
-    ui.log_elapsed->setText(logElapsedTime.toString(QLatin1String(elapsedFormat)));
+    form.log_elapsed->setText(logElapsedTime.toString(QLatin1String(elapsedFormat)));
 }
 
 void Zol_Kundenterminal_QT::openLogFile()
 {
-    if (!ui.log_filePathEdit->text().isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(ui.log_filePathEdit->text()));
+    if (!form.log_filePathEdit->text().isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(form.log_filePathEdit->text()));
 }

@@ -17,17 +17,18 @@ void Zol_Kundenterminal_QT::initPages()
 {
     loggingActive = false;
     logElapsedTime = QTime(0, 0, 0);
-    ui.log_elapsed->setText(logElapsedTime.toString(QStringLiteral("hh:mm:ss")));
+    form.log_elapsed->setText(logElapsedTime.toString(QStringLiteral("hh:mm:ss")));
     // The update page carries no test loop: its test button goes.
-    ui.update_OtvTabLayout->removeWidget(ui.update_OtvBootTestButton);
-    delete ui.update_OtvBootTestButton;
-    ui.update_OtvBootTestButton = nullptr;
+    form.update_OtvTabLayout->removeWidget(form.update_OtvBootTestButton);
+    delete form.update_OtvBootTestButton;
+    form.update_OtvBootTestButton = nullptr;
     otvFirmwarePath = QLatin1String(firmwareResource);
-    ui.update_selectedFileTextLabel->setText(QFileInfo(otvFirmwarePath).fileName());
+    form.update_selectedFileTextLabel->setText(QFileInfo(otvFirmwarePath).fileName());
     auto *numbers = new QDoubleValidator(this);
-    for (QLineEdit *edit : {ui.profibusSettingsTypeValue0Edit, ui.profibusSettingsTypeValue1Edit,
-                            ui.profibusSetS0Edit, ui.profibusSetS1Edit, ui.profibusRampRate0Edit,
-                            ui.profibusRampRate1Edit})
+    for (QLineEdit *edit :
+         {form.profibusSettingsTypeValue0Edit, form.profibusSettingsTypeValue1Edit,
+          form.profibusSetS0Edit, form.profibusSetS1Edit, form.profibusRampRate0Edit,
+          form.profibusRampRate1Edit})
         edit->setValidator(numbers);
     initContactPage();
 }
@@ -35,42 +36,42 @@ void Zol_Kundenterminal_QT::initPages()
 void Zol_Kundenterminal_QT::connectPages()
 {
     using W = Zol_Kundenterminal_QT;
-    connect(ui.settings_BinaryModeCheckBox, &QCheckBox::toggled, this, &W::enableBinaryMode);
-    connect(ui.log_SearchButton, &QPushButton::clicked, this, &W::searchLogFilePath);
-    connect(ui.log_StopButton, &QPushButton::clicked, this, &W::stopLogging);
+    connect(form.settings_BinaryModeCheckBox, &QCheckBox::toggled, this, &W::enableBinaryMode);
+    connect(form.log_SearchButton, &QPushButton::clicked, this, &W::searchLogFilePath);
+    connect(form.log_StopButton, &QPushButton::clicked, this, &W::stopLogging);
     connect(&logClockTimer, &QTimer::timeout, this, &W::incrementLogTime);
-    connect(ui.log_OpenFileButton, &QPushButton::clicked, this, &W::openLogFile);
-    connect(ui.bin_SearchButton, &QPushButton::clicked, this, &W::searchBinFileToSend);
-    connect(ui.bin_StartButton, &QPushButton::clicked, this, &W::sendBinFile);
+    connect(form.log_OpenFileButton, &QPushButton::clicked, this, &W::openLogFile);
+    connect(form.bin_SearchButton, &QPushButton::clicked, this, &W::searchBinFileToSend);
+    connect(form.bin_StartButton, &QPushButton::clicked, this, &W::sendBinFile);
     connect(&binaryChunkTimer, &QTimer::timeout, this, &W::SendBinaryTimer);
     connect(&timedCommandTimer, &QTimer::timeout, this, &W::sendTimerCommand);
-    connect(ui.timed_startButton, &QPushButton::clicked, this, &W::startTimedSendCommand);
-    connect(ui.timed_stopButton, &QPushButton::clicked, this, &W::stopTimedSendCommand);
+    connect(form.timed_startButton, &QPushButton::clicked, this, &W::startTimedSendCommand);
+    connect(form.timed_stopButton, &QPushButton::clicked, this, &W::stopTimedSendCommand);
     connect(&textLineTimer, &QTimer::timeout, this, &W::sendTextLines);
-    connect(ui.timed_sendButton, &QPushButton::clicked, this, &W::sendTimerTextLines);
-    connect(ui.timed_pathButton, &QPushButton::clicked, this, &W::searchFileToSend);
-    connect(ui.profibusSendButton, &QPushButton::clicked, this, &W::TransmitMsgProfibus);
-    connect(ui.update_OtvBootConfirmCheckBox, &QCheckBox::toggled, ui.update_OtvBootStartButton,
+    connect(form.timed_sendButton, &QPushButton::clicked, this, &W::sendTimerTextLines);
+    connect(form.timed_pathButton, &QPushButton::clicked, this, &W::searchFileToSend);
+    connect(form.profibusSendButton, &QPushButton::clicked, this, &W::TransmitMsgProfibus);
+    connect(form.update_OtvBootConfirmCheckBox, &QCheckBox::toggled, form.update_OtvBootStartButton,
             &QWidget::setEnabled);
-    connect(ui.tabWidget, &QTabWidget::currentChanged, this, &W::openContactPage);
-    connect(ui.zolLogo, &QAbstractButton::clicked, this, &W::zolLogoHyperlink);
-    connect(this, &W::printOtvBootloaderMessage, ui.dbgEdit, &QTextEdit::append);
+    connect(form.tabWidget, &QTabWidget::currentChanged, this, &W::openContactPage);
+    connect(form.zolLogo, &QAbstractButton::clicked, this, &W::zolLogoHyperlink);
+    connect(this, &W::printOtvBootloaderMessage, form.dbgEdit, &QTextEdit::append);
     // Emptying the lists gives the window new models; the customer lists must show them too,
     // with the customer rows' two cells (counter and text, no time).
     connect(Zol_Terminal_QT::ui.actionDeleteListItems, &QAction::triggered, this, [this] {
         txModel->setTimeColumnShown(false);
         rxModel->setTimeColumnShown(false);
-        ui.listViewTransmit->setModel(txModel);
-        ui.listViewReceive->setModel(rxModel);
+        form.listViewTransmit->setModel(txModel);
+        form.listViewReceive->setModel(rxModel);
     });
 }
 
 void Zol_Kundenterminal_QT::showContextMenuForWidgetTX(const QPoint &position)
 {
-    showListContextMenu(ui.listViewTransmit->mapToGlobal(position));
+    showListContextMenu(form.listViewTransmit->mapToGlobal(position));
 }
 
 void Zol_Kundenterminal_QT::showContextMenuForWidgetRX(const QPoint &position)
 {
-    showListContextMenu(ui.listViewReceive->mapToGlobal(position));
+    showListContextMenu(form.listViewReceive->mapToGlobal(position));
 }

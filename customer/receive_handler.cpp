@@ -43,19 +43,19 @@ bool Zol_Kundenterminal_QT::readChunks(char *buffer, int reads)
     return size == ReceiveBufferSize;
 }
 
-void Zol_Kundenterminal_QT::receiveChunk(const char *data, int size)
+void Zol_Kundenterminal_QT::receiveChunk(const char *bytes, int size)
 {
     if (size > 0) {
         if (rxLabel)
             rxLabel->setText(QStringLiteral("<font color='green'>RX"));
-        writeReceivedToLog(data, size);
+        writeReceivedToLog(bytes, size);
         // Binary data is logged only: it never forms lines.
-        if (ui.settings_BinaryModeCheckBox->isChecked()) {
+        if (form.settings_BinaryModeCheckBox->isChecked()) {
             receiveCutter.buffer().clear();
             return;
         }
     }
-    const ReceiveLineCutter::Result result = receiveCutter.feed(data, size);
+    const ReceiveLineCutter::Result result = receiveCutter.feed(bytes, size);
     for (const ReceiveLineCutter::Line &line : result.lines) {
         rxModel->addRow(line.listText, 0);
         if (!line.checksumOk) {
@@ -66,17 +66,17 @@ void Zol_Kundenterminal_QT::receiveChunk(const char *data, int size)
     }
     if (!result.lines.isEmpty()) {
         rxModel->commitRows();
-        ui.listViewReceive->scrollToBottom();
+        form.listViewReceive->scrollToBottom();
     }
     if (result.overflow)
-        ui.dbgEdit->append(
+        form.dbgEdit->append(
             tr("<font color='red'>Received too much data without ending symbol.</font>"));
 }
 
-void Zol_Kundenterminal_QT::writeReceivedToLog(const char *data, int size)
+void Zol_Kundenterminal_QT::writeReceivedToLog(const char *bytes, int size)
 {
     if (!loggingActive)
         return;
-    if (logFile.write(data, size) != size)
-        ui.dbgEdit->append(tr("<font color='red'>Error while writing to file.</font>"));
+    if (logFile.write(bytes, size) != size)
+        form.dbgEdit->append(tr("<font color='red'>Error while writing to file.</font>"));
 }

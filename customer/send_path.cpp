@@ -4,26 +4,21 @@
 
 #include "customer/controlcommands.h"
 #include "link/checksum.h"
-#include "platform/winutils.h"
 
 #include <QStringListModel>
 
 // Nothing goes out while a connect step is opening the link on the worker.
 void Zol_Kundenterminal_QT::TransmitMsg(const QString &text)
 {
-    if (text.isEmpty() || connectInProgress)
+    if (!linkReadyToSend(text.isEmpty(), tr("Not connected.")))
         return;
-    if (!driver.IsConnected()) {
-        ui.dbgEdit->append(tr("<font color='red'>Not connected.</font>"));
-        return;
-    }
     QString command = text;
-    if (ui.settings_checksumModeCHKBox->isChecked())
+    if (form.settings_checksumModeCHKBox->isChecked())
         Checksum::add(Checksum::TwoByte, command);
     driver.Write(command);
     if (driver.GetLastError() != 0) {
         setErrorStatus();
-        ui.dbgEdit->append(tr("<font color='red'>Connection Lost. Check cable please.</font>"));
+        form.dbgEdit->append(tr("<font color='red'>Connection Lost. Check cable please.</font>"));
     }
     listTransmittedLines(command);
 }
@@ -35,18 +30,18 @@ void Zol_Kundenterminal_QT::TransmitMsgAddressed(const QString &text)
 
 void Zol_Kundenterminal_QT::sendButtonClicked()
 {
-    sendCommandLine(ui.transmitComboBox);
+    sendCommandLine(form.transmitComboBox);
 }
 
 void Zol_Kundenterminal_QT::printErrorMessage(const QString &text)
 {
-    ui.dbgEdit->append(QStringLiteral("<font color='red'>%1</font>").arg(text));
+    form.dbgEdit->append(QStringLiteral("<font color='red'>%1</font>").arg(text));
 }
 
 void Zol_Kundenterminal_QT::setErrorStatus()
 {
-    const QString error = getWindowsErrorText(QString(), driver.GetLastError());
-    ui.dbgEdit->append(error.toHtmlEscaped());
+    const QString error = CZolTerminalDriver::ErrorText(driver.GetLastError());
+    form.dbgEdit->append(error.toHtmlEscaped());
     if (statusLabel2)
         statusLabel2->setText(
             tr("<p style='color:white;background-color:red;font-size:12px'><b>  %1</b></p>")
@@ -65,5 +60,5 @@ void Zol_Kundenterminal_QT::listTransmittedLines(const QString &command)
     for (const QString &line : qAsConst(lines))
         txModel->addRow(line, 0);
     txModel->commitRows();
-    ui.listViewTransmit->scrollToBottom();
+    form.listViewTransmit->scrollToBottom();
 }

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QTextBlock>
 #include <QTextDocument>
 
 namespace {
@@ -16,10 +15,10 @@ const char timerOffIcon[] = "<img src=':/images/images/icon_timer_off16.png'>";
 
 void Zol_Kundenterminal_QT::setTimedCommandIdle(bool idle)
 {
-    ui.timed_startButton->setEnabled(idle);
-    ui.timed_sendButton->setEnabled(idle);
-    ui.timed_TimerSpinbox->setEnabled(idle);
-    ui.sendButton->setEnabled(idle);
+    form.timed_startButton->setEnabled(idle);
+    form.timed_sendButton->setEnabled(idle);
+    form.timed_TimerSpinbox->setEnabled(idle);
+    form.sendButton->setEnabled(idle);
 }
 
 void Zol_Kundenterminal_QT::startTimedSendCommand()
@@ -27,19 +26,19 @@ void Zol_Kundenterminal_QT::startTimedSendCommand()
     if (timedCommandTimer.isActive())
         return;
     timedCommandTimer.setTimerType(Qt::PreciseTimer);
-    timedCommandTimer.setInterval(ui.timed_TimerSpinbox->value());
+    timedCommandTimer.setInterval(form.timed_TimerSpinbox->value());
     timedCommandTimer.start();
 }
 
 void Zol_Kundenterminal_QT::stopTimedSendCommand()
 {
     if (!timedCommandTimer.isActive()) {
-        ui.dbgEdit->append(tr("<font color='red'>Timer not running.</font>"));
+        form.dbgEdit->append(tr("<font color='red'>Timer not running.</font>"));
         return;
     }
     timedCommandTimer.stop();
     setTimedCommandIdle(true);
-    ui.dbgEdit->append(tr("<font color='red'>Timer stopped.</font>"));
+    form.dbgEdit->append(tr("<font color='red'>Timer stopped.</font>"));
     if (timerIconLabel)
         timerIconLabel->setText(QString::fromLatin1(timerOffIcon));
 }
@@ -47,9 +46,9 @@ void Zol_Kundenterminal_QT::stopTimedSendCommand()
 // The command is read at every tick, so an edit takes effect from the next one.
 void Zol_Kundenterminal_QT::sendTimerCommand()
 {
-    const QString command = ui.timed_timerCommandEdit->text();
+    const QString command = form.timed_timerCommandEdit->text();
     if (command.isEmpty() || !driver.IsConnected()) {
-        ui.dbgEdit->append(command.isEmpty()
+        form.dbgEdit->append(command.isEmpty()
                                ? tr("<font color='red'>Please enter a command to send.</font>")
                                : tr("<font color='red'>No active connection found.</font>"));
         timedCommandTimer.stop();
@@ -67,67 +66,66 @@ void Zol_Kundenterminal_QT::searchFileToSend()
 {
     const QString path = Dialogs::current().openFileName(this, tr("Open file."), QString(),
                                                          tr("Text files (*.txt);"));
-    ui.timed_filePathEdit->setText(path);
+    form.timed_filePathEdit->setText(path);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        ui.dbgEdit->append(tr("<font color='red'>Unable to open file.</font>"));
+        form.dbgEdit->append(tr("<font color='red'>Unable to open file.</font>"));
         return;
     }
-    ui.timed_textEdit->setPlainText(QString::fromUtf8(file.readAll()));
-    ui.dbgEdit->append(tr("<font color='green'>File read.</font>"));
+    form.timed_textEdit->setPlainText(QString::fromUtf8(file.readAll()));
+    form.dbgEdit->append(tr("<font color='green'>File read.</font>"));
 }
 
 void Zol_Kundenterminal_QT::setTextFileSenderIdle()
 {
     textLineTimer.stop();
-    textLineIndex = 0;
-    ui.timed_sendButton->setText(QStringLiteral("Start"));
-    ui.timed_lineDelaySpinbox->setEnabled(true);
-    ui.timed_startButton->setEnabled(true);
-    ui.sendButton->setEnabled(true);
+    textLines.restart();
+    form.timed_sendButton->setText(QStringLiteral("Start"));
+    form.timed_lineDelaySpinbox->setEnabled(true);
+    form.timed_startButton->setEnabled(true);
+    form.sendButton->setEnabled(true);
 }
 
 void Zol_Kundenterminal_QT::sendTimerTextLines()
 {
-    if (ui.timed_sendButton->text() == QLatin1String("Stop")) {
+    if (form.timed_sendButton->text() == QLatin1String("Stop")) {
         setTextFileSenderIdle();
         return;
     }
-    textLineIndex = 0;
+    textLines.restart();
     if (!driver.IsConnected()) {
         textLineTimer.stop();
-        ui.dbgEdit->append(tr("<font color='red'>No active connection found.</font>"));
+        form.dbgEdit->append(tr("<font color='red'>No active connection found.</font>"));
         return;
     }
-    if (ui.timed_textEdit->document()->characterCount() <= 1) {
-        ui.dbgEdit->append(tr("<font color='red'>Nothing to send.</font>"));
+    if (form.timed_textEdit->document()->characterCount() <= 1) {
+        form.dbgEdit->append(tr("<font color='red'>Nothing to send.</font>"));
         return;
     }
-    textLineTimer.setInterval(ui.timed_lineDelaySpinbox->value());
+    textLineTimer.setInterval(form.timed_lineDelaySpinbox->value());
     textLineTimer.start();
-    ui.timed_lineDelaySpinbox->setEnabled(false);
-    ui.timed_sendButton->setText(QStringLiteral("Stop"));
-    ui.sendButton->setEnabled(false);
-    ui.timed_startButton->setEnabled(false);
+    form.timed_lineDelaySpinbox->setEnabled(false);
+    form.timed_sendButton->setText(QStringLiteral("Stop"));
+    form.sendButton->setEnabled(false);
+    form.timed_startButton->setEnabled(false);
 }
 
-// One paragraph per tick, read from the text edit each time so that edits made while
-// sending reach the paragraphs not yet sent. Paragraphs are counted as blocks, not as
-// laid-out lines, so a paragraph wrapped in the narrow edit still goes out once and whole.
+// One paragraph per tick, so a paragraph wrapped in the narrow edit still goes out once and
+// whole.
 void Zol_Kundenterminal_QT::sendTextLines()
 {
     if (!driver.IsConnected()) {
         setTextFileSenderIdle();
-        ui.dbgEdit->append(
+        form.dbgEdit->append(
             tr("<font color='red'>No active connection found. Timer Stopped.</font>"));
         return;
     }
-    const QTextDocument *document = ui.timed_textEdit->document();
-    const QString line = document->findBlockByNumber(textLineIndex).text();
+    bool last = false;
+    const QString line = textLines.takeLine(*form.timed_textEdit->document(), &last);
     if (!line.isEmpty())
         TransmitMsg(line);
-    if (++textLineIndex >= document->blockCount()) {
+    if (last) {
         setTextFileSenderIdle();
-        ui.dbgEdit->append(tr("<font color='green'>Text file sent.</font>"));
+        form.dbgEdit->append(tr("<font color='green'>Text file sent.</font>"));
     }
 }

@@ -2,7 +2,6 @@
 // line's Return key, the page set and closing.
 #include "customer/zol_kundenterminal_qt.h"
 
-#include "platform/winutils.h"
 #include "widgets/dialogs.h"
 
 #include <QCloseEvent>
@@ -20,7 +19,7 @@ enum Page { ControlPage = 1, TimedPage = 2, ProfibusPage = 4, ContactPage = 8 };
 
 void Zol_Kundenterminal_QT::SetWindowTitle(const QString &suffix)
 {
-    setWindowTitle(QStringLiteral("qoterm v%1").arg(getApplicationVersion()) + suffix);
+    setWindowTitle(QStringLiteral("qoterm v%1").arg(CZolTerminalDriver::ProgramVersion()) + suffix);
 }
 
 // The labels of the full window died with its status bar; these take their places, so every
@@ -39,19 +38,19 @@ void Zol_Kundenterminal_QT::InitStatusBar()
     rxLabel = label(QStringLiteral("<font color='black'>RX"));
     dataRateLabel = label(QString());
     dataRateLabel->hide();
-    deviceLabel = label(ui.connect_terminatorComboBox->currentText());
+    deviceLabel = label(form.connect_terminatorComboBox->currentText());
     deviceLabel->setFixedWidth(100);
     deviceLabel->setAlignment(Qt::AlignCenter);
-    connect(ui.connect_terminatorComboBox, &QComboBox::currentTextChanged, deviceLabel.data(),
+    connect(form.connect_terminatorComboBox, &QComboBox::currentTextChanged, deviceLabel.data(),
             &QLabel::setText, Qt::UniqueConnection);
 
-    ui.statusBar->addPermanentWidget(connectionStatusLabel);
-    ui.statusBar->addWidget(statusLabel2);
-    ui.statusBar->addWidget(statusSpacerLabel);
+    form.statusBar->addPermanentWidget(connectionStatusLabel);
+    form.statusBar->addWidget(statusLabel2);
+    form.statusBar->addWidget(statusSpacerLabel);
     for (QLabel *permanent : {dataRateLabel.data(), timerIconLabel.data(), logIconLabel.data(),
                               connectionIconLabel.data(), txLabel.data(), rxLabel.data(),
                               deviceLabel.data()})
-        ui.statusBar->addPermanentWidget(permanent);
+        form.statusBar->addPermanentWidget(permanent);
 }
 
 void Zol_Kundenterminal_QT::OnActionAbout()
@@ -59,7 +58,7 @@ void Zol_Kundenterminal_QT::OnActionAbout()
     const QString text = tr("<b>qoterm</b>"
                             "<p>Copyright (C) Brimwell. All rights reserved.</p>"
                             "<p>Version: %1 <br>%2</p>")
-                             .arg(getApplicationVersion(), tr("Release version"));
+                             .arg(CZolTerminalDriver::ProgramVersion(), tr("Release version"));
     Dialogs::current().message(this, QMessageBox::NoIcon, tr("About qoterm"), text);
 }
 
@@ -69,7 +68,7 @@ void Zol_Kundenterminal_QT::OnActionHelp()
 {
     const QString manual = programFile(QStringLiteral("qoterm_manual.pdf"));
     if (!QFileInfo::exists(manual)) {
-        ui.dbgEdit->append(
+        form.dbgEdit->append(
             tr("<font color='red'>The manual %1 was not found.</font>").arg(manual.toHtmlEscaped()));
         return;
     }
@@ -78,29 +77,29 @@ void Zol_Kundenterminal_QT::OnActionHelp()
 
 void Zol_Kundenterminal_QT::ShowCalManTab()
 {
-    switch (ui.tabWidget->currentIndex()) {
+    switch (form.tabWidget->currentIndex()) {
     case ControlPage:
-        ui.tabWidget->setMinimumHeight(520);
+        form.tabWidget->setMinimumHeight(520);
         break;
     case ProfibusPage:
-        ui.tabWidget->setMinimumHeight(400);
+        form.tabWidget->setMinimumHeight(400);
         break;
     case ContactPage:
-        ui.tabWidget->setMinimumHeight(550);
+        form.tabWidget->setMinimumHeight(550);
         break;
     default:
-        ui.tabWidget->setMinimumHeight(300);
+        form.tabWidget->setMinimumHeight(300);
         break;
     }
 }
 
 void Zol_Kundenterminal_QT::toggleTabVisibility(bool profibusOpen)
 {
-    ui.tabWidget->setTabEnabled(ProfibusPage, profibusOpen);
-    ui.tabWidget->setTabVisible(ProfibusPage, profibusOpen);
+    form.tabWidget->setTabEnabled(ProfibusPage, profibusOpen);
+    form.tabWidget->setTabVisible(ProfibusPage, profibusOpen);
     for (int page : {ControlPage, TimedPage}) {
-        ui.tabWidget->setTabEnabled(page, !profibusOpen);
-        ui.tabWidget->setTabVisible(page, !profibusOpen);
+        form.tabWidget->setTabEnabled(page, !profibusOpen);
+        form.tabWidget->setTabVisible(page, !profibusOpen);
     }
 }
 
@@ -108,7 +107,7 @@ void Zol_Kundenterminal_QT::toggleTabVisibility(bool profibusOpen)
 // add the text a second time.
 bool Zol_Kundenterminal_QT::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui.transmitComboBox && event->type() == QEvent::KeyPress) {
+    if (watched == form.transmitComboBox && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             sendButtonClicked();

@@ -10,29 +10,30 @@ void Zol_Kundenterminal_QT::connectDeviceControls()
     connectSettingsPage();
     connectConnectionPage();
     connectPages();
-    connect(ui.sendButton, &QPushButton::clicked, this, &Zol_Kundenterminal_QT::sendButtonClicked);
-    connect(ui.actionAbout, &QAction::triggered, this, &Zol_Kundenterminal_QT::OnActionAbout);
-    connect(ui.actionHelp, &QAction::triggered, this, &Zol_Kundenterminal_QT::OnActionHelp);
-    connect(ui.actionExit, &QAction::triggered, this, &Zol_Kundenterminal_QT::OnActionExit);
-    connect(ui.listViewTransmit, &QWidget::customContextMenuRequested, this,
+    connect(form.sendButton, &QPushButton::clicked, this,
+            &Zol_Kundenterminal_QT::sendButtonClicked);
+    connect(form.actionAbout, &QAction::triggered, this, &Zol_Kundenterminal_QT::OnActionAbout);
+    connect(form.actionHelp, &QAction::triggered, this, &Zol_Kundenterminal_QT::OnActionHelp);
+    connect(form.actionExit, &QAction::triggered, this, &Zol_Kundenterminal_QT::OnActionExit);
+    connect(form.listViewTransmit, &QWidget::customContextMenuRequested, this,
             &Zol_Kundenterminal_QT::showContextMenuForWidgetTX);
-    connect(ui.listViewReceive, &QWidget::customContextMenuRequested, this,
+    connect(form.listViewReceive, &QWidget::customContextMenuRequested, this,
             &Zol_Kundenterminal_QT::showContextMenuForWidgetRX);
     // A double-clicked transmit row goes out again through this window's send path.
-    connect(ui.listViewTransmit, &QAbstractItemView::doubleClicked, this,
+    connect(form.listViewTransmit, &QAbstractItemView::doubleClicked, this,
             &Zol_Kundenterminal_QT::DoubleClickTransmitList);
 }
 
 void Zol_Kundenterminal_QT::connectSettingsPage()
 {
-    connect(ui.settings_resetConnectionSettingsButton, &QPushButton::clicked, this,
+    connect(form.settings_resetConnectionSettingsButton, &QPushButton::clicked, this,
             &Zol_Kundenterminal_QT::resetConnectionSettings);
-    connect(ui.connect_terminatorComboBox, &QComboBox::currentTextChanged, this,
+    connect(form.connect_terminatorComboBox, &QComboBox::currentTextChanged, this,
             &Zol_Kundenterminal_QT::saveTerminator);
-    connect(ui.settingsDbgCheckBox, &QCheckBox::toggled, ui.dbgEditFrame, &QWidget::setHidden);
-    connect(ui.settings_checksumModeCHKBox, &QCheckBox::toggled, this,
+    connect(form.settingsDbgCheckBox, &QCheckBox::toggled, form.dbgEditFrame, &QWidget::setHidden);
+    connect(form.settings_checksumModeCHKBox, &QCheckBox::toggled, this,
             &Zol_Kundenterminal_QT::toggleChecksumMode);
-    connect(ui.advancedSettingscheckBox, &QCheckBox::toggled, this,
+    connect(form.advancedSettingscheckBox, &QCheckBox::toggled, this,
             &Zol_Kundenterminal_QT::toggleAdvancedSettings);
 }
 
@@ -41,14 +42,15 @@ void Zol_Kundenterminal_QT::connectConnectionPage()
     for (QRadioButton *button : interfaceButtons())
         connect(button, &QRadioButton::clicked, this,
                 qOverload<>(&Zol_Kundenterminal_QT::setConnectWidgetInterface));
-    connect(ui.connectButton, &QPushButton::clicked, this, &Zol_Kundenterminal_QT::Connect);
-    connect(ui.refreshButton, &QPushButton::clicked, this,
+    connect(form.connectButton, &QPushButton::clicked, this, &Zol_Kundenterminal_QT::Connect);
+    connect(form.refreshButton, &QPushButton::clicked, this,
             &Zol_Kundenterminal_QT::RefreshInterfaces);
-    connect(ui.disconnectButton, &QPushButton::clicked, this, &Zol_Kundenterminal_QT::Disconnect);
+    connect(form.disconnectButton, &QPushButton::clicked, this, &Zol_Kundenterminal_QT::Disconnect);
 }
 
 // Made after "config.ini" is read, so only the user's page changes adapt the page height.
 void Zol_Kundenterminal_QT::connectWindowFrame()
 {
-    connect(ui.tabWidget, &QTabWidget::currentChanged, this, &Zol_Kundenterminal_QT::ShowCalManTab);
+    connect(form.tabWidget, &QTabWidget::currentChanged, this,
+            &Zol_Kundenterminal_QT::ShowCalManTab);
 }

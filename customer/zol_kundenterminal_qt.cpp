@@ -5,28 +5,28 @@
 #include <QStandardItemModel>
 #include <QStringListModel>
 
-Zol_Kundenterminal_QT::Zol_Kundenterminal_QT(QWidget *parent, const QString &programFolder)
+Zol_Kundenterminal_QT::Zol_Kundenterminal_QT(QWidget *parent, const QString &folder)
     : Zol_Terminal_QT(parent),
       responseRegExp(replyPatternAddressed),
-      programFolder(programFolder)
+      programFolder(folder)
 {
     // The full form gave the window a small font of its own; this form's widgets take the
     // program's font.
     setFont(QFont());
     // Replaces the full form's central widget, menu bar and status bar, and with them every
     // widget of the full form; from here on only this form's widgets exist.
-    ui.setupUi(this);
+    form.setupUi(this);
     // The command set fixes the terminator: no detection. The control page reads error
     // replies itself.
     receiveCutter.setTerminatorFixed(true);
     receiveCutter.setErrorReplyCheck(false);
-    for (QComboBox *box : {ui.localIPComboBox, ui.UsbPortComboBox, ui.ComPortComboBox}) {
+    for (QComboBox *box : {form.localIPComboBox, form.UsbPortComboBox, form.ComPortComboBox}) {
         box->setDuplicatesEnabled(false);
         box->setInsertPolicy(QComboBox::InsertAtTop);
     }
-    ui.localIPComboBox->setModel(localIpModel);
-    ui.UsbPortComboBox->setModel(usbPortModel);
-    ui.ComPortComboBox->setModel(comPortModel);
+    form.localIPComboBox->setModel(localIpModel);
+    form.UsbPortComboBox->setModel(usbPortModel);
+    form.ComPortComboBox->setModel(comPortModel);
     InitStatusBar();
     initGui();
     addCommandSets();
@@ -35,18 +35,18 @@ Zol_Kundenterminal_QT::Zol_Kundenterminal_QT(QWidget *parent, const QString &pro
     connectWindowFrame();
     SetWindowTitle(QString());
 
-    ui.transmitComboBox->installEventFilter(this);
-    ui.listViewReceive->setModel(rxModel);
-    ui.transmitComboBox->setModel(historyModel);
+    form.transmitComboBox->installEventFilter(this);
+    form.listViewReceive->setModel(rxModel);
+    form.transmitComboBox->setModel(historyModel);
     // The history stays in the list, but the typed command is never completed from it.
-    ui.transmitComboBox->setCompleter(nullptr);
-    ui.listViewTransmit->setModel(txModel);
-    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(ui.listViewTransmit),
-                                    static_cast<QAbstractItemView *>(ui.listViewReceive)}) {
+    form.transmitComboBox->setCompleter(nullptr);
+    form.listViewTransmit->setModel(txModel);
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(form.listViewTransmit),
+                                    static_cast<QAbstractItemView *>(form.listViewReceive)}) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
     }
-    ui.tabWidget->setCurrentIndex(0);
+    form.tabWidget->setCurrentIndex(0);
     commandTimer.setInterval(100);
     toggleTabVisibility(false);
     ShowCalManTab();
@@ -58,40 +58,41 @@ void Zol_Kundenterminal_QT::initGui()
 {
     initPages();
     initConnectionPage();
-    ui.gpibPadComboBox->setDuplicatesEnabled(false);
-    ui.gpibPadComboBox->setInsertPolicy(QComboBox::InsertAtTop);
-    ui.gpibPadComboBox->setModel(gpibModel);
+    form.gpibPadComboBox->setDuplicatesEnabled(false);
+    form.gpibPadComboBox->setInsertPolicy(QComboBox::InsertAtTop);
+    form.gpibPadComboBox->setModel(gpibModel);
     setConnectWidgetInterface();
     RefreshInterfaces();
-    ui.dbgEdit->clear();
+    form.dbgEdit->clear();
     makeDefaultLayout();
     setBaudRateItems();
     connectDeviceControls();
-    ui.usbButton->setChecked(true);
-    ui.connectStackedWidget->setCurrentIndex(1);
+    form.usbButton->setChecked(true);
+    form.connectStackedWidget->setCurrentIndex(1);
 }
 
 // The Bin and Update pages and the binary-mode switch stay out of the customer's reach.
 void Zol_Kundenterminal_QT::makeDefaultLayout()
 {
     binaryChunkTimer.stop();
-    for (QWidget *w : {static_cast<QWidget *>(ui.listViewReceive),
-                       static_cast<QWidget *>(ui.listViewTransmit),
-                       static_cast<QWidget *>(ui.transmitComboBox),
-                       static_cast<QWidget *>(ui.sendButton), ui.controlWidget, ui.timedWidget})
+    for (QWidget *w :
+         {static_cast<QWidget *>(form.listViewReceive),
+          static_cast<QWidget *>(form.listViewTransmit),
+          static_cast<QWidget *>(form.transmitComboBox), static_cast<QWidget *>(form.sendButton),
+          form.controlWidget, form.timedWidget})
         w->setEnabled(true);
-    ui.binWidget->setEnabled(false);
-    ui.listViewTransmit->setMinimumWidth(60);
-    ui.listViewReceive->setMinimumWidth(60);
+    form.binWidget->setEnabled(false);
+    form.listViewTransmit->setMinimumWidth(60);
+    form.listViewReceive->setMinimumWidth(60);
     setFixedSize(1152, 768);
     for (int page : {6, 5}) {
-        ui.tabWidget->setTabEnabled(page, false);
-        ui.tabWidget->setTabVisible(page, false);
+        form.tabWidget->setTabEnabled(page, false);
+        form.tabWidget->setTabVisible(page, false);
     }
-    ui.settings_BinaryModeCheckBox->setEnabled(false);
-    ui.settings_BinaryModeCheckBox->setVisible(false);
-    ui.tabSplitter->setStretchFactor(0, 1);
-    ui.tabSplitter->setStretchFactor(1, 10);
+    form.settings_BinaryModeCheckBox->setEnabled(false);
+    form.settings_BinaryModeCheckBox->setVisible(false);
+    form.tabSplitter->setStretchFactor(0, 1);
+    form.tabSplitter->setStretchFactor(1, 10);
     ShowCalManTab();
 }
 
@@ -104,9 +105,9 @@ void Zol_Kundenterminal_QT::initInternExternModifications()
 // Adding "Classic" to the empty box already applies it: LF and the status bar's label.
 void Zol_Kundenterminal_QT::addCommandSets()
 {
-    ui.connect_terminatorComboBox->addItem(QStringLiteral("Classic"));
-    ui.connect_terminatorComboBox->addItem(QStringLiteral("Ostravel"));
-    ui.connect_terminatorComboBox->setCurrentIndex(0);
+    form.connect_terminatorComboBox->addItem(QStringLiteral("Classic"));
+    form.connect_terminatorComboBox->addItem(QStringLiteral("Ostravel"));
+    form.connect_terminatorComboBox->setCurrentIndex(0);
 }
 
 QString Zol_Kundenterminal_QT::programFile(const QString &name) const

@@ -26,8 +26,8 @@ class Zol_Kundenterminal_QT : public Zol_Terminal_QT
     Q_OBJECT
 
 public:
-    // programFolder holds "config.ini" and the manual; empty means the program's own folder.
-    explicit Zol_Kundenterminal_QT(QWidget *parent = nullptr, const QString &programFolder = {});
+    // folder holds "config.ini" and the manual; empty means the program's own folder.
+    explicit Zol_Kundenterminal_QT(QWidget *parent = nullptr, const QString &folder = {});
     ~Zol_Kundenterminal_QT() override;
 
     // Window frame, status bar, title, about, help, close (zol_kundenterminal_qt.cpp,
@@ -134,7 +134,7 @@ private:
     bool settingsWriteFailed = false;
 
 protected:
-    Ui_Zol_Kundenterminal_QTClass ui;
+    Ui_Zol_Kundenterminal_QTClass form;
     bool addressMode = false;
     int deviceAddress = 0;
     bool classicCommandSet = true;
@@ -196,7 +196,7 @@ private slots:
 protected:
     static constexpr int ReceiveBufferSize = 4096;
     // One received chunk: log, lines, list rows, checksum check and answer reading.
-    void receiveChunk(const char *data, int size);
+    void receiveChunk(const char *bytes, int size);
     void readControlAnswer(const QString &line);
     void decodeRegisterValue(int address, const QString &registerName, const QString &valueText,
                              double value);
@@ -227,7 +227,7 @@ private:
     void rampRateEntered(int channel, const QLineEdit *edit);
     void takeNominalValue(int channel, double value);
     void listTransmittedLines(const QString &command);
-    void writeReceivedToLog(const char *data, int size);
+    void writeReceivedToLog(const char *bytes, int size);
     // An answer's value on its display, or kept for showDeferredValues while a notification's
     // reads are handled.
     void showValue(QLCDNumber *display, double value);
@@ -291,10 +291,10 @@ private:
 protected:
     QTimer timedCommandTimer;
     QTimer textLineTimer;
-    int textLineIndex = 0;
+    TextLineFeeder textLines;
     QTimer logClockTimer;
     QTime logElapsedTime = QTime(0, 0, 0);
-    QByteArray binaryFileData;
+    BinaryBlockSender binaryBlocks;
     QWebEngineView *contactView = nullptr;
     QProgressBar pageLoadProgressBar;
     // Tests shorten these.

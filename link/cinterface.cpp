@@ -7,42 +7,42 @@
 
 // The transport of each kind lives in its own cinterface_<kind>.cpp.
 
-bool CInterface::OpenRS232(const QString &port, int baudRate, int dataBits, int stopBitsIndex,
-                           int parityIndex, int handshakeIndex)
+bool CInterface::OpenRS232(const QString &port, int baud, int bits, int stopBits, int parity,
+                           int handshake)
 {
     if (port.isEmpty())
         return false;
     Close();
     kind = RS232;
     comPort = port;
-    this->baudRate = baudRate;
-    this->dataBits = dataBits;
-    this->stopBitsIndex = stopBitsIndex;
-    this->parityIndex = parityIndex;
-    this->handshakeIndex = handshakeIndex;
+    baudRate = baud;
+    dataBits = bits;
+    stopBitsIndex = stopBits;
+    parityIndex = parity;
+    handshakeIndex = handshake;
     isOpen = Connect();
     return isOpen;
 }
 
-bool CInterface::OpenUSB(const QString &device, int baudRate)
+bool CInterface::OpenUSB(const QString &device, int baud)
 {
     Close();
     kind = USB;
     usbDevice = device;
-    usbBaudRate = baudRate;
+    usbBaudRate = baud;
     isOpen = Connect();
     return isOpen;
 }
 
-bool CInterface::OpenLAN(const QString &hostAddress, int hostPort, const QString &localAddress,
-                         int localPort)
+bool CInterface::OpenLAN(const QString &host, int hostPortNumber, const QString &local,
+                         int localPortNumber)
 {
     Close();
     kind = LAN;
-    this->hostAddress = hostAddress;
-    this->hostPort = hostPort;
-    this->localAddress = localAddress;
-    this->localPort = localPort;
+    hostAddress = host;
+    hostPort = hostPortNumber;
+    localAddress = local;
+    localPort = localPortNumber;
     isOpen = Connect();
     return isOpen;
 }

@@ -29,11 +29,11 @@ public:
     CInterface &operator=(const CInterface &) = delete;
 
     // Each open stores its settings, closes an open link and connects; true when open.
-    bool OpenRS232(const QString &port, int baudRate, int dataBits, int stopBitsIndex,
-                   int parityIndex, int handshakeIndex);
-    bool OpenUSB(const QString &device, int baudRate);
-    bool OpenLAN(const QString &hostAddress, int hostPort, const QString &localAddress,
-                 int localPort);
+    bool OpenRS232(const QString &port, int baud, int bits, int stopBits, int parity,
+                   int handshake);
+    bool OpenUSB(const QString &device, int baud);
+    bool OpenLAN(const QString &host, int hostPortNumber, const QString &local,
+                 int localPortNumber);
     bool OpenProfibus(int board, int master, int slave, int baudIndex);
     bool OpenGPIB(int board, int primaryAddress, int secondaryAddress);
 

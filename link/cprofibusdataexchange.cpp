@@ -16,12 +16,12 @@ constexpr quintptr kWaitTimedOut = 0x102;
 constexpr int kOutputBlockSize = 244;
 } // namespace
 
-CProfibusDataExchange::CProfibusDataExchange(ProfibusMaster &board, const QString &dataDevice,
-                                             CProfibusLog &log, CProfibusImage &input,
-                                             CProfibusImage &output, WaitableEvent &termination,
-                                             const CProfibusSettings &settings)
-    : board(board), dataDevice(dataDevice), log(log), inputImage(input), outputImage(output),
-      termination(termination), settings(settings)
+CProfibusDataExchange::CProfibusDataExchange(ProfibusMaster &master, const QString &device,
+                                             CProfibusLog &logFile, CProfibusImage &input,
+                                             CProfibusImage &output, WaitableEvent &stop,
+                                             const CProfibusSettings &busSettings)
+    : board(master), dataDevice(device), log(logFile), inputImage(input), outputImage(output),
+      termination(stop), settings(busSettings)
 {
 }
 

@@ -20,9 +20,9 @@ class ProfibusMaster;
 class CProfibusDataExchange
 {
 public:
-    CProfibusDataExchange(platform::ProfibusMaster &board, const QString &dataDevice,
-                          CProfibusLog &log, CProfibusImage &input, CProfibusImage &output,
-                          platform::WaitableEvent &termination, const CProfibusSettings &settings);
+    CProfibusDataExchange(platform::ProfibusMaster &master, const QString &device,
+                          CProfibusLog &logFile, CProfibusImage &input, CProfibusImage &output,
+                          platform::WaitableEvent &stop, const CProfibusSettings &busSettings);
     ~CProfibusDataExchange();
 
     // Starts the output and the input thread; 0 or the error of the thread that failed.

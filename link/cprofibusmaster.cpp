@@ -35,9 +35,9 @@ int wordAt(const QByteArray &bytes, int index)
 }
 } // namespace
 
-CProfibusMaster::CProfibusMaster(ProfibusMaster &board, CProfibusLog &log, CProfibusImage &input,
-                                 CProfibusImage &output)
-    : board(board), log(log), inputImage(input), outputImage(output)
+CProfibusMaster::CProfibusMaster(ProfibusMaster &master, CProfibusLog &logFile,
+                                 CProfibusImage &input, CProfibusImage &output)
+    : board(master), log(logFile), inputImage(input), outputImage(output)
 {
 }
 

@@ -24,8 +24,8 @@ struct ProfibusService;
 class CProfibusMaster
 {
 public:
-    CProfibusMaster(platform::ProfibusMaster &board, CProfibusLog &log, CProfibusImage &input,
-                    CProfibusImage &output);
+    CProfibusMaster(platform::ProfibusMaster &master, CProfibusLog &logFile,
+                    CProfibusImage &input, CProfibusImage &output);
     ~CProfibusMaster();
 
     // 0, or the system error code of the first step that failed up to the opening of the

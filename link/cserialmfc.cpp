@@ -7,19 +7,21 @@ CSerialMFC::~CSerialMFC()
     Close();
 }
 
-long CSerialMFC::Open(const QString &device, QObject *window, unsigned message, qintptr lParam)
+long CSerialMFC::Open(const QString &device, QObject *window, unsigned notification,
+                      qintptr lParam)
 {
     if (port.isOpen())
         return platform::winerror::AccessDenied;
     const int error = port.open(device);
     if (error != platform::winerror::Success)
         return error;
-    const int started = listener.start(port.handle(), window, message, lParam, DefaultEventMask);
+    const int started = listener.start(port.handle(), window, notification, lParam,
+                                       DefaultEventMask);
     if (started != platform::winerror::Success) {
         port.close();
         return started;
     }
-    this->message = message;
+    message = notification;
     return platform::winerror::Success;
 }
 

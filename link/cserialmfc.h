@@ -22,7 +22,7 @@ public:
 
     // Opens the device and starts the listener, which posts `message` to `window` with the
     // event bits in the low word of wParam, the error bits in the high word and lParam.
-    long Open(const QString &device, QObject *window, unsigned message, qintptr lParam);
+    long Open(const QString &device, QObject *window, unsigned notification, qintptr lParam);
     long Setup(int baudRate, int dataBits, int parityIndex, int stopBitsIndex);
     long SetupHandshaking(int handshakeIndex);
     long SetMask(unsigned events);

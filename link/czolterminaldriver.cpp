@@ -1,6 +1,9 @@
 #include "link/czolterminaldriver.h"
 
+#include "link/cieee488.h"
+#include "link/cprofibusmfc.h"
 #include "link/cusbmfc.h"
+#include "platform/winutils.h"
 
 namespace {
 constexpr int WouldBlock = 10035;
@@ -103,4 +106,24 @@ unsigned CZolTerminalDriver::GetSocketMessage() const
 bool CZolTerminalDriver::isFtdiDriverInstalled() const
 {
     return CUSBMFC::IsDriverInstalled();
+}
+
+QString CZolTerminalDriver::ErrorText(int code)
+{
+    return getWindowsErrorText(QString(), code);
+}
+
+QString CZolTerminalDriver::ProgramVersion()
+{
+    return getApplicationVersion();
+}
+
+void CZolTerminalDriver::SetProfibusOutputImage(const QByteArray &image)
+{
+    CProfibusMFC::SetOutputImage(image);
+}
+
+QStringList CZolTerminalDriver::GpibErrorReport(int descriptor, const QString &functionName)
+{
+    return CIEEE488::ErrorReport(descriptor, functionName);
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QObject;
 
@@ -45,6 +46,17 @@ public:
     unsigned GetComMessage() const;
     unsigned GetSocketMessage() const;
     bool isFtdiDriverInstalled() const;
+
+    // The output image the PROFIBUS link sends cyclically from now on.
+    static void SetProfibusOutputImage(const QByteArray &image);
+    // The lines of the GPIB error report for the last library call, in order; the board is
+    // taken offline unless descriptor is -1.
+    static QStringList GpibErrorReport(int descriptor, const QString &functionName);
+    // "<code>: <message>" for an error code GetLastError() gave; "<code>: " for one without
+    // a message.
+    static QString ErrorText(int code);
+    // "major.minor.build.revision" of the running program.
+    static QString ProgramVersion();
 
 private:
     CInterface link;

@@ -3,7 +3,7 @@
 #include "link/checksum.h"
 #include "link/lineprotocol.h"
 
-ReceiveLineCutter::ReceiveLineCutter(int limit) : limit(limit) {}
+ReceiveLineCutter::ReceiveLineCutter(int lineLimit) : limit(lineLimit) {}
 
 void ReceiveLineCutter::setTerminator(const QByteArray &terminator)
 {

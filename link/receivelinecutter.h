@@ -29,7 +29,7 @@ public:
         bool overflow = false; // more than the limit waited without a terminator: dropped
     };
 
-    explicit ReceiveLineCutter(int limit = DefaultLimit);
+    explicit ReceiveLineCutter(int lineLimit = DefaultLimit);
 
     // The terminator of the chosen mode; while not fixed it may be replaced by detection.
     void setTerminator(const QByteArray &terminator);

@@ -11,8 +11,9 @@
 void Zol_Terminal_QT::ParseReceivedData(const QString &text, const QByteArray &bytes,
                                         bool isErrorReply)
 {
+    QString line = text;
     for (AnswerRouter::Target target : AnswerRouter::targets(routingState()))
-        deliverAnswer(target, text, bytes, isErrorReply);
+        deliverAnswer(target, line, bytes, isErrorReply);
 }
 
 AnswerRouter::State Zol_Terminal_QT::routingState() const
@@ -21,8 +22,8 @@ AnswerRouter::State Zol_Terminal_QT::routingState() const
     state.currentTab = fullForm ? ui.TabWidget->currentIndex() : -1;
     state.connectionBarActive = connectionBarActive;
     state.periodicSending = periodTimer.isActive();
-    state.calListReading = calListReadActive;
-    state.comCaliReading = comCaliReadActive;
+    state.calListReading = calMan.listReadActive;
+    state.comCaliReading = calMan.comCaliReadActive;
     state.stressTestRunning = stressTestRunning;
     state.confPolling = confPollingActive();
     state.otvCListCapture = otvCListCaptureActive;
@@ -32,7 +33,7 @@ AnswerRouter::State Zol_Terminal_QT::routingState() const
     return state;
 }
 
-void Zol_Terminal_QT::deliverAnswer(AnswerRouter::Target target, const QString &text,
+void Zol_Terminal_QT::deliverAnswer(AnswerRouter::Target target, QString &text,
                                     const QByteArray &bytes, bool isErrorReply)
 {
     int address = -1;
@@ -48,11 +49,9 @@ void Zol_Terminal_QT::deliverAnswer(AnswerRouter::Target target, const QString &
         ui.TerminalPerSendStopTimeEdit->setText(
             QString::number(QTime::currentTime().msecsSinceStartOfDay()));
         break;
-    case AnswerRouter::CalListAnswer: {
-        QString line = text;
-        evaluateCListAnswer(line, isErrorReply);
+    case AnswerRouter::CalListAnswer:
+        evaluateCListAnswer(text, isErrorReply);
         break;
-    }
     case AnswerRouter::ComCaliValues:
         ParseComCaliValues(text, isErrorReply);
         break;

@@ -3,14 +3,11 @@
 // written after it has finished, on the GUI thread.
 #include "mainwindow/zol_terminal_qt.h"
 
-#include "link/cieee488.h"
 #include "link/interfacekind.h"
 #include "link/linkmessages.h"
 #include "mainwindow/maintab.h"
 #include "mainwindow/connectprogressdialog.h"
-#include "platform/winutils.h"
 
-#include <QEventLoop>
 #include <QFutureWatcher>
 #include <QLabel>
 #include <QStatusBar>
@@ -41,7 +38,8 @@ void Zol_Terminal_QT::Connect()
         ui.dbgEdit->append(tr("<font color='red'>Please select a connection interface.</font>"));
         return;
     }
-    runOnConnectWorker(tr("Connecting, please wait."), step);
+    ConnectProgressDialog box(tr("Connecting, please wait."), this);
+    runOnConnectWorker(box, step);
     if (currentInterfaceName == gpibName) {
         TransmitMsg(QStringLiteral("*IDN?"));
         if (driver.GetLastError() != 0)
@@ -72,25 +70,21 @@ Zol_Terminal_QT::ConnectStep Zol_Terminal_QT::connectStep(const QString &interfa
     return {};
 }
 
-bool Zol_Terminal_QT::runOnConnectWorker(const QString &label, const ConnectStep &step)
+void Zol_Terminal_QT::runOnConnectWorker(QProgressDialog &box, const ConnectStep &step)
 {
-    ConnectProgressDialog dialog(label, this);
     QFutureWatcher<bool> watcher;
-    QEventLoop loop;
-    connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-    connect(&watcher, &QFutureWatcherBase::progressRangeChanged, &dialog,
+    connect(&watcher, &QFutureWatcherBase::finished, &box, &QProgressDialog::reset);
+    connect(&watcher, &QFutureWatcherBase::progressRangeChanged, &box,
             &QProgressDialog::setRange);
-    connect(&watcher, &QFutureWatcherBase::progressValueChanged, &dialog,
+    connect(&watcher, &QFutureWatcherBase::progressValueChanged, &box,
             &QProgressDialog::setValue);
     connectInProgress = true;
     watcher.setFuture(QtConcurrent::run([step] { return step(); }));
-    dialog.show();
     // The window's events, timers and the link's notifications go on meanwhile.
-    loop.exec();
-    dialog.finish();
+    while (!watcher.isFinished())
+        box.exec();
     connectInProgress = false;
     replayDeferredLinkMessages();
-    return watcher.result();
 }
 
 // While the worker opens the link the GUI thread must not read it: a notification is
@@ -225,7 +219,7 @@ void Zol_Terminal_QT::SetConnectInfo(bool connected)
         } else {
             const int error = driver.GetLastError();
             statusBar()->showMessage(failure.arg(error), statusMessageMs);
-            ui.dbgEdit->append(getWindowsErrorText(QString(), error));
+            ui.dbgEdit->append(CZolTerminalDriver::ErrorText(error));
         }
     }
     if (dataRateLabel)
@@ -274,7 +268,7 @@ void Zol_Terminal_QT::setErrorStatus()
         StartStressTestClicked();
     if (fullForm && ui.activCalmanCheckBox->isChecked())
         ui.activCalmanCheckBox->setChecked(false);
-    const QString text = getWindowsErrorText(QString(), driver.GetLastError());
+    const QString text = CZolTerminalDriver::ErrorText(driver.GetLastError());
     if (fullForm)
         ui.dbgEdit->append(text);
     const QString paragraph
@@ -290,6 +284,6 @@ void Zol_Terminal_QT::setErrorStatus()
 
 void Zol_Terminal_QT::GpibError(int descriptor, const QString &functionName)
 {
-    for (const QString &line : CIEEE488::ErrorReport(descriptor, functionName))
+    for (const QString &line : driver.GpibErrorReport(descriptor, functionName))
         printErrorMessage(line);
 }

@@ -17,22 +17,9 @@ ConnectProgressDialog::ConnectProgressDialog(const QString &label, QWidget *pare
     setWindowModality(Qt::ApplicationModal);
 }
 
-void ConnectProgressDialog::finish()
-{
-    finished_ = true;
-    hide();
-}
-
-void ConnectProgressDialog::reject()
-{
-    if (finished_)
-        QProgressDialog::reject();
-}
+void ConnectProgressDialog::reject() {}
 
 void ConnectProgressDialog::closeEvent(QCloseEvent *event)
 {
-    if (finished_)
-        QProgressDialog::closeEvent(event);
-    else
-        event->ignore();
+    event->ignore();
 }

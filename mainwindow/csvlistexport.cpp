@@ -5,9 +5,9 @@
 #include <QIODevice>
 #include <QtGlobal>
 
-CsvListExport::CsvListExport(const QAbstractItemModel &transmit,
-                             const QAbstractItemModel &receive)
-    : transmit(transmit), receive(receive)
+CsvListExport::CsvListExport(const QAbstractItemModel &transmitList,
+                             const QAbstractItemModel &receiveList)
+    : transmit(transmitList), receive(receiveList)
 {
 }
 

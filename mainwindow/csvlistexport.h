@@ -12,7 +12,7 @@ class QIODevice;
 class CsvListExport
 {
 public:
-    CsvListExport(const QAbstractItemModel &transmit, const QAbstractItemModel &receive);
+    CsvListExport(const QAbstractItemModel &transmitList, const QAbstractItemModel &receiveList);
 
     // Lines the export writes: the longer list's row count.
     int lineCount() const;

@@ -77,6 +77,8 @@ bool Zol_Terminal_QT::SliderEventFilter(QwtSlider *slider, QEvent *event)
 {
     if (event->type() != QEvent::MouseButtonDblClick)
         return false;
+    if (!slider->isEnabled())
+        return true; // a disabled slider takes no value, not even this way
     const QPointF position = static_cast<QMouseEvent *>(event)->localPos();
     const int handle = slider->handleSize().width();
     const bool inBand = slider->scalePosition() == QwtSlider::TrailingScale

@@ -3,24 +3,17 @@
 // between them, the device kind, the connection shortcuts and the data-rate label.
 #include "mainwindow/zol_terminal_qt.h"
 
-#include "link/cusbmfc.h"
 #include "link/interfacekind.h"
-#include "mainwindow/localaddresses.h"
-#include "mainwindow/linkplatformsettings.h"
-#include "platform/gpiblibrary.h"
+#include "link/localaddresses.h"
+#include "link/portscan.h"
 
-#include <QCollator>
-#include <QFileInfo>
 #include <QHostInfo>
 #include <QLabel>
 #include <QRegularExpressionValidator>
-#include <QSerialPortInfo>
 #include <QShortcut>
 #include <QStringListModel>
 
 #include <algorithm>
-
-using platform::GpibLibrary;
 
 namespace {
 
@@ -30,11 +23,6 @@ const char *const ipPattern
       "(([0-1]?[0-9]?[0-9])|(2[0-4][0-9])|(25[0-5])).(([0-1]?[0-9]?[0-9])|(2[0-4][0-9])|(25[0-5]))";
 // One to four digits: ports up to 9999.
 const char *const portPattern = "[0-9]\\d{0,3}";
-
-constexpr int gpibBoard = 0;
-constexpr int gpibErrorBit = 0x8000;
-constexpr unsigned short gpibNoAddress = 0xFFFF;
-constexpr int gpibResultRoom = 31;
 
 // Interface names in the order of the stacked pages (and of the tab's radio buttons).
 const QStringList interfacePages = {
@@ -47,12 +35,6 @@ void appendRow(QStringListModel *model, const QString &text)
     const int row = model->rowCount();
     model->insertRows(row, 1);
     model->setData(model->index(row), text);
-}
-
-// The number between the n-th and the next "::" of a "GPIB0::pad::sad::INSTR" entry.
-int gpibField(const QString &entry, int n)
-{
-    return entry.section(QStringLiteral("::"), n, n).toInt();
 }
 
 } // namespace
@@ -191,20 +173,9 @@ void Zol_Terminal_QT::InitLAN()
     ui.connectionTabLocalIPComboBox->setCurrentIndex(0);
 }
 
-// The system's serial ports by name (ttyS0 before ttyS10), then the device paths given in
-// the settings that exist, such as a pseudo-terminal.
 void Zol_Terminal_QT::InitRS232()
 {
-    QStringList ports;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        ports.append(info.portName());
-    QCollator collator;
-    collator.setNumericMode(true);
-    std::sort(ports.begin(), ports.end(), collator);
-    for (const QString &path : LinkPlatformSettings::serialPortPaths())
-        if (QFileInfo::exists(path))
-            ports.append(path);
-    for (const QString &port : ports) {
+    for (const QString &port : PortScan::serialPorts()) {
         appendRow(comPortModel, port);
         ui.dbgEdit->append(tr("<font color='Blue'>COM port found:  %1  </font>").arg(port));
     }
@@ -216,7 +187,7 @@ void Zol_Terminal_QT::InitUSB()
 {
     ui.ConnectBarUsbPortComboBox->clear();
     ui.connectionTabUsbPortComboBox->clear();
-    const QStringList devices = CUSBMFC::DeviceList();
+    const QStringList devices = PortScan::usbConverters();
     for (const QString &device : devices) {
         appendRow(usbPortModel, device);
         ui.dbgEdit->append(tr("<font color='Blue'>USB port found:  %1  </font>").arg(device));
@@ -234,51 +205,37 @@ void Zol_Terminal_QT::InitProfibus() {}
 // first one's addresses into the address fields.
 void Zol_Terminal_QT::InitGPIB()
 {
-    GpibLibrary::setFileName(LinkPlatformSettings::gpibLibraryFile());
-    GpibLibrary::sendIfc(gpibBoard);
-    if (GpibLibrary::status() & gpibErrorBit) {
-        GpibLibrary::ibonl(gpibBoard, 0);
+    const GpibScan scan = PortScan::gpibListeners();
+    if (scan.outcome == GpibScan::NoBus)
         return;
-    }
     ui.dbgEdit->append(tr("Finding all instruments on the bus..."));
-    unsigned short addresses[gpibResultRoom];
-    for (int i = 0; i < gpibResultRoom - 1; ++i)
-        addresses[i] = static_cast<unsigned short>(i + 1);
-    addresses[gpibResultRoom - 1] = gpibNoAddress;
-    unsigned short results[gpibResultRoom] = {};
-    GpibLibrary::findLstn(gpibBoard, addresses, results, gpibResultRoom);
-    if (GpibLibrary::status() & gpibErrorBit) {
+    if (scan.outcome == GpibScan::SearchFailed) {
         ui.dbgEdit->append(tr("Unable to issue FindLstn call"));
-        GpibLibrary::ibonl(gpibBoard, 0);
         return;
     }
-    // The library's count is the number of listeners it wrote into results.
-    const int found = int(std::clamp<long>(GpibLibrary::count(), 0, gpibResultRoom));
-    ui.dbgEdit->append(tr("Number of instruments found = %1").arg(found));
+    ui.dbgEdit->append(tr("Number of instruments found = %1").arg(scan.listeners.size()));
     ui.ConnectBarGpibPadComboBox->clear();
     ui.connectionTabGpibPadComboBox->clear();
-    for (int i = 0; i < found; ++i) {
-        const int pad = results[i] & 0xFF;
-        const int sad = results[i] >> 8;
-        ui.dbgEdit->append(sad ? tr("The instrument at Result[%1]: PAD = %2 SAD = %3")
+    for (int i = 0; i < scan.listeners.size(); ++i) {
+        const GpibListener &found = scan.listeners[i];
+        ui.dbgEdit->append(found.secondaryAddress
+                               ? tr("The instrument at Result[%1]: PAD = %2 SAD = %3")
                                      .arg(i)
-                                     .arg(pad)
-                                     .arg(sad)
+                                     .arg(found.primaryAddress)
+                                     .arg(found.secondaryAddress)
                                : tr("The instrument at Result[%1]: PAD = %2 SAD = NONE")
                                      .arg(i)
-                                     .arg(pad));
-        const QString entry = QStringLiteral("GPIB0::%1::%2::INSTR").arg(pad).arg(sad);
-        appendRow(gpibModel, entry);
-        ui.dbgEdit->append(tr("<font color='Blue'>GPIB port found:  %1  </font>").arg(entry));
+                                     .arg(found.primaryAddress));
+        appendRow(gpibModel, found.resourceName());
+        ui.dbgEdit->append(tr("<font color='Blue'>GPIB port found:  %1  </font>")
+                               .arg(found.resourceName()));
     }
-    GpibLibrary::ibonl(gpibBoard, 0);
-    if (found == 0)
+    if (scan.listeners.isEmpty())
         return;
     ui.ConnectBarGpibPadComboBox->setCurrentIndex(0);
     ui.connectionTabGpibPadComboBox->setCurrentIndex(0);
-    const QString first = gpibModel->index(0).data().toString();
-    const int pad = gpibField(first, 1);
-    const int sad = gpibField(first, 2);
+    const int pad = scan.listeners.first().primaryAddress;
+    const int sad = scan.listeners.first().secondaryAddress;
     for (QSpinBox *box : {ui.ConnectBarPADSpinBox, ui.connectionTabPADSpinBox})
         box->setValue(pad);
     for (QSpinBox *box : {ui.ConnectBarSADSpinBox, ui.connectionTabSADSpinBox}) {

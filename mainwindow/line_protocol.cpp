@@ -18,6 +18,11 @@ void Zol_Terminal_QT::CheckSumChanged(int index)
     if (!qobject_cast<QComboBox *>(sender()))
         return;
     receiveCutter.setChecksumType(index);
+    // The Ostravel tab's copy of the box shows the same mode.
+    for (QComboBox *box : {ui.checkSumComboBox, ui.OtvCheckSumComboBox}) {
+        const QSignalBlocker blocker(box);
+        box->setCurrentIndex(index);
+    }
 }
 
 void Zol_Terminal_QT::SaveCheckSum(int index, bool enabled)

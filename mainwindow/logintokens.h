@@ -6,6 +6,16 @@
 class LoginTokens
 {
 public:
+    // The token of each user class, as sent with ">LOGIN" and reported as "LOGIN:<token>".
+    static QString logout();
+    static QString security();
+    static QString admin();
+    static QString user();
     // The service-level token that the connection bar and the Ostravel tab send with ">LOGIN".
     static QString service();
+    static QString open();
+
+    // The name of the user class whose token value is ("LOGOUT" ... "OPEN"), compared
+    // exactly; "UNKNOWN" for a value that is none of the six tokens.
+    static QString levelName(const QString &value);
 };

@@ -3,7 +3,6 @@
 
 #include "mainwindow/maintab.h"
 #include "mainwindow/sourcerevision.h"
-#include "platform/winutils.h"
 #include "widgets/dialogs.h"
 
 #include <QCoreApplication>
@@ -65,7 +64,8 @@ void Zol_Terminal_QT::disableStatusLabelRxTimer()
 
 void Zol_Terminal_QT::SetWindowTitle(const QString &suffix)
 {
-    setWindowTitle(QStringLiteral("Zol Terminal v%1").arg(getApplicationVersion()) + suffix);
+    setWindowTitle(QStringLiteral("Zol Terminal v%1").arg(CZolTerminalDriver::ProgramVersion())
+                   + suffix);
 }
 
 void Zol_Terminal_QT::OnActionAbout()
@@ -77,7 +77,8 @@ void Zol_Terminal_QT::OnActionAbout()
              "<p>The program is provided AS IS with NO WARRANTY OF ANY KIND, INCLUDING THE "
              "WARRANTY OF DESIGN, MERCHANTABILITY AND FITNESS FOR A PARTICULAR PURPOSE.</p>"
              "<p>Version: %1 %2<br>%3<br>Built with Qt %4, running on Qt %5</p>")
-              .arg(getApplicationVersion(), QStringLiteral("rev. ") + QLatin1String(ZOL_SOURCE_REVISION),
+              .arg(CZolTerminalDriver::ProgramVersion(),
+                   QStringLiteral("rev. ") + QLatin1String(ZOL_SOURCE_REVISION),
                    tr("Release version"), QLatin1String(QT_VERSION_STR), QLatin1String(qVersion()));
     Dialogs::current().message(this, QMessageBox::NoIcon, tr("Info Zol Terminal"), text);
 }
@@ -170,9 +171,15 @@ void Zol_Terminal_QT::OnActionHex()
         hexDialog.show();
 }
 
-// The monitor keeps its interval when it already runs.
+// The monitor keeps its interval when it already runs; its queries restart at the first row.
 void Zol_Terminal_QT::OnActionCalmanMonitor()
 {
+    calManMonitorDlg.setRequestTimer(&monitorTimer);
+    if (calManMonitorDlg.isVisible())
+        calManMonitorDlg.raise();
+    else
+        calManMonitorDlg.show();
+    calManMonRequestIndex = 0;
     if (!monitorTimer.isActive())
         monitorTimer.start(500);
 }

@@ -3,7 +3,6 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "link/checksum.h"
-#include "link/cprofibusmfc.h"
 
 #include <QIntValidator>
 #include <QScrollBar>
@@ -42,14 +41,21 @@ void Zol_Terminal_QT::TransmitMsg(const QString &text)
 
 bool Zol_Terminal_QT::readyToTransmit(bool nothingToSend)
 {
+    if (!linkReadyToSend(nothingToSend, tr("No active connection found.")))
+        return false;
+    if (txLabel)
+        txLabel->setText(QLatin1String(txActiveText));
+    return true;
+}
+
+bool Zol_Terminal_QT::linkReadyToSend(bool nothingToSend, const QString &notConnected)
+{
     if (nothingToSend || !windowConstructed || connectInProgress)
         return false;
     if (!driver.IsConnected()) {
-        printErrorMessage(tr("No active connection found."));
+        printErrorMessage(notConnected);
         return false;
     }
-    if (txLabel)
-        txLabel->setText(QLatin1String(txActiveText));
     return true;
 }
 
@@ -93,14 +99,10 @@ void Zol_Terminal_QT::transmitData(const QByteArray &bytes)
 // The PROFIBUS link sends its output image cyclically; publishing a new image is the send.
 void Zol_Terminal_QT::TransmitMsgProfibus()
 {
-    if (!windowConstructed || connectInProgress)
+    if (!linkReadyToSend(false, tr("No active connection found.")))
         return;
-    if (!driver.IsConnected()) {
-        printErrorMessage(tr("No active connection found."));
-        return;
-    }
     ParseProfibusInputString();
-    CProfibusMFC::SetOutputImage(profibusOutputFrame);
+    driver.SetProfibusOutputImage(profibusOutputFrame);
     if (driver.GetLastError() != 0)
         reportWriteError(tr("Error: are you still connected? Check connecting cable please!"));
     if (txLabel)

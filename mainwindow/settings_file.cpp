@@ -5,7 +5,6 @@
 
 #include "mainwindow/settingbinding.h"
 #include "mainwindow/terminalsettingsstore.h"
-#include "platform/winutils.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -89,7 +88,7 @@ void Zol_Terminal_QT::ReadSettings()
 void Zol_Terminal_QT::WriteSettings()
 {
     TerminalSettingsStore store(getTerminalSettingsFilePath());
-    const QString program = getApplicationVersion();
+    const QString program = CZolTerminalDriver::ProgramVersion();
     const QString stored = store.value(versionKey).toString();
     if (stored.isEmpty() || compareVersionStrings(stored, program)) {
         // The import question stays answered across the clear.
@@ -117,6 +116,7 @@ QVector<SettingBinding> Zol_Terminal_QT::settingBindings()
     appendProgramSettingBindings(bindings);
     appendButtonSettingBindings(bindings);
     appendCalibrationSettingBindings(bindings);
+    appendOstravelSettingBindings(bindings);
     bindings.append({QStringLiteral("terminalCurrentTab"), 0,
                      [this](const QVariant &v) { ui.TabWidget->setCurrentIndex(v.toInt()); },
                      [this] { return QVariant(ui.TabWidget->currentIndex()); }});
@@ -349,6 +349,12 @@ void Zol_Terminal_QT::appendCalibrationSettingBindings(QVector<SettingBinding> &
     bindings.append(spinBox(QStringLiteral("CalmanS1User"), ui.S1_pUserSetSpinBox, 0));
     bindings.append(
         spinBox(QStringLiteral("CalmanContextDigits"), ui.calmanContextDigits_spinbox, 3));
+    for (int row = 0; row < CCalManMonitorDlg::RowCount; ++row)
+        bindings.append(lineEdit(QStringLiteral("CalmanMon%1").arg(row),
+                                 calManMonitorDlg.commandEdits[row], QString()));
+    for (int row = 0; row < CCalManMonitorDlg::RowCount; ++row)
+        bindings.append(checkBox(QStringLiteral("CalmanMonEn%1").arg(row),
+                                 calManMonitorDlg.checkBoxes[row], false));
     bindings.append(lineEdit(QStringLiteral("AddCalCmd1"), ui.addCmdCal1Edit, ">CFN"));
     bindings.append(checkBox(QStringLiteral("AddCalCmdEnab1"), ui.addCal1CheckBox, false));
     bindings.append(spinBox(QStringLiteral("ZEMOKCaliTimerInt"), ui.delayCaliSpinBox, 150));

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QLabel>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QTime>
 
@@ -102,7 +101,7 @@ void Zol_Terminal_QT::SearchFileToSend()
 
 void Zol_Terminal_QT::SendTextFile()
 {
-    textFileLine = 0;
+    textFileLines.restart();
     if (!driver.IsConnected()) {
         ui.dbgEdit->append(
             tr("<font color='red'>Can't send text file, you have to connect first.</font>"));
@@ -118,15 +117,13 @@ void Zol_Terminal_QT::SendTextFile()
     textFileTimer.start(ui.lineDelayEdit->text().toInt());
 }
 
-// Lines are the document's lines, not the editor's wrapped display lines, so a long line
-// that wraps on screen still goes out once.
 void Zol_Terminal_QT::SendFileTimer()
 {
-    const QTextDocument *document = ui.FileToSendEdit->document();
-    const QString line = document->findBlockByNumber(textFileLine).text();
+    bool last = false;
+    const QString line = textFileLines.takeLine(*ui.FileToSendEdit->document(), &last);
     if (!line.isEmpty())
         TransmitMsg(line);
-    if (++textFileLine >= document->blockCount() && textFileTimer.isActive()) {
+    if (last && textFileTimer.isActive()) {
         textFileTimer.stop();
         ui.dbgEdit->append(tr("<font color='green'>Text file was successfully sent.</font>"));
     }
@@ -135,5 +132,5 @@ void Zol_Terminal_QT::SendFileTimer()
 void Zol_Terminal_QT::StopSendTextFile()
 {
     textFileTimer.stop();
-    textFileLine = 0;
+    textFileLines.restart();
 }

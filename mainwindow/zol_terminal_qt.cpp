@@ -43,8 +43,11 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
     Zol_Terminal_QT::InitStatusBar();
     ConnectSignalsSlots();
     connectCalManPage();
+    connectCalibrationEditing();
+    connectCalibrationTransfers();
     setUpConfTab();
     trivo_initTab();
+    InitOtvTab();
     setUpInterfaceWidgets();
     InitTransmitFields();
     rawReceiveLogActive = false;

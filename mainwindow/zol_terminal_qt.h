@@ -6,6 +6,9 @@
 #include "calibration/ccalman.h"
 #include "calibration/confanswerline.h"
 #include "calibration/confregisterset.h"
+#include "calibration/manufacturerstring.h"
+#include "mainwindow/ccalmanmonitordlg.h"
+#include "transfer/clistpacer.h"
 #include "mainwindow/custom/devicenotetable.h"
 #include "mainwindow/custom/macroengine.h"
 #include "mainwindow/custom/scripttesterprocess.h"
@@ -16,6 +19,7 @@
 #include "widgets/linelistmodel.h"
 #include "mainwindow/binaryblocksender.h"
 #include "mainwindow/stressreplychecker.h"
+#include "mainwindow/textlinefeeder.h"
 #include "devicetabs/trivoeepromwriter.h"
 #include "devicetabs/trivokeypad.h"
 #include "devicetabs/trivoreader.h"
@@ -23,6 +27,7 @@
 #include "widgets/receivedatawidget.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QFile>
 #include <QFont>
 #include <QModelIndex>
@@ -60,10 +65,16 @@ class QJsonObject;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressDialog;
 class QScrollBar;
 class QStringListModel;
 class QTabWidget;
 class QwtSlider;
+class QDoubleValidator;
+class QRegExpValidator;
+class QSpinBox;
+class QPushButton;
+class QKLcdNumber;
 class ZolVersionStringValidator;
 
 // Process-wide: false until the first full window has run its constructor to the end, then
@@ -479,12 +490,9 @@ protected:
     // received and sent lines.
     ReceiveLineCutter receiveCutter;
 
-    // Flags the answer and receive paths read: the calibration list and the common
-    // calibration values being read, the Morvel flash waiting for controller answers, the
-    // Ostravel bootloader holding its own serial connection (above 0), the Ostravel
-    // calibration list being captured.
-    bool calListReadActive = false;
-    bool comCaliReadActive = false;
+    // Flags the answer and receive paths read: the Morvel flash waiting for controller
+    // answers, the Ostravel bootloader holding its own serial connection (above 0), the
+    // Ostravel calibration list being captured. The calibration transfers' flags are calMan's.
     bool morvelFlashCheckActive = false;
     unsigned otvBootSerialState = 0;
     bool otvCListCaptureActive = false;
@@ -508,7 +516,8 @@ public slots:
 
 protected:
     // One routed answer handed to one target; the routing calls it in its fixed order.
-    virtual void deliverAnswer(AnswerRouter::Target target, const QString &text,
+    // The calibration-list evaluator may edit the line; later targets receive the edit.
+    virtual void deliverAnswer(AnswerRouter::Target target, QString &text,
                                const QByteArray &bytes, bool isErrorReply);
     // Smaller caps let tests reach the cap; replaces both lists like DeleteAllListItems.
     void setListRowCap(int cap);
@@ -564,7 +573,7 @@ private:
     // Terminal page state: periodic, text-file and block sending, the log, the stress test
     // and binary sending.
     int periodCyclesLeft = 0;
-    int textFileLine = 0;
+    TextLineFeeder textFileLines;
     QPlainTextEdit *currentBlockEdit = nullptr;
     int blockLine = 0;
     QTextBlock blockCursor;
@@ -586,10 +595,14 @@ protected:
     ConnectStep lanStep();
     ConnectStep profibusStep();
     ConnectStep gpibStep();
-    // Runs the step on a pool worker while a modal progress dialog with label shows; returns
-    // when the step has finished, with the step's result. Senders are blocked meanwhile and
-    // the link's notifications held back until the end.
-    bool runOnConnectWorker(const QString &label, const ConnectStep &step);
+    // Runs the step on a pool worker while box runs its modal loop; returns when the step has
+    // finished. The box may be closed earlier (each window's box has its own rules) but comes
+    // back until then. Senders are blocked meanwhile and the link's notifications held back
+    // until the end.
+    void runOnConnectWorker(QProgressDialog &box, const ConnectStep &step);
+    // Whether a command may go out now: something to send, the window built, no connect
+    // running and a link open. Without a link, notConnected is reported.
+    bool linkReadyToSend(bool nothingToSend, const QString &notConnected);
     // Holds back a link notification that arrives while a connect runs; true when it did.
     bool deferLinkMessage(unsigned message, quintptr wParam, qintptr lParam);
     void replayDeferredLinkMessages();
@@ -761,6 +774,259 @@ private:
     void trivoShowBusy(bool busy);
     void trivoReadFailed(const QString &message);
     // --- end TRIVO tab ---
+
+    // --- Ostravel tab (mainwindow/ostravel_*.cpp) ---
+public:
+    // One-time set-up of the page: validators, timers, start states and its connections.
+    void InitOtvTab();
+    // The command line ">command arg".
+    QString formatZolCommand(const QString &command, const QString &arg) const;
+    // Shows a value's label (clicked false, sending the edit's text when there is one) or
+    // its edit (clicked true).
+    void toggleLineEditOrLabel(QLabel *label, QLineEdit *edit, QPushButton *button,
+                               const QString &buttonText, const QString &cmd, bool clicked);
+    void delegateOtvCommandToUI(QLatin1String mnemonic, const QString &value, double number,
+                                const QByteArray &raw);
+
+public slots:
+    // Polling.
+    void OtvStartComCheckBoxToggled(bool on);
+    void checkForChangeToOstravelTab(int index);
+    void OtvOnInterfaceConnectionStateChange();
+    void OnTimerOtvStatus();
+    void OnTimerOtvSoll();
+    void OnTimerOtvMonitor();
+    void OnTimerOtvDigOutput();
+    void OnTimerOtvCaliCS();
+    void OnTimerOtvCaliCM();
+    void OnTimerOtvComCali();
+    // Answer display and the senders beside it.
+    void sendOtvRampBehavior(const QString &behavior);
+    void toggleOtvVoltageOP(bool clicked);
+    void toggleOtvCurrentOP(bool clicked);
+    void toggleOtvRampGradient(bool clicked);
+    // Set values and outputs.
+    void Otv_S0EditTextChanged(double value);
+    void Otv_S1EditTextChanged(double value);
+    void OtvSetS0();
+    void OtvSetS1();
+    void OtvSetS0Percent(float fPercent);
+    void OtvSetS1Percent(float fPercent);
+    void OtvSetS0_100ButtonClicked();
+    void OtvSetS0_50ButtonClicked();
+    void OtvSetS0_20ButtonClicked();
+    void OtvSetS0_10ButtonClicked();
+    void OtvSetS0_1ButtonClicked();
+    void OtvSetS0_01ButtonClicked();
+    void OtvSetS0_0ButtonClicked();
+    void OtvSetS0setButtonClicked();
+    void OtvSetS1_100ButtonClicked();
+    void OtvSetS1_50ButtonClicked();
+    void OtvSetS1_20ButtonClicked();
+    void OtvSetS1_10ButtonClicked();
+    void OtvSetS1_1ButtonClicked();
+    void OtvSetS1_01ButtonClicked();
+    void OtvSetS1_0ButtonClicked();
+    void OtvSetS1setButtonClicked();
+    void OtvGetS0S1ButtonClicked();
+    void OtvCheckLimitS0(double value);
+    void OtvCheckLimitS1(double value);
+    void OtvSetBonOFFClicked();
+    void OtvSetBonONClicked();
+    void OtvSetErcoButtonClicked();
+    void OtvSetLocalOFFClicked();
+    void OtvSetLocalONClicked();
+    void OtvSetCADRMOFFClicked();
+    void OtvSetCADRMONClicked();
+    void OtvSetCheckSumErrUnchecked();
+    // Configuration and network registers.
+    void OtvCFNSetButtonClicked();
+    void OtvCFNNUMSetButtonClicked();
+    void OtvCFVSetButtonClicked();
+    void OtvCDACOSetButtonClicked();
+    void OtvCADRSetButtonClicked();
+    void OtvCCSSetButtonClicked();
+    void OtvCIPSetButtonClicked();
+    void OtvCMASKSetButtonClicked();
+    void OtvPLRTYSetButtonClicked();
+    void OtvCMACSetButtonClicked();
+    void OtvCLHNSetButtonClicked();
+    void OtvCPARSSetButtonClicked();
+    void OtvCLOGINSetButtonClicked();
+    void OtvCTIMESetButtonClicked();
+    void OtvCDSVSetButtonClicked();
+    void OtvCDSCSetButtonClicked();
+    void OtvCIVSSetButtonClicked();
+    void OtvCIVSFSetButtonClicked();
+    void OtvCICSSetButtonClicked();
+    void OtvCICSFSetButtonClicked();
+    void OtvIPSetButtonClicked();
+    void OtvMaskSetButtonClicked();
+    void OtvGatewaySetButtonClicked();
+    void OtvGetNetDataClicked();
+    void OtvSetPARSER(uint uiPloinLevel);
+    // Calibration.
+    void OtvSetCaliONClicked();
+    void OtvSetCaliOFFClicked();
+    void OtvSetCS01TButtonClicked();
+    void OtvCSRegisterRadioButtonChanged(bool checked);
+    void OtvCSUserRegisterRadioButtonChanged(bool checked);
+    void OtvGetCaliRegisterClicked();
+    void OtvSetCaliRegisterClicked();
+    void OtvCaliPlus10000();
+    void OtvCaliPlus1000();
+    void OtvCaliPlus100();
+    void OtvCaliPlus10();
+    void OtvCaliPlus1();
+    void OtvCaliMinus10000();
+    void OtvCaliMinus1000();
+    void OtvCaliMinus100();
+    void OtvCaliMinus10();
+    void OtvCaliMinus1();
+    void OtvEvaluatePpmMonitor(const QString &unused = QString());
+    void OtvSetGetCaliValToggled(bool checked);
+    // AUT recordings (mainwindow/ostravel_standins.cpp until they are built).
+    void OtvParseAUT1(const QString &value);
+    void OtvParseAUT2(const QString &value);
+
+protected:
+    // The rows of the page's set-up that belong to its firmware update, login and history,
+    // AUT recordings, digital I/O frames and calibration files; called by InitOtvTab after
+    // its own rows (mainwindow/ostravel_standins.cpp until they are built).
+    void connectOtvFirmware();
+    void connectOtvLoginHistory();
+    void connectOtvAutRecording();
+    void connectOtvDigitalIo();
+    void connectOtvCaliFiles();
+
+    bool otvPageCurrent() const;
+    void stopOtvPolling();
+    void otvPollTick(int group);
+    // The set-value widgets of S0 (channel 0) or S1 (channel 1) take input only once the
+    // supply's nominal value has given their slider its range.
+    void setOtvSetValueControlsEnabled(int channel, bool enabled);
+    // Re-ranges slider 0 to 0..nominal (V) or slider 1 to 0..nominal (mA) without sending.
+    void rangeOtvSlider(int channel, double nominal);
+    void setOtvSliderValue(int channel, double value);
+    void setOtvPercent(int channel, float fPercent);
+    void sendOtvSetValue(int channel, double value);
+    // Configuration rows: a line edit's text (trimmed or exactly as typed) or a spin box.
+    void sendOtvText(const QString &format, const QLineEdit *edit, bool trimmed = false);
+    void sendOtvNumber(const QString &format, const QSpinBox *spin);
+    void sendOtvAddress(const QString &format, const QLineEdit *edit);
+    void stepOtvCaliRegister(int step);
+    void chooseOtvCaliRegister(bool checked, const QString &name);
+    void showOtvLcd(QKLcdNumber *lcd, double number, double fixedFactor);
+    void showOtvHout1(const QByteArray &raw);
+    void showOtvLoginLevel(const QString &value);
+    void showOtvLocalMode(bool local);
+    void showOtvCaliRegisterAnswer(QLatin1String mnemonic, const QString &value, double number);
+    void appendOstravelSettingBindings(QVector<SettingBinding> &bindings);
+    void connectOtvPolling();
+    void connectOtvSetValues();
+    void connectOtvConfiguration();
+    void connectOtvCalibration();
+    void buildOtvAnswerRows();
+    void addOtvMeasurementRows();
+    void addOtvStatusRows();
+    void addOtvConfigurationRows();
+
+    std::array<int, 7> otvSteps{};      // poll group steps, by timer
+    float otvCurrentFactor = 1000;      // amperes on the device, milliamperes on the page
+    bool otvNetIpRequested = false;     // the next IP, MASK, GW answer goes to the network group
+    bool otvNetMaskRequested = false;
+    bool otvNetGatewayRequested = false;
+    QString otvCaliRegister;            // the register chosen in the register editor
+    int otvCaliRegisterFills = 0;       // its answers copied into the numeric field so far
+    std::array<bool, 2> otvNominalKnown{}; // slider ranges set from the supply's nominal values
+    std::array<double, 2> otvMonitorValues{}; // last M0 (V) and M1 (mA) answers
+    const QRegExp *otvAnswerPattern = nullptr;
+    QDoubleValidator *otvDoubleValidator = nullptr;
+    QRegExpValidator *otvMacValidator = nullptr;
+    using OtvAnswerRow = std::function<void(const QString &value, double number)>;
+    QHash<QByteArray, OtvAnswerRow> otvAnswerRows;
+    // --- end Ostravel tab ---
+
+    // --- Calibration tab: register editor, nominal values, pulses, manufacturer string,
+    //     common values and their file, calibration lists, monitor dialog ---
+public slots:
+    void CSRegisterRadioButtonChanged(bool checked);
+    void CaliPlus10000();
+    void CaliPlus1000();
+    void CaliPlus100();
+    void CaliPlus10();
+    void CaliPlus1();
+    void CaliMinus10000();
+    void CaliMinus1000();
+    void CaliMinus100();
+    void CaliMinus10();
+    void CaliMinus1();
+    void SetCalRegValue();
+    void SetRedValueOfCaliRegister();
+    void SetCalOddReg();
+    void SetCs0tRegister();
+    void SetCs1tRegister();
+    void SetM0IntegrTime();
+    void SetTaster10Function();
+    void SetTaster11Function();
+    void SetTaster20Function();
+    void SetTaster21Function();
+    void GetCFN();
+    void SetCFN();
+    void SetCalManAddress(int address);
+    void SetCalmanAddrModeEnab(bool on);
+    void ReadComCaliValuesFromZEMO();
+    void RequestComCaliTimer();
+    void WriteComCaliValuesIntoZEMO();
+    void SetComCaliValuesTimer();
+    void SaveComCaliValuesToFile();
+    void ReadComCaliValuesFromFile();
+    void ReadCaliValuesFromZEMO();
+    void SaveCaliValuesToFile();
+    void SetCaliFilePath();
+    void RequestCaliValuesTimer();
+    void CancelReadCaliValuesFromZEMO();
+    void ReadCaliValuesFromFile();
+    void WriteCaliValuesToZEMO();
+    void WriteCaliFileToZEMOKTimer();
+    void OnTimerCalManMonRequest();
+
+protected:
+    bool writeCaliFileLine(const QString &line);
+    // The pacing counters of the calibration-list and common-values reads.
+    CListPacer listPacer;
+    CCalManMonitorDlg calManMonitorDlg;
+    int calManMonRequestIndex = 0;
+    // A pulse's query and reset follow its press after these times.
+    int pulseQueryDelayMs = 100;
+    int pulseOneResetMs = 500;
+    int pulseZeroResetMs = 300;
+
+private:
+    void connectCalibrationEditing();
+    void connectCalibrationTransfers();
+    void stepCalRegister(int step);
+    QString checkedCalRegister() const;
+    void sendNominalValue(int channel);
+    void sendPulse(QLineEdit *registerLine, bool one);
+    QString pulseCommand(QLineEdit *registerLine, const QString &value) const;
+    ManufacturerFields manufacturerFields() const;
+    bool calibrationTransferRunning() const;
+    void setTransferControlsEnabled(bool enabled);
+    QString commonValuesPrefix() const;
+    void resetCommonValuesPage();
+    void setCommonValue(const QString &name, const QString &value, bool flagIsNonZero);
+    QString commonValue(const QString &name) const;
+    bool confirmEmptyManufacturer();
+    void endCommonValuesRead(bool timedOut);
+    void endCommonValuesWrite();
+    bool openCalibrationFile();
+    void startListRead(int firstAddress);
+    bool nextListAddress();
+    void endListRead(bool cancelled);
+    void endFileWrite();
+    QString nextFileWriteLine();
+    // --- end calibration tab editing and transfers ---
 
     // --- Conf tab (mainwindow/conf_*.cpp) ---
 public slots:

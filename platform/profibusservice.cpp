@@ -11,12 +11,12 @@ ProfibusService ProfibusService::request(Code code, const QByteArray &payload)
     return service;
 }
 
-ProfibusService ProfibusService::confirmation(quint8 result, const QByteArray &payload) const
+ProfibusService ProfibusService::confirmation(quint8 outcome, const QByteArray &answerPayload) const
 {
     ProfibusService answer = *this;
     answer.primitive = Confirmation;
-    answer.result = result;
-    answer.payload = payload;
+    answer.result = outcome;
+    answer.payload = answerPayload;
     return answer;
 }
 

@@ -46,7 +46,7 @@ struct ProfibusService
     QByteArray payload;
 
     static ProfibusService request(Code code, const QByteArray &payload);
-    ProfibusService confirmation(quint8 result, const QByteArray &payload = {}) const;
+    ProfibusService confirmation(quint8 outcome, const QByteArray &answerPayload = {}) const;
 
     QByteArray encode() const;
     // False when the frame is shorter than its header says.

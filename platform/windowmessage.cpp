@@ -16,9 +16,10 @@ struct MessageCompletion
     bool finished = false;
 };
 
-WindowMessageEvent::WindowMessageEvent(unsigned message, quintptr wParam, qintptr lParam,
+WindowMessageEvent::WindowMessageEvent(unsigned sentMessage, quintptr sentWParam,
+                                       qintptr sentLParam,
                                        std::shared_ptr<MessageCompletion> completion)
-    : QEvent(eventType()), message(message), wParam(wParam), lParam(lParam),
+    : QEvent(eventType()), message(sentMessage), wParam(sentWParam), lParam(sentLParam),
       completion_(std::move(completion))
 {
 }

@@ -16,7 +16,7 @@ struct MessageCompletion;
 class WindowMessageEvent : public QEvent
 {
 public:
-    WindowMessageEvent(unsigned message, quintptr wParam, qintptr lParam,
+    WindowMessageEvent(unsigned sentMessage, quintptr sentWParam, qintptr sentLParam,
                        std::shared_ptr<MessageCompletion> completion = {});
     ~WindowMessageEvent() override;
 

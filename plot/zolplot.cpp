@@ -170,9 +170,9 @@ double ZolPlot::minimumXValue() const
 {
     double minimum = std::numeric_limits<double>::infinity();
     for (const QwtPlotCurve *curve : m_curves) {
-        const QwtSeriesData<QPointF> *data = curve->data();
-        for (size_t i = 0; i < data->size(); ++i)
-            minimum = std::fmin(minimum, data->sample(i).x());
+        const QwtSeriesData<QPointF> *samples = curve->data();
+        for (size_t i = 0; i < samples->size(); ++i)
+            minimum = std::fmin(minimum, samples->sample(i).x());
     }
     return std::isfinite(minimum) ? minimum : 0.0;
 }

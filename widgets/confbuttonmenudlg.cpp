@@ -16,10 +16,10 @@ ConfButtonMenuDlg::ConfButtonMenuDlg(QWidget *parent)
 
 ConfButtonMenuDlg::~ConfButtonMenuDlg() = default;
 
-void ConfButtonMenuDlg::setButtonData(const QString &caption, const QString &command)
+void ConfButtonMenuDlg::setButtonData(const QString &caption, const QString &buttonCommand)
 {
     ui->kbuttonNameEdit->setText(caption);
-    ui->kbuttonCmdEdit->setText(command);
+    ui->kbuttonCmdEdit->setText(buttonCommand);
 }
 
 void ConfButtonMenuDlg::accept()

@@ -17,7 +17,7 @@ public:
     ~ConfButtonMenuDlg() override;
 
     // Fills the edits only; the stored values change on OK.
-    void setButtonData(const QString &caption, const QString &command);
+    void setButtonData(const QString &caption, const QString &buttonCommand);
 
     QString name;
     QString command;

@@ -16,11 +16,11 @@ ConfCheckBoxMenuDlg::ConfCheckBoxMenuDlg(QWidget *parent)
 
 ConfCheckBoxMenuDlg::~ConfCheckBoxMenuDlg() = default;
 
-void ConfCheckBoxMenuDlg::setCheckBoxData(const QString &caption, const QString &command,
+void ConfCheckBoxMenuDlg::setCheckBoxData(const QString &caption, const QString &boxCommand,
                                           int checkedColor, int uncheckedColor)
 {
     ui->kbuttonNameEdit->setText(caption);
-    ui->kbuttonCmdEdit->setText(command);
+    ui->kbuttonCmdEdit->setText(boxCommand);
     ui->kCheckedColorComboBox->setCurrentIndex(checkedColor);
     ui->kUncheckedColorComboBox->setCurrentIndex(uncheckedColor);
 }

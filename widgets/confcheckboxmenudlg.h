@@ -19,7 +19,7 @@ public:
     ~ConfCheckBoxMenuDlg() override;
 
     // Fills the controls only; the stored values change on OK.
-    void setCheckBoxData(const QString &caption, const QString &command, int checkedColor,
+    void setCheckBoxData(const QString &caption, const QString &boxCommand, int checkedColor,
                          int uncheckedColor);
 
     QString name;

@@ -17,13 +17,14 @@ const char application[] = "Zol_Terminal";
 } // namespace
 
 CustomCommandButtonWindow::CustomCommandButtonWindow(const QString &listName,
-                                                     const QStringList &entries, QWidget *parent)
+                                                     const QStringList &savedEntries,
+                                                     QWidget *parent)
     : QWidget(nullptr),
       saveButton(new QPushButton(tr("Save"), this)),
       toggleConfigButton(new QPushButton(tr("Toggle Config"), this)),
       toggleStopButton(new QPushButton(tr("Toggle Stop"), this)),
       listNameEdit(new QLineEdit(listName, this)),
-      entries(entries),
+      entries(savedEntries),
       layout(new QVBoxLayout(this))
 {
     layout->setSpacing(0);

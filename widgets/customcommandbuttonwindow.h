@@ -17,7 +17,7 @@ class CustomCommandButtonWindow : public QWidget
 
 public:
     // `entries` holds pairs name, macro for buildButtonsFromList().
-    CustomCommandButtonWindow(const QString &listName, const QStringList &entries,
+    CustomCommandButtonWindow(const QString &listName, const QStringList &savedEntries,
                               QWidget *parent = nullptr);
 
     // Rows with only the Send and Config buttons showing.

@@ -67,6 +67,13 @@ public:
         return QFileDialog::getSaveFileName(parent, caption, dir, filter);
     }
 
+    QString fileNameForWriting(QWidget *parent, const QString &caption, const QString &dir,
+                               const QString &filter) override
+    {
+        return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
+    }
+
     QString existingDirectory(QWidget *parent, const QString &caption,
                               const QString &dir) override
     {

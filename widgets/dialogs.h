@@ -37,6 +37,13 @@ public:
                                  const QString &filter) = 0;
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter) = 0;
+    // A name for a file that may exist already: the caller asks what becomes of it, the
+    // dialog does not. Replacements that do not need the difference keep this default.
+    virtual QString fileNameForWriting(QWidget *parent, const QString &caption,
+                                       const QString &dir, const QString &filter)
+    {
+        return saveFileName(parent, caption, dir, filter);
+    }
     virtual QString existingDirectory(QWidget *parent, const QString &caption,
                                       const QString &dir) = 0;
 

@@ -34,12 +34,12 @@ QHexDialog::~QHexDialog() = default;
 
 // Only the newest MaxRows rows can ever show, so older waiting chunks are dropped at once;
 // the waiting data stays bounded even while the GUI thread is too busy to show it.
-void QHexDialog::appendData(const QByteArray &data)
+void QHexDialog::appendData(const QByteArray &bytes)
 {
-    if (!running || data.isEmpty())
+    if (!running || bytes.isEmpty())
         return;
-    pending.append(data);
-    pendingRows += HexRowModel::rowsFor(data);
+    pending.append(bytes);
+    pendingRows += HexRowModel::rowsFor(bytes);
     while (pendingRows - HexRowModel::rowsFor(pending.first()) >= MaxRows)
         pendingRows -= HexRowModel::rowsFor(pending.takeFirst());
     if (!refreshTimer.isActive())

@@ -26,7 +26,7 @@ public:
 
     bool isRunning() const { return running; }
     // Ignored while stopped: bytes that came before Start never show.
-    void appendData(const QByteArray &data);
+    void appendData(const QByteArray &bytes);
 
 private slots:
     void startButtonClicked();

@@ -2,8 +2,8 @@
 
 #include <QTimer>
 
-MacroEngine::MacroEngine(QTimer *timer, int startInterval, QObject *parent)
-    : QObject(parent), timer(timer), startInterval(startInterval), macroInterval(startInterval)
+MacroEngine::MacroEngine(QTimer *lineTimer, int firstInterval, QObject *parent)
+    : QObject(parent), timer(lineTimer), startInterval(firstInterval), macroInterval(firstInterval)
 {
 }
 

@@ -12,9 +12,9 @@ class MacroEngine : public QObject
     Q_OBJECT
 
 public:
-    // The engine drives `timer` (its time-out must reach tick()); `startInterval` is the pause
-    // before the first line and after every "%" line is announced.
-    explicit MacroEngine(QTimer *timer, int startInterval = 100, QObject *parent = nullptr);
+    // The engine drives `lineTimer` (its time-out must reach tick()); `firstInterval` is the
+    // pause before the first line and after every "%" line is announced.
+    explicit MacroEngine(QTimer *lineTimer, int firstInterval = 100, QObject *parent = nullptr);
 
     // Replaces whatever runs with `macro` (lines split at line feeds) and starts the timer.
     void start(const QString &macro);

@@ -118,13 +118,13 @@ public:
 
     bool connectTo(quint16 port)
     {
-        ui.lanButton->click();
-        ui.hostIPEdit->setText(QStringLiteral("127.0.0.1"));
-        ui.hostPortEdit->setText(QString::number(port));
-        ui.connectButton->click();
+        form.lanButton->click();
+        form.hostIPEdit->setText(QStringLiteral("127.0.0.1"));
+        form.hostPortEdit->setText(QString::number(port));
+        form.connectButton->click();
         return driver.IsConnected();
     }
-    void disconnectLink() { ui.disconnectButton->click(); }
+    void disconnectLink() { form.disconnectButton->click(); }
     void fillReceiveList()
     {
         for (int i = 0; i < listRowCap; ++i)

@@ -26,8 +26,8 @@ public:
     void close() { driver.Disconnect(); }
     // One tick of the status poll, as the poll timer gives it.
     void pollTick() { QMetaObject::invokeMethod(this, "onCommandTimerTimeout"); }
-    QString output() const { return ui.dbgEdit->toPlainText(); }
-    QString outputHtml() const { return ui.dbgEdit->toHtml(); }
+    QString output() const { return form.dbgEdit->toPlainText(); }
+    QString outputHtml() const { return form.dbgEdit->toHtml(); }
 
     using Zol_Kundenterminal_QT::addressMode;
     using Zol_Kundenterminal_QT::classicCommandSet;
@@ -38,7 +38,7 @@ public:
     using Zol_Kundenterminal_QT::nominalVoltage;
     using Zol_Kundenterminal_QT::readControlAnswer;
     using Zol_Kundenterminal_QT::receiveChunk;
-    using Zol_Kundenterminal_QT::ui;
+    using Zol_Kundenterminal_QT::form;
     using Zol_Terminal_QT::receiveCutter;
     using Zol_Terminal_QT::driver;
     using Zol_Terminal_QT::handleWindowMessage;

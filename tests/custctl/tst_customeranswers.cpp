@@ -42,16 +42,16 @@ void TestCustomerAnswers::initTestCase()
 // One window for all cases; each starts from a page with nothing learned yet.
 void TestCustomerAnswers::init()
 {
-    auto &ui = window->ui;
-    ui.dbgEdit->clear();
-    ui.controlDeviceCommunicationAddressModeCheckBox->setChecked(false);
-    ui.controlISetLcdNumber->display(0);
-    ui.controlVGroupBox->setEnabled(false);
-    ui.controlIGroupBox->setEnabled(false);
-    ui.controlVRampGroupBox->setEnabled(true);
-    ui.controlIRampGroupBox->setEnabled(true);
-    ui.controlVRampSupportLabel->hide();
-    ui.controlIRampSupportLabel->hide();
+    auto &form = window->form;
+    form.dbgEdit->clear();
+    form.controlDeviceCommunicationAddressModeCheckBox->setChecked(false);
+    form.controlISetLcdNumber->display(0);
+    form.controlVGroupBox->setEnabled(false);
+    form.controlIGroupBox->setEnabled(false);
+    form.controlVRampGroupBox->setEnabled(true);
+    form.controlIRampGroupBox->setEnabled(true);
+    form.controlVRampSupportLabel->hide();
+    form.controlIRampSupportLabel->hide();
 }
 
 void TestCustomerAnswers::displays_data()
@@ -75,7 +75,7 @@ void TestCustomerAnswers::displays()
     QFETCH(QString, line);
     QFETCH(QString, display);
     QFETCH(double, value);
-    window->ui.controlVSetLcdNumber->display(3.0);
+    window->form.controlVSetLcdNumber->display(3.0);
     window->readControlAnswer(line);
     auto *lcd = window->findChild<QLCDNumber *>(display);
     QVERIFY(lcd);
@@ -143,17 +143,17 @@ void TestCustomerAnswers::typeValues()
     QFETCH(QString, shown);
     QFETCH(double, nominal);
     QFETCH(double, sliderMaximum);
-    auto &ui = window->ui;
-    ZolSlider *slider = voltage ? ui.controlVSlider : ui.controlISlider;
+    auto &form = window->form;
+    ZolSlider *slider = voltage ? form.controlVSlider : form.controlISlider;
     slider->setScale(0, 77);
-    QVERIFY(!(voltage ? ui.controlVGroupBox : ui.controlIGroupBox)->isEnabled());
+    QVERIFY(!(voltage ? form.controlVGroupBox : form.controlIGroupBox)->isEnabled());
     window->readControlAnswer(line);
-    QCOMPARE((voltage ? ui.controlVTypeValueEdit : ui.controlITypeValueEdit)->text(), shown);
+    QCOMPARE((voltage ? form.controlVTypeValueEdit : form.controlITypeValueEdit)->text(), shown);
     QCOMPARE(voltage ? window->nominalVoltage : window->nominalCurrent, nominal);
     QCOMPARE(slider->upperBound(), sliderMaximum);
     QCOMPARE(slider->lowerBound(), 0.0);
-    QVERIFY((voltage ? ui.controlVGroupBox : ui.controlIGroupBox)->isEnabled());
-    QVERIFY(!(voltage ? ui.controlIGroupBox : ui.controlVGroupBox)->isEnabled());
+    QVERIFY((voltage ? form.controlVGroupBox : form.controlIGroupBox)->isEnabled());
+    QVERIFY(!(voltage ? form.controlIGroupBox : form.controlVGroupBox)->isEnabled());
     if (nominal != 0) {
         QCOMPARE(slider->scaleStepSize(), nominal * 0.1);
         QCOMPARE(slider->totalSteps(), 100u);
@@ -179,12 +179,12 @@ void TestCustomerAnswers::addressFilter()
     QFETCH(bool, addressMode);
     QFETCH(QString, line);
     QFETCH(bool, taken);
-    window->ui.controlDeviceCommunicationAddressSpinBox->setValue(5);
-    window->ui.controlDeviceCommunicationAddressModeCheckBox->setChecked(addressMode);
+    window->form.controlDeviceCommunicationAddressSpinBox->setValue(5);
+    window->form.controlDeviceCommunicationAddressModeCheckBox->setChecked(addressMode);
     QCOMPARE(window->addressMode, addressMode);
     QCOMPARE(window->deviceAddress, 5);
     window->readControlAnswer(line);
-    QCOMPARE(window->ui.controlISetLcdNumber->value(), taken ? 2.0 : 0.0);
+    QCOMPARE(window->form.controlISetLcdNumber->value(), taken ? 2.0 : 0.0);
 }
 
 void TestCustomerAnswers::messages_data()
@@ -214,7 +214,7 @@ void TestCustomerAnswers::messages()
     QFETCH(QString, line);
     QFETCH(QString, shown);
     QFETCH(bool, red);
-    window->ui.controlDeviceCommunicationAddressModeCheckBox->setChecked(addressMode);
+    window->form.controlDeviceCommunicationAddressModeCheckBox->setChecked(addressMode);
     window->readControlAnswer(line);
     QCOMPARE(window->output().trimmed(), shown);
     QCOMPARE(window->outputHtml().contains(QStringLiteral("#ff0000")), red);
@@ -233,15 +233,15 @@ void TestCustomerAnswers::supplyWithoutRamps()
     QFETCH(bool, addressMode);
     QFETCH(QString, line);
     window->show();
-    window->ui.tabWidget->setCurrentIndex(1);
-    window->ui.controlDeviceCommunicationAddressModeCheckBox->setChecked(addressMode);
-    QVERIFY(window->ui.controlVRampGroupBox->isEnabled());
-    QVERIFY(!window->ui.controlVRampSupportLabel->isVisible());
+    window->form.tabWidget->setCurrentIndex(1);
+    window->form.controlDeviceCommunicationAddressModeCheckBox->setChecked(addressMode);
+    QVERIFY(window->form.controlVRampGroupBox->isEnabled());
+    QVERIFY(!window->form.controlVRampSupportLabel->isVisible());
     window->readControlAnswer(line);
-    QVERIFY(!window->ui.controlVRampGroupBox->isEnabled());
-    QVERIFY(!window->ui.controlIRampGroupBox->isEnabled());
-    QVERIFY(window->ui.controlVRampSupportLabel->isVisible());
-    QVERIFY(window->ui.controlIRampSupportLabel->isVisible());
+    QVERIFY(!window->form.controlVRampGroupBox->isEnabled());
+    QVERIFY(!window->form.controlIRampGroupBox->isEnabled());
+    QVERIFY(window->form.controlVRampSupportLabel->isVisible());
+    QVERIFY(window->form.controlIRampSupportLabel->isVisible());
     QCOMPARE(window->output(), QString());
 }
 

@@ -29,8 +29,8 @@ void learnNominalValues(ControlBench &bench, const QString &voltage, const QStri
     bench.device.setValue(QStringLiteral("CS1T"), current);
     bench.window.pollTick();
     bench.window.pollTick();
-    QTRY_VERIFY(bench.window.ui.controlIGroupBox->isEnabled());
-    QVERIFY(bench.window.ui.controlVGroupBox->isEnabled());
+    QTRY_VERIFY(bench.window.form.controlIGroupBox->isEnabled());
+    QVERIFY(bench.window.form.controlVGroupBox->isEnabled());
     bench.device.takeReceivedLines();
 }
 
@@ -53,8 +53,8 @@ void actAt(ControlWindow &w, QLineEdit *edit, const QStringList &steps)
             QFocusEvent focusOut(QEvent::FocusOut, Qt::MouseFocusReason);
             QCoreApplication::sendEvent(edit, &focusOut);
         } else if (step == "P") {
-            (edit == w.ui.controlIChangeSetEdit ? w.ui.controlISliderPercent50Button
-                                                : w.ui.controlVSliderPercent50Button)
+            (edit == w.form.controlIChangeSetEdit ? w.form.controlISliderPercent50Button
+                                                : w.form.controlVSliderPercent50Button)
                 ->click();
         }
     }
@@ -125,8 +125,8 @@ void TestCustomerControl::pollOrder()
     bench.device.setAddress(address);
     bench.window.classicCommandSet = classic;
     if (address >= 0) {
-        bench.window.ui.controlDeviceCommunicationAddressModeCheckBox->setChecked(true);
-        bench.window.ui.controlDeviceCommunicationAddressSpinBox->setValue(address);
+        bench.window.form.controlDeviceCommunicationAddressModeCheckBox->setChecked(true);
+        bench.window.form.controlDeviceCommunicationAddressSpinBox->setValue(address);
     }
     for (int tick = 0; tick < 17; ++tick)
         bench.window.pollTick();
@@ -139,21 +139,21 @@ void TestCustomerControl::pauseAndRestartContinueWithTheNextStep()
     ControlBench bench;
     QVERIFY(bench.start());
     ControlWindow &window = bench.window;
-    window.ui.controlDeviceCommunicationStartButton->click();
+    window.form.controlDeviceCommunicationStartButton->click();
     QVERIFY(window.commandTimer.isActive());
     QCOMPARE(window.commandTimer.interval(), 100);
-    QVERIFY(window.ui.controlDeviceCommunicationPauseButton->isEnabled());
-    QVERIFY(!window.ui.controlDeviceCommunicationStartButton->isEnabled());
+    QVERIFY(window.form.controlDeviceCommunicationPauseButton->isEnabled());
+    QVERIFY(!window.form.controlDeviceCommunicationStartButton->isEnabled());
     for (int tick = 0; tick < 4; ++tick)
         window.pollTick();
-    window.ui.controlDeviceCommunicationPauseButton->click();
+    window.form.controlDeviceCommunicationPauseButton->click();
     QVERIFY(!window.commandTimer.isActive());
-    QVERIFY(!window.ui.controlDeviceCommunicationPauseButton->isEnabled());
-    QVERIFY(window.ui.controlDeviceCommunicationStartButton->isEnabled());
+    QVERIFY(!window.form.controlDeviceCommunicationPauseButton->isEnabled());
+    QVERIFY(window.form.controlDeviceCommunicationStartButton->isEnabled());
     QCOMPARE(bench.device.waitForReceivedLines(4).last(), QByteArray(">S1?"));
 
-    window.ui.controlDeviceCommunicationStartButton->click();
-    window.ui.controlDeviceCommunicationPauseButton->click();
+    window.form.controlDeviceCommunicationStartButton->click();
+    window.form.controlDeviceCommunicationPauseButton->click();
     window.pollTick();
     QCOMPARE(bench.device.waitForReceivedLines(1), QList<QByteArray>{">S0A?"});
 }
@@ -162,13 +162,13 @@ void TestCustomerControl::startNeedsAnOpenLink()
 {
     QTemporaryDir folder;
     ControlWindow window(folder.path());
-    window.ui.controlDeviceCommunicationStartButton->click();
-    window.ui.controlDeviceCommunicationStartButton->click();
+    window.form.controlDeviceCommunicationStartButton->click();
+    window.form.controlDeviceCommunicationStartButton->click();
     QCOMPARE(window.output().count(QStringLiteral("Connect to device first!")), 2);
     QVERIFY(window.outputHtml().contains(QStringLiteral("#ff0000")));
     QVERIFY(!window.commandTimer.isActive());
-    QVERIFY(window.ui.controlDeviceCommunicationStartButton->isEnabled());
-    QVERIFY(!window.ui.controlDeviceCommunicationPauseButton->isEnabled());
+    QVERIFY(window.form.controlDeviceCommunicationStartButton->isEnabled());
+    QVERIFY(!window.form.controlDeviceCommunicationPauseButton->isEnabled());
 }
 
 void TestCustomerControl::setValues_data()
@@ -183,70 +183,70 @@ void TestCustomerControl::setValues_data()
 
     QTest::newRow("50 % of 100")
         << "100" << "20" << -1
-        << Action([](ControlWindow &w) { w.ui.controlVSliderPercent50Button->click(); })
+        << Action([](ControlWindow &w) { w.form.controlVSliderPercent50Button->click(); })
         << QByteArray(">S0 50") << "50" << 50;
     QTest::newRow("0 %") << "100" << "20" << -1
                          << Action([](ControlWindow &w) {
-                                w.ui.controlVSliderPercent0Button->click();
+                                w.form.controlVSliderPercent0Button->click();
                             })
                          << QByteArray(">S0 0") << "0" << 0;
     QTest::newRow("20 % of 3000, address 7")
         << "3000" << "20" << 7
-        << Action([](ControlWindow &w) { w.ui.controlVSliderPercent20Button->click(); })
+        << Action([](ControlWindow &w) { w.form.controlVSliderPercent20Button->click(); })
         << QByteArray("#7 >S0 600") << "600" << 20;
     QTest::newRow("10 % of 0.0025")
         << "100" << "0.0025" << -1
-        << Action([](ControlWindow &w) { w.ui.controlISliderPercent10Button->click(); })
+        << Action([](ControlWindow &w) { w.form.controlISliderPercent10Button->click(); })
         << QByteArray(">S1 0.00025") << "0.00025" << 10;
     QTest::newRow("100 % current")
         << "100" << "20" << -1
-        << Action([](ControlWindow &w) { w.ui.controlISliderPercent100Button->click(); })
+        << Action([](ControlWindow &w) { w.form.controlISliderPercent100Button->click(); })
         << QByteArray(">S1 20") << "20" << 100;
     QTest::newRow("slider released at 0.001 of 0.0025")
         << "100" << "0.0025" << -1
-        << Action([](ControlWindow &w) { emit w.ui.controlISlider->valueChanged(0.001); })
+        << Action([](ControlWindow &w) { emit w.form.controlISlider->valueChanged(0.001); })
         << QByteArray(">S1 0.001") << "0.001" << 40;
     QTest::newRow("percentage 33")
         << "100" << "20" << -1
-        << Action([](ControlWindow &w) { w.ui.controlVSliderPercentSpinBox->setValue(33); })
+        << Action([](ControlWindow &w) { w.form.controlVSliderPercentSpinBox->setValue(33); })
         << QByteArray(">S0 33") << "33" << 33;
     QTest::newRow("edit -80 within 100")
         << "100" << "20" << -1
         << Action([](ControlWindow &w) {
-               w.ui.controlVChangeSetEdit->setText(QStringLiteral("-80"));
-               emit w.ui.controlVChangeSetEdit->editingFinished();
+               w.form.controlVChangeSetEdit->setText(QStringLiteral("-80"));
+               emit w.form.controlVChangeSetEdit->editingFinished();
            })
         << QByteArray(">S0 -80") << "-80" << 0;
     QTest::newRow("edit, six significant digits")
         << "60000" << "20" << -1
         << Action([](ControlWindow &w) {
-               w.ui.controlVChangeSetEdit->setText(QStringLiteral("12345.678"));
-               emit w.ui.controlVChangeSetEdit->editingFinished();
+               w.form.controlVChangeSetEdit->setText(QStringLiteral("12345.678"));
+               emit w.form.controlVChangeSetEdit->editingFinished();
            })
         << QByteArray(">S0 12345.7") << "12346" << 21;
     QTest::newRow("edit with exponent")
         << "100" << "20" << -1
         << Action([](ControlWindow &w) {
-               w.ui.controlIChangeSetEdit->setText(QStringLiteral("1.5e1"));
-               emit w.ui.controlIChangeSetEdit->editingFinished();
+               w.form.controlIChangeSetEdit->setText(QStringLiteral("1.5e1"));
+               emit w.form.controlIChangeSetEdit->editingFinished();
            })
         << QByteArray(">S1 15") << "15" << 75;
     QTest::newRow("ramp mode 3")
         << "100" << "20" << -1
-        << Action([](ControlWindow &w) { w.ui.controlVRampModeComboBox->setCurrentIndex(3); })
+        << Action([](ControlWindow &w) { w.form.controlVRampModeComboBox->setCurrentIndex(3); })
         << QByteArray(">S0B 3") << "" << 0;
     QTest::newRow("ramp rate 12.5")
         << "100" << "20" << 12
         << Action([](ControlWindow &w) {
-               w.ui.controlVRampRateEdit->setText(QStringLiteral("12.5"));
-               emit w.ui.controlVRampRateEdit->editingFinished();
+               w.form.controlVRampRateEdit->setText(QStringLiteral("12.5"));
+               emit w.form.controlVRampRateEdit->editingFinished();
            })
         << QByteArray("#12 >S0R 12.5") << "" << 0;
     QTest::newRow("current ramp rate 0")
         << "100" << "20" << -1
         << Action([](ControlWindow &w) {
-               w.ui.controlIRampRateEdit->setText(QStringLiteral("0"));
-               emit w.ui.controlIRampRateEdit->editingFinished();
+               w.form.controlIRampRateEdit->setText(QStringLiteral("0"));
+               emit w.form.controlIRampRateEdit->editingFinished();
            })
         << QByteArray(">S1R 0") << "" << 0;
 }
@@ -268,8 +268,8 @@ void TestCustomerControl::setValues()
     learnNominalValues(bench, nominalVoltage, nominalCurrent);
     if (address >= 0) {
         bench.device.setAddress(address);
-        bench.window.ui.controlDeviceCommunicationAddressModeCheckBox->setChecked(true);
-        bench.window.ui.controlDeviceCommunicationAddressSpinBox->setValue(address);
+        bench.window.form.controlDeviceCommunicationAddressModeCheckBox->setChecked(true);
+        bench.window.form.controlDeviceCommunicationAddressSpinBox->setValue(address);
     }
     action(bench.window);
     QCOMPARE(bench.device.waitForReceivedLines(1), QList<QByteArray>{sent});
@@ -280,8 +280,9 @@ void TestCustomerControl::setValues()
         return;
     const bool voltage = sent.contains(">S0");
     ControlWindow &w = bench.window;
-    QLineEdit *edit = voltage ? w.ui.controlVChangeSetEdit : w.ui.controlIChangeSetEdit;
-    QSpinBox *percent = voltage ? w.ui.controlVSliderPercentSpinBox : w.ui.controlISliderPercentSpinBox;
+    QLineEdit *edit = voltage ? w.form.controlVChangeSetEdit : w.form.controlIChangeSetEdit;
+    QSpinBox *percent
+        = voltage ? w.form.controlVSliderPercentSpinBox : w.form.controlISliderPercentSpinBox;
     QCOMPARE(edit->text(), editShown);
     QCOMPARE(percent->value(), percentShown);
 }
@@ -292,7 +293,7 @@ void TestCustomerControl::percentageGoesOutOnEnterAndOnEachStep()
     ControlBench bench;
     QVERIFY(bench.start());
     learnNominalValues(bench, "100", "20");
-    QSpinBox *percent = bench.window.ui.controlVSliderPercentSpinBox;
+    QSpinBox *percent = bench.window.form.controlVSliderPercentSpinBox;
     percent->selectAll();
     QTest::keyClicks(percent, QStringLiteral("50"));
     QTest::qWait(50);
@@ -303,7 +304,7 @@ void TestCustomerControl::percentageGoesOutOnEnterAndOnEachStep()
     percent->stepUp();
     percent->stepUp();
     QCOMPARE(bench.device.waitForReceivedLines(2), (QList<QByteArray>{">S0 51", ">S0 52"}));
-    QCOMPARE(bench.window.ui.controlVChangeSetEdit->text(), QStringLiteral("52"));
+    QCOMPARE(bench.window.form.controlVChangeSetEdit->text(), QStringLiteral("52"));
 }
 
 void TestCustomerControl::setValueBeyondNominalTurnsTheEditRed()
@@ -311,7 +312,7 @@ void TestCustomerControl::setValueBeyondNominalTurnsTheEditRed()
     ControlBench bench;
     QVERIFY(bench.start());
     learnNominalValues(bench, "100", "20");
-    QLineEdit *edit = bench.window.ui.controlVChangeSetEdit;
+    QLineEdit *edit = bench.window.form.controlVChangeSetEdit;
     edit->setText(QStringLiteral("120"));
     emit edit->editingFinished();
     QVERIFY(edit->styleSheet().contains(QStringLiteral("rgb(255, 0, 0)")));
@@ -375,13 +376,13 @@ void TestCustomerControl::setValueEditShowsTheRangeOfItsNewValue_data()
     QTest::addColumn<Action>("action");
     QTest::addColumn<QString>("background");
     QTest::newRow("preset") << Action([](ControlWindow &w) {
-        w.ui.controlVSliderPercent50Button->click();
+        w.form.controlVSliderPercent50Button->click();
     }) << "rgb(255, 255, 255)";
     QTest::newRow("slider") << Action([](ControlWindow &w) {
-        emit w.ui.controlVSlider->valueChanged(20);
+        emit w.form.controlVSlider->valueChanged(20);
     }) << "rgb(255, 255, 255)";
     QTest::newRow("percentage") << Action([](ControlWindow &w) {
-        w.ui.controlVSliderPercentSpinBox->setValue(70);
+        w.form.controlVSliderPercentSpinBox->setValue(70);
     }) << "rgb(255, 255, 255)";
     QTest::newRow("shown value beyond nominal") << Action([](ControlWindow &w) {
         w.updateVoltageControls(150, 150);
@@ -397,7 +398,7 @@ void TestCustomerControl::setValueEditShowsTheRangeOfItsNewValue()
     ControlBench bench;
     QVERIFY(bench.start());
     learnNominalValues(bench, "100", "20");
-    QLineEdit *edit = bench.window.ui.controlVChangeSetEdit;
+    QLineEdit *edit = bench.window.form.controlVChangeSetEdit;
     edit->setText(QStringLiteral("120"));
     emit edit->editingFinished();
     QVERIFY(edit->styleSheet().contains(QStringLiteral("rgb(255, 0, 0)")));
@@ -421,24 +422,24 @@ void TestCustomerControl::displaysShowTheSuppliesValues()
     ControlWindow &w = bench.window;
     for (int tick = 0; tick < 16; ++tick)
         w.pollTick();
-    QTRY_COMPARE(w.ui.controlStatusCajCheckBox->checkState(), Qt::Unchecked);
-    QTRY_COMPARE(w.ui.controlStatusSelACheckBox->checkState(), Qt::Checked);
-    QCOMPARE(w.ui.controlVTypeValueEdit->text(), QStringLiteral("60000"));
-    QCOMPARE(w.ui.controlITypeValueEdit->text(), QStringLiteral("20"));
+    QTRY_COMPARE(w.form.controlStatusCajCheckBox->checkState(), Qt::Unchecked);
+    QTRY_COMPARE(w.form.controlStatusSelACheckBox->checkState(), Qt::Checked);
+    QCOMPARE(w.form.controlVTypeValueEdit->text(), QStringLiteral("60000"));
+    QCOMPARE(w.form.controlITypeValueEdit->text(), QStringLiteral("20"));
     QCOMPARE(w.nominalVoltage, 60000.0);
     QCOMPARE(w.nominalCurrent, 20.0);
-    QCOMPARE(w.ui.controlVSetLcdNumber->value(), 12.5);
-    QCOMPARE(w.ui.controlISetLcdNumber->value(), 1.0);
-    QCOMPARE(w.ui.controlVRampSetLcdNumber->value(), 300.5);
-    QCOMPARE(w.ui.controlIRampSetLcdNumber->value(), 0.25);
-    QCOMPARE(w.ui.controlVMonitorLcdNumber->value(), 12.48);
-    QCOMPARE(w.ui.controlIMonitorLcdNumber->value(), 0.998);
-    QVERIFY(w.ui.controlStatusVRegCheckBox->isChecked());
-    QVERIFY(!w.ui.controlStatusIRegCheckBox->isChecked());
-    QVERIFY(w.ui.controlStatusXStatCheckBox->isChecked());
-    QCOMPARE(w.ui.controlStatusXStatCheckBox->text(), QStringLiteral("X-Stat (-)"));
-    QVERIFY(w.ui.controlStatusOnStatusCheckBox->isChecked());
-    QVERIFY(!w.ui.controlStatusSelDCheckBox->isChecked());
+    QCOMPARE(w.form.controlVSetLcdNumber->value(), 12.5);
+    QCOMPARE(w.form.controlISetLcdNumber->value(), 1.0);
+    QCOMPARE(w.form.controlVRampSetLcdNumber->value(), 300.5);
+    QCOMPARE(w.form.controlIRampSetLcdNumber->value(), 0.25);
+    QCOMPARE(w.form.controlVMonitorLcdNumber->value(), 12.48);
+    QCOMPARE(w.form.controlIMonitorLcdNumber->value(), 0.998);
+    QVERIFY(w.form.controlStatusVRegCheckBox->isChecked());
+    QVERIFY(!w.form.controlStatusIRegCheckBox->isChecked());
+    QVERIFY(w.form.controlStatusXStatCheckBox->isChecked());
+    QCOMPARE(w.form.controlStatusXStatCheckBox->text(), QStringLiteral("X-Stat (-)"));
+    QVERIFY(w.form.controlStatusOnStatusCheckBox->isChecked());
+    QVERIFY(!w.form.controlStatusSelDCheckBox->isChecked());
     QCOMPARE(w.output(), QString());
 }
 

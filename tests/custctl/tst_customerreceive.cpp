@@ -42,13 +42,13 @@ private slots:
 private:
     QTemporaryDir folder;
     std::unique_ptr<ControlWindow> window;
-    double shownSetValue() const { return window->ui.controlVSetLcdNumber->value(); }
+    double shownSetValue() const { return window->form.controlVSetLcdNumber->value(); }
 };
 
 void TestCustomerReceive::init()
 {
     window = std::make_unique<ControlWindow>(folder.path());
-    window->ui.controlVSetLcdNumber->display(-1);
+    window->form.controlVSetLcdNumber->display(-1);
 }
 
 void TestCustomerReceive::lines_data()
@@ -174,10 +174,10 @@ void TestCustomerReceive::unterminatedLimitOverTheLink()
 void TestCustomerReceive::binaryModeFormsNoLines()
 {
     window->SaveTerminator(2);
-    window->ui.settings_BinaryModeCheckBox->setChecked(true);
+    window->form.settings_BinaryModeCheckBox->setChecked(true);
     window->receiveChunk("S0:1\nS1", 7);
     QCOMPARE(window->rxModel->rowCount(), 0);
-    window->ui.settings_BinaryModeCheckBox->setChecked(false);
+    window->form.settings_BinaryModeCheckBox->setChecked(false);
     window->receiveChunk("S0:2\n", 5);
     QCOMPARE(rowTexts(window->rxModel), QStringList{"S0:2"});
     QCOMPARE(shownSetValue(), 2.0);
@@ -190,8 +190,8 @@ void TestCustomerReceive::answersFromTheLinkReachTheDisplays()
     QVERIFY(bench.start());
     QVERIFY(bench.pty.send("S0:1"));
     QVERIFY(bench.pty.send("234.5\nM0:7\n"));
-    QTRY_COMPARE(bench.window.ui.controlVMonitorLcdNumber->value(), 7.0);
-    QCOMPARE(bench.window.ui.controlVSetLcdNumber->value(), 1234.5);
+    QTRY_COMPARE(bench.window.form.controlVMonitorLcdNumber->value(), 7.0);
+    QCOMPARE(bench.window.form.controlVSetLcdNumber->value(), 1234.5);
     QTRY_COMPARE(bench.window.rxModel->rowCount(), 2);
 }
 

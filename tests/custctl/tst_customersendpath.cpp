@@ -81,10 +81,10 @@ void TestCustomerSendPath::sent()
     ControlBench bench;
     QVERIFY(bench.start());
     ControlWindow &w = bench.window;
-    w.ui.settings_checksumModeCHKBox->setChecked(checksum);
+    w.form.settings_checksumModeCHKBox->setChecked(checksum);
     if (address >= 0) {
-        w.ui.controlDeviceCommunicationAddressModeCheckBox->setChecked(true);
-        w.ui.controlDeviceCommunicationAddressSpinBox->setValue(address);
+        w.form.controlDeviceCommunicationAddressModeCheckBox->setChecked(true);
+        w.form.controlDeviceCommunicationAddressSpinBox->setValue(address);
     }
     if (addressed)
         w.TransmitMsgAddressed(text);
@@ -115,11 +115,11 @@ void TestCustomerSendPath::commandLineKeepsHistory()
     ControlBench bench;
     QVERIFY(bench.start());
     ControlWindow &w = bench.window;
-    w.ui.controlDeviceCommunicationAddressModeCheckBox->setChecked(true);
+    w.form.controlDeviceCommunicationAddressModeCheckBox->setChecked(true);
     for (const char *typed : {">S0?", ">S1?", ">S0?", ""}) {
-        w.ui.transmitComboBox->setCurrentText(QString::fromLatin1(typed));
-        QTest::keyClick(w.ui.transmitComboBox, Qt::Key_Return);
-        QCOMPARE(w.ui.transmitComboBox->currentText(), QString::fromLatin1(typed));
+        w.form.transmitComboBox->setCurrentText(QString::fromLatin1(typed));
+        QTest::keyClick(w.form.transmitComboBox, Qt::Key_Return);
+        QCOMPARE(w.form.transmitComboBox->currentText(), QString::fromLatin1(typed));
     }
     QCOMPARE(w.historyModel->stringList(), (QStringList{"", ">S0?", ">S1?"}));
     QCOMPARE(bench.device.waitForReceivedLines(3), (QList<QByteArray>{">S0?", ">S1?", ">S0?"}));
@@ -132,12 +132,12 @@ void TestCustomerSendPath::doubleClickedRowIsSentAgain()
     ControlBench bench;
     QVERIFY(bench.start());
     ControlWindow &w = bench.window;
-    w.ui.transmitComboBox->setCurrentText(QStringLiteral(">S1?"));
-    QTest::keyClick(w.ui.transmitComboBox, Qt::Key_Return);
+    w.form.transmitComboBox->setCurrentText(QStringLiteral(">S1?"));
+    QTest::keyClick(w.form.transmitComboBox, Qt::Key_Return);
     QCOMPARE(bench.device.waitForReceivedLines(1), (QList<QByteArray>{">S1?"}));
 
     // The window is not shown, so the view's own double-click signal stands in for the mouse.
-    emit w.ui.listViewTransmit->doubleClicked(w.txModel->index(0, 1));
+    emit w.form.listViewTransmit->doubleClicked(w.txModel->index(0, 1));
     QCOMPARE(bench.device.waitForReceivedLines(1), (QList<QByteArray>{">S1?"}));
     QCOMPARE(w.txModel->rowCount(), 2);
 }
@@ -159,7 +159,7 @@ void TestCustomerSendPath::doubleClickOnAnyCellSendsTheRowsCommand()
     w.TransmitMsg(QStringLiteral(">S1?"));
     QCOMPARE(bench.device.waitForReceivedLines(2), (QList<QByteArray>{">S0?", ">S1?"}));
 
-    emit w.ui.listViewTransmit->doubleClicked(w.txModel->index(1, column));
+    emit w.form.listViewTransmit->doubleClicked(w.txModel->index(1, column));
     QCOMPARE(bench.device.waitForReceivedLines(1), (QList<QByteArray>{">S1?"}));
 }
 
@@ -170,16 +170,16 @@ void TestCustomerSendPath::typedCommandIsNotCompletedFromTheHistory()
     QVERIFY(bench.start());
     ControlWindow &w = bench.window;
     w.historyModel->setStringList({QStringLiteral(">S0 1000")});
-    w.ui.transmitComboBox->setCurrentText(QString());
+    w.form.transmitComboBox->setCurrentText(QString());
     // A completer works for the line that has the focus.
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.ui.transmitComboBox->setFocus();
-    QTRY_VERIFY(w.ui.transmitComboBox->lineEdit()->hasFocus());
-    QTest::keyClicks(w.ui.transmitComboBox->lineEdit(), QStringLiteral(">S0 1"));
-    QCOMPARE(w.ui.transmitComboBox->currentText(), QStringLiteral(">S0 1"));
-    QTest::keyClick(w.ui.transmitComboBox, Qt::Key_Return);
+    w.form.transmitComboBox->setFocus();
+    QTRY_VERIFY(w.form.transmitComboBox->lineEdit()->hasFocus());
+    QTest::keyClicks(w.form.transmitComboBox->lineEdit(), QStringLiteral(">S0 1"));
+    QCOMPARE(w.form.transmitComboBox->currentText(), QStringLiteral(">S0 1"));
+    QTest::keyClick(w.form.transmitComboBox, Qt::Key_Return);
     QCOMPARE(bench.device.waitForReceivedLines(1), (QList<QByteArray>{">S0 1"}));
 }
 
@@ -191,7 +191,7 @@ void TestCustomerSendPath::failedWriteClosesTheLink()
     QVERIFY(bench.start());
     ControlWindow &w = bench.window;
     w.statusLabelClearMs = 50;
-    w.ui.controlDeviceCommunicationStartButton->click();
+    w.form.controlDeviceCommunicationStartButton->click();
     bench.pty.stop();
     w.TransmitMsg(QStringLiteral(">S0?"));
     QVERIFY(!w.driver.IsConnected());

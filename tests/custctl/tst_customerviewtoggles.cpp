@@ -24,7 +24,7 @@ void learnNominalValues(ControlBench &bench, const QString &voltage, const QStri
     bench.device.setValue(QStringLiteral("CS1T"), current);
     bench.window.pollTick();
     bench.window.pollTick();
-    QTRY_VERIFY(bench.window.ui.controlIGroupBox->isEnabled());
+    QTRY_VERIFY(bench.window.form.controlIGroupBox->isEnabled());
     bench.device.takeReceivedLines();
 }
 
@@ -64,11 +64,11 @@ void TestCustomerViewToggles::statusRowFollowsTheCommandSet_data()
         w.toggleClassicOstravelControl(true);
     }) << true;
     QTest::newRow("command set Ostravel") << Action([](ControlWindow &w) {
-        w.ui.connect_terminatorComboBox->setCurrentText(QStringLiteral("Ostravel"));
+        w.form.connect_terminatorComboBox->setCurrentText(QStringLiteral("Ostravel"));
     }) << false;
     QTest::newRow("command set Classic again") << Action([](ControlWindow &w) {
-        w.ui.connect_terminatorComboBox->setCurrentText(QStringLiteral("Ostravel"));
-        w.ui.connect_terminatorComboBox->setCurrentText(QStringLiteral("Classic"));
+        w.form.connect_terminatorComboBox->setCurrentText(QStringLiteral("Ostravel"));
+        w.form.connect_terminatorComboBox->setCurrentText(QStringLiteral("Classic"));
     }) << true;
 }
 
@@ -78,8 +78,8 @@ void TestCustomerViewToggles::statusRowFollowsTheCommandSet()
     QFETCH(bool, classicShown);
     ControlWindow w(folder.path());
     action(w);
-    QCOMPARE(!w.ui.controlStatusZemokHorizontalWidget->isHidden(), classicShown);
-    QCOMPARE(!w.ui.controlStatusOstravelHorizontalWidget->isHidden(), !classicShown);
+    QCOMPARE(!w.form.controlStatusZemokHorizontalWidget->isHidden(), classicShown);
+    QCOMPARE(!w.form.controlStatusOstravelHorizontalWidget->isHidden(), !classicShown);
 }
 
 // Switching on asks the user to switch the supply's checksum on too; switching off only says
@@ -88,9 +88,9 @@ void TestCustomerViewToggles::checksumModeIsAnnouncedAndTakenOver()
 {
     ControlWindow w(folder.path());
     const int boxesBefore = dialogs->shown.size();
-    w.ui.dbgEdit->clear();
+    w.form.dbgEdit->clear();
 
-    w.ui.settings_checksumModeCHKBox->setChecked(true);
+    w.form.settings_checksumModeCHKBox->setChecked(true);
     QCOMPARE(dialogs->shown.size(), boxesBefore + 1);
     QCOMPARE(dialogs->shown.last().icon, QMessageBox::Information);
     QCOMPARE(dialogs->shown.last().title, QString());
@@ -102,7 +102,7 @@ void TestCustomerViewToggles::checksumModeIsAnnouncedAndTakenOver()
     QVERIFY(w.receiveCutter.checksumType() != 0);
     QCOMPARE(w.receiveCutter.checksumType(), 1);
 
-    w.ui.settings_checksumModeCHKBox->setChecked(false);
+    w.form.settings_checksumModeCHKBox->setChecked(false);
     QCOMPARE(dialogs->shown.size(), boxesBefore + 1);
     QCOMPARE(w.output(), QString("Checksum mode enabled.\nChecksum mode disabled."));
     QVERIFY(w.receiveCutter.checksumType() == 0);
@@ -113,12 +113,12 @@ void TestCustomerViewToggles::advancedSettingsEnableTheirWidgets()
 {
     ControlWindow w(folder.path());
     const QList<QWidget *> advanced{
-        w.ui.ComBaudrateComboBox, w.ui.ComDataBitsComboBox,      w.ui.ComParityComboBox,
-        w.ui.ComStopBitsComboBox, w.ui.ComFlowCtrlComboBox,      w.ui.UsbBaudrateComboBox,
-        w.ui.hostPortEdit,        w.ui.PBMasterBaudrateComboBox, w.ui.gpibAddressSadFrame,
-        w.ui.gpibAddressFrame};
+        w.form.ComBaudrateComboBox, w.form.ComDataBitsComboBox,      w.form.ComParityComboBox,
+        w.form.ComStopBitsComboBox, w.form.ComFlowCtrlComboBox,      w.form.UsbBaudrateComboBox,
+        w.form.hostPortEdit,        w.form.PBMasterBaudrateComboBox, w.form.gpibAddressSadFrame,
+        w.form.gpibAddressFrame};
     for (bool on : {true, false}) {
-        w.ui.advancedSettingscheckBox->setChecked(on);
+        w.form.advancedSettingscheckBox->setChecked(on);
         for (QWidget *widget : advanced)
             QVERIFY2(widget->isEnabled() == on, qPrintable(widget->objectName()));
     }
@@ -184,10 +184,10 @@ void TestCustomerViewToggles::setControlsFollowWithoutSending()
     QVERIFY(bench.start());
     learnNominalValues(bench, nominalVoltage, nominalCurrent);
     ControlWindow &w = bench.window;
-    ZolSlider *sliderWidget = voltage ? w.ui.controlVSlider : w.ui.controlISlider;
-    QSpinBox *percentBox = voltage ? w.ui.controlVSliderPercentSpinBox
-                                   : w.ui.controlISliderPercentSpinBox;
-    QLineEdit *setEdit = voltage ? w.ui.controlVChangeSetEdit : w.ui.controlIChangeSetEdit;
+    ZolSlider *sliderWidget = voltage ? w.form.controlVSlider : w.form.controlISlider;
+    QSpinBox *percentBox = voltage ? w.form.controlVSliderPercentSpinBox
+                                   : w.form.controlISliderPercentSpinBox;
+    QLineEdit *setEdit = voltage ? w.form.controlVChangeSetEdit : w.form.controlIChangeSetEdit;
     QSignalSpy sliderMoved(sliderWidget, &QwtSlider::valueChanged);
     QSignalSpy percentChanged(percentBox, qOverload<int>(&QSpinBox::valueChanged));
     QSignalSpy editChanged(setEdit, &QLineEdit::textChanged);

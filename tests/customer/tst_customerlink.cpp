@@ -39,7 +39,7 @@ public:
     using Zol_Kundenterminal_QT::driver;
     using Zol_Kundenterminal_QT::receiveCutter;
     using Zol_Kundenterminal_QT::txModel;
-    using Zol_Kundenterminal_QT::ui;
+    using Zol_Kundenterminal_QT::form;
 };
 
 // A converter whose set-up waits until the test lets it go on: a connect step that lasts as
@@ -61,8 +61,8 @@ public:
 void connectThroughGate(Window &w, GatedFtdi &usb,
                         const std::function<void(QProgressDialog *)> &whileShown)
 {
-    w.ui.usbButton->click();
-    w.ui.UsbPortComboBox->setCurrentText("Supply (FT1)");
+    w.form.usbButton->click();
+    w.form.UsbPortComboBox->setCurrentText("Supply (FT1)");
     int ticks = 0;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] {
@@ -73,7 +73,7 @@ void connectThroughGate(Window &w, GatedFtdi &usb,
             whileShown(shown);
     });
     probe.start(5);
-    w.ui.connectButton->click();
+    w.form.connectButton->click();
 }
 
 // A control of the fake GPIB library the windows load.
@@ -88,8 +88,8 @@ enum Link { Rs232, Usb, Lan, Profibus, Ieee488 };
 
 QRadioButton *linkButton(Window &w, int link)
 {
-    return QList<QRadioButton *>{w.ui.rs232Button, w.ui.usbButton, w.ui.lanButton,
-                                 w.ui.profibusButton, w.ui.ieee488Button}[link];
+    return QList<QRadioButton *>{w.form.rs232Button, w.form.usbButton, w.form.lanButton,
+                                 w.form.profibusButton, w.form.ieee488Button}[link];
 }
 
 // A loopback port on which nobody listens.
@@ -164,27 +164,27 @@ void tst_CustomerLink::connectsOverLan()
     SimulatorTcpServer server(device);
     QVERIFY2(server.start(), qPrintable(server.errorString()));
     Window w(folder->path());
-    w.ui.lanButton->click();
-    w.ui.hostIPEdit->setText("127.0.0.1");
-    w.ui.hostPortEdit->setText(QString::number(server.port()));
-    w.ui.connectButton->click();
+    w.form.lanButton->click();
+    w.form.hostIPEdit->setText("127.0.0.1");
+    w.form.hostPortEdit->setText(QString::number(server.port()));
+    w.form.connectButton->click();
     QVERIFY(w.driver.IsConnected());
     QCOMPARE(w.connectionStatusLabel->text(),
              QString("  <font color='Green'>  Connected to:  127.0.0.1 (port %1)  </font>").arg(server.port()));
-    const QString pane = w.ui.dbgEdit->toPlainText();
+    const QString pane = w.form.dbgEdit->toPlainText();
     QVERIFY2(pane.contains("Host IP: 127.0.0.1"), qPrintable(pane));
     QVERIFY(pane.endsWith("Connected\nConnected to (Ethernet)."));
-    QVERIFY(!w.ui.connectButton->isEnabled());
-    QVERIFY(w.ui.disconnectButton->isEnabled());
-    QVERIFY(!w.ui.lanButton->isEnabled());
-    QVERIFY(!w.ui.connectStackedWidget->isEnabled());
-    QVERIFY(w.ui.tabWidget->isTabVisible(1));
+    QVERIFY(!w.form.connectButton->isEnabled());
+    QVERIFY(w.form.disconnectButton->isEnabled());
+    QVERIFY(!w.form.lanButton->isEnabled());
+    QVERIFY(!w.form.connectStackedWidget->isEnabled());
+    QVERIFY(w.form.tabWidget->isTabVisible(1));
 
-    w.ui.disconnectButton->click();
+    w.form.disconnectButton->click();
     QVERIFY(!w.driver.IsConnected());
     QCOMPARE(w.connectionStatusLabel->text(), QString("  <font color='Red'>Disconnected</font>  "));
-    QVERIFY(w.ui.connectButton->isEnabled());
-    QVERIFY(w.ui.lanButton->isEnabled());
+    QVERIFY(w.form.connectButton->isEnabled());
+    QVERIFY(w.form.lanButton->isEnabled());
 }
 
 // The serial list holds what the system reports; the test puts its pseudo-terminal there.
@@ -194,13 +194,13 @@ void tst_CustomerLink::connectsOverPseudoTerminal()
     QVERIFY2(pty.start(), qPrintable(pty.errorString()));
     Window w(folder->path());
     w.comPortModel->setStringList({pty.slavePath()});
-    w.ui.ComPortComboBox->setCurrentIndex(0);
-    w.ui.rs232Button->click();
-    w.ui.connectButton->click();
+    w.form.ComPortComboBox->setCurrentIndex(0);
+    w.form.rs232Button->click();
+    w.form.connectButton->click();
     QVERIFY(w.driver.IsConnected());
     QCOMPARE(w.connectionStatusLabel->text(),
              QString("  <font color='Green'>  connected:  %1 9600-8-1-NONE  </font>").arg(pty.slavePath()));
-    QVERIFY(w.ui.dbgEdit->toPlainText().endsWith("Connected to: (RS232)."));
+    QVERIFY(w.form.dbgEdit->toPlainText().endsWith("Connected to: (RS232)."));
     w.Disconnect();
 }
 
@@ -208,21 +208,22 @@ void tst_CustomerLink::connectsOverPseudoTerminal()
 void tst_CustomerLink::failedConnectShowsItsError()
 {
     Window w(folder->path());
-    w.ui.lanButton->click();
-    w.ui.hostIPEdit->setText("127.0.0.1");
-    w.ui.hostPortEdit->setText(QString::number(closedPort()));
-    w.ui.connectButton->click();
+    w.form.lanButton->click();
+    w.form.hostIPEdit->setText("127.0.0.1");
+    w.form.hostPortEdit->setText(QString::number(closedPort()));
+    w.form.connectButton->click();
     QVERIFY(!w.driver.IsConnected());
-    QCOMPARE(w.ui.statusBar->currentMessage(), QString("  Connection error (Ethernet):  10061  "));
+    QCOMPARE(w.form.statusBar->currentMessage(),
+             QString("  Connection error (Ethernet):  10061  "));
     QCOMPARE(w.connectionStatusLabel->text(), QString("  <font color='Red'> disconnected</font>  "));
     // An empty red line, then the system's text of the code.
-    const QStringList lines = w.ui.dbgEdit->toPlainText().split('\n');
+    const QStringList lines = w.form.dbgEdit->toPlainText().split('\n');
     QVERIFY2(lines.last().startsWith("10061: "), qPrintable(lines.join("|")));
     QVERIFY(lines.value(lines.size() - 2).isEmpty());
-    QVERIFY(w.ui.connectButton->isEnabled());
-    QVERIFY(!w.ui.disconnectButton->isEnabled());
-    QVERIFY(w.ui.lanButton->isEnabled());
-    QVERIFY(w.ui.connectStackedWidget->isEnabled());
+    QVERIFY(w.form.connectButton->isEnabled());
+    QVERIFY(!w.form.disconnectButton->isEnabled());
+    QVERIFY(w.form.lanButton->isEnabled());
+    QVERIFY(w.form.connectStackedWidget->isEnabled());
 }
 
 void tst_CustomerLink::reconnectStopsThePoll()
@@ -230,9 +231,9 @@ void tst_CustomerLink::reconnectStopsThePoll()
     SimulatorTcpServer server(device);
     QVERIFY(server.start());
     Window w(folder->path());
-    w.ui.lanButton->click();
-    w.ui.hostIPEdit->setText("127.0.0.1");
-    w.ui.hostPortEdit->setText(QString::number(server.port()));
+    w.form.lanButton->click();
+    w.form.hostIPEdit->setText("127.0.0.1");
+    w.form.hostPortEdit->setText(QString::number(server.port()));
     w.Connect();
     w.commandTimer.start();
     w.Connect();
@@ -246,17 +247,17 @@ void tst_CustomerLink::reconnectLeavesThePollButtonsStopped()
     SimulatorTcpServer server(device);
     QVERIFY(server.start());
     Window w(folder->path());
-    w.ui.lanButton->click();
-    w.ui.hostIPEdit->setText("127.0.0.1");
-    w.ui.hostPortEdit->setText(QString::number(server.port()));
+    w.form.lanButton->click();
+    w.form.hostIPEdit->setText("127.0.0.1");
+    w.form.hostPortEdit->setText(QString::number(server.port()));
     w.Connect();
-    w.ui.controlDeviceCommunicationStartButton->click();
-    QVERIFY(w.ui.controlDeviceCommunicationPauseButton->isEnabled());
+    w.form.controlDeviceCommunicationStartButton->click();
+    QVERIFY(w.form.controlDeviceCommunicationPauseButton->isEnabled());
     w.Connect();
     QVERIFY(w.driver.IsConnected());
     QVERIFY(!w.commandTimer.isActive());
-    QVERIFY(!w.ui.controlDeviceCommunicationPauseButton->isEnabled());
-    QVERIFY(w.ui.controlDeviceCommunicationStartButton->isEnabled());
+    QVERIFY(!w.form.controlDeviceCommunicationPauseButton->isEnabled());
+    QVERIFY(w.form.controlDeviceCommunicationStartButton->isEnabled());
     w.Disconnect();
 }
 
@@ -286,17 +287,17 @@ void tst_CustomerLink::hostPortOutsideThePortRangeIsRefused()
     ini.setValue("ext_HostPort", port);
     ini.sync();
     Window w(folder->path());
-    QCOMPARE(w.ui.hostPortEdit->text(), port);
+    QCOMPARE(w.form.hostPortEdit->text(), port);
 
-    w.ui.connectButton->click();
+    w.form.connectButton->click();
 
     QVERIFY(!w.driver.IsConnected());
-    const QString pane = w.ui.dbgEdit->toPlainText();
+    const QString pane = w.form.dbgEdit->toPlainText();
     QVERIFY2(pane.endsWith(QString("Host port \"%1\" is not valid: enter a number from 1 to 65535.")
                                .arg(port)),
              qPrintable(pane));
     QVERIFY(!pane.contains("Connecting to LAN..."));
-    QVERIFY(w.ui.connectButton->isEnabled());
+    QVERIFY(w.form.connectButton->isEnabled());
     QCOMPARE(w.connectionStatusLabel->text(), QString("  <font color='Red'> disconnected</font>  "));
     if (listening)
         QVERIFY(!wrapped.hasPendingConnections() && !wrapped.waitForNewConnection(0));
@@ -307,18 +308,18 @@ void tst_CustomerLink::rescanKeepsButtonsMatchingTheLink()
     SimulatorTcpServer server(device);
     QVERIFY(server.start());
     Window w(folder->path());
-    w.ui.lanButton->click();
-    w.ui.hostIPEdit->setText("127.0.0.1");
-    w.ui.hostPortEdit->setText(QString::number(server.port()));
+    w.form.lanButton->click();
+    w.form.hostIPEdit->setText("127.0.0.1");
+    w.form.hostPortEdit->setText(QString::number(server.port()));
     w.Connect();
     w.RefreshInterfaces();
     QVERIFY(w.driver.IsConnected());
-    QVERIFY(!w.ui.connectButton->isEnabled());
-    QVERIFY(w.ui.disconnectButton->isEnabled());
+    QVERIFY(!w.form.connectButton->isEnabled());
+    QVERIFY(w.form.disconnectButton->isEnabled());
     w.Disconnect();
     w.RefreshInterfaces();
-    QVERIFY(w.ui.connectButton->isEnabled());
-    QVERIFY(!w.ui.disconnectButton->isEnabled());
+    QVERIFY(w.form.connectButton->isEnabled());
+    QVERIFY(!w.form.disconnectButton->isEnabled());
 }
 
 void tst_CustomerLink::commandSetChoosesTheTerminator_data()
@@ -404,35 +405,35 @@ void tst_CustomerLink::everyLinkReportsItsOutcome()
             QVERIFY2(pty.start(), qPrintable(pty.errorString()));
         peer = present ? pty.slavePath() : folder->filePath("ttyNONE0");
         w.comPortModel->setStringList({peer});
-        w.ui.ComPortComboBox->setCurrentIndex(0);
+        w.form.ComPortComboBox->setCurrentIndex(0);
         break;
     case Usb:
         peer = "Supply (FT1)";
-        w.ui.UsbPortComboBox->setCurrentText(peer);
+        w.form.UsbPortComboBox->setCurrentText(peer);
         break;
     case Lan:
         if (present)
             QVERIFY2(server.start(), qPrintable(server.errorString()));
         peer = QString::number(present ? server.port() : closedPort());
-        w.ui.hostIPEdit->setText("127.0.0.1");
-        w.ui.hostPortEdit->setText(peer);
+        w.form.hostIPEdit->setText("127.0.0.1");
+        w.form.hostPortEdit->setText(peer);
         break;
     case Profibus:
         peer = present ? "2" : "3";
-        w.ui.PBBoardNmbSpinBox->setValue(peer.toInt());
-        w.ui.PBMasterAddrSpinBox->setValue(2);
-        w.ui.PBSlaveAddrSpinBox->setValue(7);
+        w.form.PBBoardNmbSpinBox->setValue(peer.toInt());
+        w.form.PBMasterAddrSpinBox->setValue(2);
+        w.form.PBSlaveAddrSpinBox->setValue(7);
         break;
     default:
         peer = "5";
-        QCOMPARE(w.ui.padSpinBox->value(), 5); // taken from the bus by the rescan
+        QCOMPARE(w.form.padSpinBox->value(), 5); // taken from the bus by the rescan
         break;
     }
 
-    w.ui.connectButton->click();
+    w.form.connectButton->click();
 
     QCOMPARE(w.driver.IsConnected(), present);
-    const QString pane = w.ui.dbgEdit->toPlainText();
+    const QString pane = w.form.dbgEdit->toPlainText();
     const QStringList lines = pane.split('\n');
     if (present) {
         QCOMPARE(w.connectionStatusLabel->text(), status.arg(peer));
@@ -442,7 +443,7 @@ void tst_CustomerLink::everyLinkReportsItsOutcome()
     } else {
         const int error = w.driver.GetLastError();
         QVERIFY(error != 0);
-        QCOMPARE(w.ui.statusBar->currentMessage(), status.arg(error));
+        QCOMPARE(w.form.statusBar->currentMessage(), status.arg(error));
         QCOMPARE(w.connectionStatusLabel->text(), QString("  <font color='Red'> disconnected</font>  "));
         QVERIFY2(lines.last().startsWith(QString::number(error) + ":"), qPrintable(pane));
         QVERIFY(lines.value(lines.size() - 2).isEmpty());
@@ -454,14 +455,14 @@ void tst_CustomerLink::everyLinkReportsItsOutcome()
     }
     // Only an open PROFIBUS link shows its page instead of Control and Timed.
     const bool profibusOpen = present && link == Profibus;
-    QCOMPARE(w.ui.tabWidget->isTabVisible(4), profibusOpen);
-    QCOMPARE(w.ui.tabWidget->isTabVisible(1), !profibusOpen);
-    QCOMPARE(w.ui.tabWidget->isTabVisible(2), !profibusOpen);
+    QCOMPARE(w.form.tabWidget->isTabVisible(4), profibusOpen);
+    QCOMPARE(w.form.tabWidget->isTabVisible(1), !profibusOpen);
+    QCOMPARE(w.form.tabWidget->isTabVisible(2), !profibusOpen);
     if (present) {
-        w.ui.disconnectButton->click();
+        w.form.disconnectButton->click();
         QVERIFY(!w.driver.IsConnected());
-        QVERIFY(!w.ui.tabWidget->isTabVisible(4));
-        QVERIFY(w.ui.tabWidget->isTabVisible(1));
+        QVERIFY(!w.form.tabWidget->isTabVisible(4));
+        QVERIFY(w.form.tabWidget->isTabVisible(1));
     }
 }
 
@@ -485,16 +486,17 @@ void tst_CustomerLink::gpibConnectArguments()
     QFETCH(int, passed);
     gpibFake<void (*)(int)>("zolgpibfake_reset")(7);
     Window w(folder->path());
-    w.ui.ieee488Button->click();
-    w.ui.padSpinBox->setValue(7);
-    w.ui.sadSpinBox->setValue(sad);
-    for (QRadioButton *sadButton : {w.ui.allSAD_Button, w.ui.noSAD_Button, w.ui.enabSAD_Button}) {
+    w.form.ieee488Button->click();
+    w.form.padSpinBox->setValue(7);
+    w.form.sadSpinBox->setValue(sad);
+    for (QRadioButton *sadButton :
+         {w.form.allSAD_Button, w.form.noSAD_Button, w.form.enabSAD_Button}) {
         sadButton->setAutoExclusive(false);
         sadButton->setChecked(sadButton->objectName() == button);
         sadButton->setAutoExclusive(true);
     }
 
-    w.ui.connectButton->click();
+    w.form.connectButton->click();
 
     int args[6] = {-9, -9, -9, -9, -9, -9};
     gpibFake<void (*)(int *)>("zolgpibfake_lastDevice")(args);
@@ -541,7 +543,7 @@ void tst_CustomerLink::waitBoxHoldsTheWindowUntilTheStepEnds()
                                           Qt::QueuedConnection);
         } else if (canceled && !backAfterCancel) {
             backAfterCancel = true;
-            paneWhileWaiting = w.ui.dbgEdit->toPlainText();
+            paneWhileWaiting = w.form.dbgEdit->toPlainText();
             usb.gate.release();
         }
     });
@@ -560,7 +562,7 @@ void tst_CustomerLink::waitBoxHoldsTheWindowUntilTheStepEnds()
     QVERIFY(w.driver.IsConnected());
     QCOMPARE(w.connectionStatusLabel->text(),
              QString("  <font color='Green'>  Connected to:  Supply (FT1) 115200 baud  </font>"));
-    QVERIFY(w.ui.dbgEdit->toPlainText().endsWith("Connected\nConnected to (USB)."));
+    QVERIFY(w.form.dbgEdit->toPlainText().endsWith("Connected\nConnected to (USB)."));
     w.Disconnect();
 }
 
@@ -586,7 +588,7 @@ void tst_CustomerLink::nothingIsSentWhileTheStepRuns()
     QVERIFY(w.driver.IsConnected());
     QCOMPARE(usb.converter("FT1").written, QByteArray());
     QCOMPARE(w.txModel->rowCount(), 0);
-    QVERIFY(!w.ui.dbgEdit->toPlainText().contains("Not connected."));
+    QVERIFY(!w.form.dbgEdit->toPlainText().contains("Not connected."));
     w.Disconnect();
 }
 
@@ -605,22 +607,22 @@ void tst_CustomerLink::resetRestoresConnectionDefaults()
     SimulatorTcpServer server(device);
     QVERIFY(server.start());
     Window w(folder->path());
-    w.ui.lanButton->click();
-    w.ui.hostIPEdit->setText("127.0.0.1");
-    w.ui.hostPortEdit->setText(QString::number(server.port()));
-    w.ui.connect_terminatorComboBox->setCurrentText("Ostravel");
-    w.ui.ComDataBitsComboBox->setCurrentText("7");
-    w.ui.ComParityComboBox->setCurrentText("EVEN");
-    w.ui.ComStopBitsComboBox->setCurrentText("2");
-    w.ui.ComFlowCtrlComboBox->setCurrentText("HARDWARE");
-    w.ui.ComBaudrateComboBox->setCurrentText("9600");
-    w.ui.UsbBaudrateComboBox->setCurrentText("2400");
+    w.form.lanButton->click();
+    w.form.hostIPEdit->setText("127.0.0.1");
+    w.form.hostPortEdit->setText(QString::number(server.port()));
+    w.form.connect_terminatorComboBox->setCurrentText("Ostravel");
+    w.form.ComDataBitsComboBox->setCurrentText("7");
+    w.form.ComParityComboBox->setCurrentText("EVEN");
+    w.form.ComStopBitsComboBox->setCurrentText("2");
+    w.form.ComFlowCtrlComboBox->setCurrentText("HARDWARE");
+    w.form.ComBaudrateComboBox->setCurrentText("9600");
+    w.form.UsbBaudrateComboBox->setCurrentText("2400");
     if (connected)
         w.Connect();
     QCOMPARE(w.driver.IsConnected(), connected);
     dialogs->shown.clear();
 
-    w.ui.settings_resetConnectionSettingsButton->click();
+    w.form.settings_resetConnectionSettingsButton->click();
 
     QCOMPARE(dialogs->shown.size(), 1);
     QCOMPARE(dialogs->shown[0].text,
@@ -628,20 +630,21 @@ void tst_CustomerLink::resetRestoresConnectionDefaults()
                                : "Connection settings have been restored to their default values."));
     const QStringList expected = connected ? QStringList{"7", "EVEN", "2", "HARDWARE", "9600", "2400"}
                                            : QStringList{"8", "NONE", "1", "NONE", "115200", "115200"};
-    QCOMPARE((QStringList{w.ui.ComDataBitsComboBox->currentText(),
-                          w.ui.ComParityComboBox->currentText(),
-                          w.ui.ComStopBitsComboBox->currentText(),
-                          w.ui.ComFlowCtrlComboBox->currentText(),
-                          w.ui.ComBaudrateComboBox->currentText(),
-                          w.ui.UsbBaudrateComboBox->currentText()}),
+    QCOMPARE((QStringList{w.form.ComDataBitsComboBox->currentText(),
+                          w.form.ComParityComboBox->currentText(),
+                          w.form.ComStopBitsComboBox->currentText(),
+                          w.form.ComFlowCtrlComboBox->currentText(),
+                          w.form.ComBaudrateComboBox->currentText(),
+                          w.form.UsbBaudrateComboBox->currentText()}),
              expected);
-    QCOMPARE(w.ui.hostPortEdit->text(), connected ? QString::number(server.port()) : QString("2101"));
-    QCOMPARE(w.ui.dbgEdit->toPlainText().endsWith(
+    QCOMPARE(w.form.hostPortEdit->text(),
+             connected ? QString::number(server.port()) : QString("2101"));
+    QCOMPARE(w.form.dbgEdit->toPlainText().endsWith(
                  "Connection settings have been restored to their default values."),
              !connected);
-    QCOMPARE(w.ui.hostIPEdit->text(), QString("127.0.0.1"));
-    QVERIFY(w.ui.lanButton->isChecked());
-    QCOMPARE(w.ui.connect_terminatorComboBox->currentText(), QString("Ostravel"));
+    QCOMPARE(w.form.hostIPEdit->text(), QString("127.0.0.1"));
+    QVERIFY(w.form.lanButton->isChecked());
+    QCOMPARE(w.form.connect_terminatorComboBox->currentText(), QString("Ostravel"));
     w.Disconnect();
 }
 
@@ -655,26 +658,26 @@ void tst_CustomerLink::shortcutsRunTheCustomerLinkControl()
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    w.ui.lanButton->click();
-    w.ui.hostIPEdit->setText("127.0.0.1");
-    w.ui.hostPortEdit->setText(QString::number(server.port()));
+    w.form.lanButton->click();
+    w.form.hostIPEdit->setText("127.0.0.1");
+    w.form.hostPortEdit->setText(QString::number(server.port()));
 
     QTest::keyClick(&w, Qt::Key_W, Qt::ControlModifier);
     QVERIFY(w.driver.IsConnected());
-    QVERIFY(w.ui.dbgEdit->toPlainText().endsWith("Connected to (Ethernet)."));
+    QVERIFY(w.form.dbgEdit->toPlainText().endsWith("Connected to (Ethernet)."));
     // The wait box had the focus; the window has it back.
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier);
-    QVERIFY(w.ui.lanButton->isChecked());
+    QVERIFY(w.form.lanButton->isChecked());
     QTest::keyClick(&w, Qt::Key_R, Qt::ControlModifier);
     QVERIFY(w.driver.IsConnected());
-    QVERIFY(!w.ui.connectButton->isEnabled());
+    QVERIFY(!w.form.connectButton->isEnabled());
     QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!w.driver.IsConnected());
     QCOMPARE(w.connectionStatusLabel->text(), QString("  <font color='Red'>Disconnected</font>  "));
-    QVERIFY(w.ui.connectButton->isEnabled());
+    QVERIFY(w.form.connectButton->isEnabled());
 }
 
 QTEST_MAIN(tst_CustomerLink)

@@ -19,7 +19,7 @@ public:
     explicit Window(const QString &folder) : Zol_Kundenterminal_QT(nullptr, folder) {}
 
     using Zol_Kundenterminal_QT::gpibModel;
-    using Zol_Kundenterminal_QT::ui;
+    using Zol_Kundenterminal_QT::form;
 };
 
 // A control of the fake GPIB library the windows load.
@@ -58,6 +58,7 @@ private slots:
     void gpibListsTheFirstListener();
     void rescansListEveryEntryOnce();
     void localAddressesAreTheInterfacesLoopbackLast();
+    void serialScanListsConfiguredPaths();
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
@@ -140,10 +141,10 @@ void tst_CustomerPortLists::gpibListsTheFirstListener()
     QFETCH(QString, checked);
     QFETCH(bool, sadEnabled);
     Window w(folder->path());
-    w.ui.padSpinBox->setValue(12);
-    w.ui.sadSpinBox->setValue(110);
-    w.ui.sadSpinBox->setEnabled(true);
-    w.ui.allSAD_Button->setChecked(true);
+    w.form.padSpinBox->setValue(12);
+    w.form.sadSpinBox->setValue(110);
+    w.form.sadSpinBox->setEnabled(true);
+    w.form.allSAD_Button->setChecked(true);
     QVector<unsigned short> found;
     for (int value : listeners)
         found << static_cast<unsigned short>(value);
@@ -151,24 +152,24 @@ void tst_CustomerPortLists::gpibListsTheFirstListener()
                                                                                found.size());
     if (!failingCall.isEmpty())
         gpibFake<void (*)(const char *)>("zolgpibfake_failCall")(qPrintable(failingCall));
-    w.ui.dbgEdit->clear();
+    w.form.dbgEdit->clear();
 
-    w.ui.refreshButton->click();
+    w.form.refreshButton->click();
 
-    QCOMPARE(texts(w.ui.gpibPadComboBox), entry.isEmpty() ? QStringList() : QStringList{entry});
-    QCOMPARE(w.gpibModel->stringList(), texts(w.ui.gpibPadComboBox));
-    QCOMPARE(w.ui.gpibPadComboBox->currentText(), entry);
-    const QString pane = w.ui.dbgEdit->toPlainText();
+    QCOMPARE(texts(w.form.gpibPadComboBox), entry.isEmpty() ? QStringList() : QStringList{entry});
+    QCOMPARE(w.gpibModel->stringList(), texts(w.form.gpibPadComboBox));
+    QCOMPARE(w.form.gpibPadComboBox->currentText(), entry);
+    const QString pane = w.form.dbgEdit->toPlainText();
     for (const QString &message : messages)
         QVERIFY2(pane.contains(message), qPrintable(message + " not in: " + pane));
     QCOMPARE(pane.count("The instrument at Result["), entry.isEmpty() ? 0 : 1);
     if (messages.isEmpty())
         QVERIFY2(!pane.contains("GPIB") && !pane.contains("instruments"), qPrintable(pane));
-    QCOMPARE(w.ui.padSpinBox->value(), pad);
-    QCOMPARE(w.ui.sadSpinBox->value(), sad);
+    QCOMPARE(w.form.padSpinBox->value(), pad);
+    QCOMPARE(w.form.sadSpinBox->value(), sad);
     // The frame around the addresses follows the advanced settings, the field itself the bus.
-    QCOMPARE(w.ui.sadSpinBox->isEnabledTo(w.ui.gpibAddressFrame), sadEnabled);
-    for (QRadioButton *button : {w.ui.allSAD_Button, w.ui.noSAD_Button, w.ui.enabSAD_Button})
+    QCOMPARE(w.form.sadSpinBox->isEnabledTo(w.form.gpibAddressFrame), sadEnabled);
+    for (QRadioButton *button : {w.form.allSAD_Button, w.form.noSAD_Button, w.form.enabSAD_Button})
         QCOMPARE(button->isChecked(), button->objectName() == checked);
 }
 
@@ -181,21 +182,21 @@ void tst_CustomerPortLists::rescansListEveryEntryOnce()
     usb.addConverter("Second supply", "FT2");
     platform::setFtdiApi(&usb);
     Window w(folder->path());
-    w.ui.UsbPortComboBox->setCurrentIndex(1);
-    w.ui.dbgEdit->clear();
+    w.form.UsbPortComboBox->setCurrentIndex(1);
+    w.form.dbgEdit->clear();
 
-    w.ui.refreshButton->click();
-    w.ui.refreshButton->click();
+    w.form.refreshButton->click();
+    w.form.refreshButton->click();
 
-    QCOMPARE(texts(w.ui.UsbPortComboBox), (QStringList{"Supply (FT1)", "Second supply (FT2)"}));
-    QCOMPARE(w.ui.UsbPortComboBox->currentIndex(), 0);
-    QCOMPARE(texts(w.ui.gpibPadComboBox), QStringList{"GPIB0::5::0::INSTR"});
-    for (QComboBox *box : {w.ui.ComPortComboBox, w.ui.localIPComboBox}) {
+    QCOMPARE(texts(w.form.UsbPortComboBox), (QStringList{"Supply (FT1)", "Second supply (FT2)"}));
+    QCOMPARE(w.form.UsbPortComboBox->currentIndex(), 0);
+    QCOMPARE(texts(w.form.gpibPadComboBox), QStringList{"GPIB0::5::0::INSTR"});
+    for (QComboBox *box : {w.form.ComPortComboBox, w.form.localIPComboBox}) {
         const QStringList listed = texts(box);
         QCOMPARE(listed.size(), QSet<QString>(listed.begin(), listed.end()).size());
         QCOMPARE(box->currentIndex(), listed.isEmpty() ? -1 : 0);
     }
-    QCOMPARE(w.ui.dbgEdit->toPlainText().count("USB port found: Supply (FT1)"), 2);
+    QCOMPARE(w.form.dbgEdit->toPlainText().count("USB port found: Supply (FT1)"), 2);
 }
 
 // The host name may resolve to a loopback address only; the list offers every interface's
@@ -209,14 +210,35 @@ void tst_CustomerPortLists::localAddressesAreTheInterfacesLoopbackLast()
             (address.isLoopback() ? loopback : expected) << address.toString();
     expected += loopback;
     Window w(folder->path());
-    w.ui.dbgEdit->clear();
+    w.form.dbgEdit->clear();
 
-    w.ui.refreshButton->click();
+    w.form.refreshButton->click();
 
-    QCOMPARE(texts(w.ui.localIPComboBox), expected);
-    QCOMPARE(w.ui.localIPComboBox->currentIndex(), expected.isEmpty() ? -1 : 0);
+    QCOMPARE(texts(w.form.localIPComboBox), expected);
+    QCOMPARE(w.form.localIPComboBox->currentIndex(), expected.isEmpty() ? -1 : 0);
     for (const QString &address : expected)
-        QVERIFY(w.ui.dbgEdit->toPlainText().contains("Local IP adress: " + address));
+        QVERIFY(w.form.dbgEdit->toPlainText().contains("Local IP adress: " + address));
+}
+
+// Device paths from the settings that exist follow the system's ports, as in the full window.
+void tst_CustomerPortLists::serialScanListsConfiguredPaths()
+{
+    const QString device = folder->filePath("tty-stand-in");
+    QFile file(device);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QSettings().setValue("SerialPortPaths", QStringList{folder->filePath("no-such-tty"), device});
+    Window w(folder->path());
+    w.form.dbgEdit->clear();
+
+    w.form.refreshButton->click();
+    QSettings().remove("SerialPortPaths");
+
+    const QStringList listed = texts(w.form.ComPortComboBox);
+    QVERIFY2(!listed.isEmpty() && listed.last() == device, qPrintable(listed.join(", ")));
+    QCOMPARE(listed.count(device), 1);
+    QVERIFY(!listed.contains(folder->filePath("no-such-tty")));
+    QCOMPARE(w.form.ComPortComboBox->currentIndex(), 0);
+    QVERIFY(w.form.dbgEdit->toPlainText().contains("COM port found: " + device));
 }
 
 QTEST_MAIN(tst_CustomerPortLists)

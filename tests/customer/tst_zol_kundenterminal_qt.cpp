@@ -34,12 +34,12 @@ public:
     using Zol_Kundenterminal_QT::otvFirmwarePath;
     using Zol_Kundenterminal_QT::settingsTimer;
     using Zol_Kundenterminal_QT::receiveCutter;
-    using Zol_Kundenterminal_QT::ui;
+    using Zol_Kundenterminal_QT::form;
 };
 
 QString paneText(const Window &w)
 {
-    return w.ui.dbgEdit->toPlainText();
+    return w.form.dbgEdit->toPlainText();
 }
 
 } // namespace
@@ -103,39 +103,39 @@ void tst_Zol_Kundenterminal_QT::firstStartWithoutConfigIni()
 {
     Window w(folder->path());
     QCOMPARE(w.windowTitle(), "qoterm v" + getApplicationVersion());
-    QCOMPARE(w.ui.tabWidget->currentIndex(), 0);
-    QVERIFY(w.ui.usbButton->isChecked());
-    QCOMPARE(w.ui.connectStackedWidget->currentIndex(), 1);
+    QCOMPARE(w.form.tabWidget->currentIndex(), 0);
+    QVERIFY(w.form.usbButton->isChecked());
+    QCOMPARE(w.form.connectStackedWidget->currentIndex(), 1);
     QCOMPARE(w.currentInterfaceName, QString("USB"));
     QCOMPARE(w.connectionStatusLabel->text(), QString("  <font color='Red'> disconnected</font>  "));
     QCOMPARE(w.deviceLabel->text(), QString("Classic"));
-    QCOMPARE(w.ui.connect_terminatorComboBox->currentText(), QString("Classic"));
+    QCOMPARE(w.form.connect_terminatorComboBox->currentText(), QString("Classic"));
     QVERIFY(w.classicCommandSet);
     QCOMPARE(w.receiveCutter.terminator(), QByteArray("\n"));
-    QCOMPARE(w.ui.statusBar, w.statusBar());
-    QVERIFY(w.ui.statusBar->isAncestorOf(w.connectionStatusLabel));
+    QCOMPARE(w.form.statusBar, w.statusBar());
+    QVERIFY(w.form.statusBar->isAncestorOf(w.connectionStatusLabel));
     for (int page : {4, 5, 6}) {
-        QVERIFY(!w.ui.tabWidget->isTabVisible(page));
-        QVERIFY(!w.ui.tabWidget->isTabEnabled(page));
+        QVERIFY(!w.form.tabWidget->isTabVisible(page));
+        QVERIFY(!w.form.tabWidget->isTabEnabled(page));
     }
     for (int page : {0, 1, 2, 3, 7, 8})
-        QVERIFY(w.ui.tabWidget->isTabVisible(page));
-    QVERIFY(!w.ui.binWidget->isEnabled());
-    QVERIFY(w.ui.settings_BinaryModeCheckBox->isHidden());
+        QVERIFY(w.form.tabWidget->isTabVisible(page));
+    QVERIFY(!w.form.binWidget->isEnabled());
+    QVERIFY(w.form.settings_BinaryModeCheckBox->isHidden());
     QCOMPARE(w.minimumSize(), QSize(1152, 768));
     QCOMPARE(w.maximumSize(), QSize(1152, 768));
-    QCOMPARE(w.ui.ComBaudrateComboBox->currentText(), QString("9600"));
-    QCOMPARE(w.ui.UsbBaudrateComboBox->currentText(), QString("115200"));
-    QCOMPARE(w.ui.hostPortEdit->text(), QString("2101"));
-    QVERIFY(w.ui.hostIPEdit->text().isEmpty());
-    QCOMPARE(w.ui.ComDataBitsComboBox->currentText(), QString("8"));
-    QCOMPARE(w.ui.ComParityComboBox->currentText(), QString("NONE"));
-    QVERIFY(!w.ui.advancedSettingscheckBox->isChecked());
-    QVERIFY(!w.ui.ComBaudrateComboBox->isEnabled());
-    QVERIFY(!w.ui.gpibAddressFrame->isEnabled());
+    QCOMPARE(w.form.ComBaudrateComboBox->currentText(), QString("9600"));
+    QCOMPARE(w.form.UsbBaudrateComboBox->currentText(), QString("115200"));
+    QCOMPARE(w.form.hostPortEdit->text(), QString("2101"));
+    QVERIFY(w.form.hostIPEdit->text().isEmpty());
+    QCOMPARE(w.form.ComDataBitsComboBox->currentText(), QString("8"));
+    QCOMPARE(w.form.ComParityComboBox->currentText(), QString("NONE"));
+    QVERIFY(!w.form.advancedSettingscheckBox->isChecked());
+    QVERIFY(!w.form.ComBaudrateComboBox->isEnabled());
+    QVERIFY(!w.form.gpibAddressFrame->isEnabled());
     QCOMPARE(w.receiveCutter.checksumType(), 0);
-    QVERIFY(w.ui.connectButton->isEnabled());
-    QVERIFY(!w.ui.disconnectButton->isEnabled());
+    QVERIFY(w.form.connectButton->isEnabled());
+    QVERIFY(!w.form.disconnectButton->isEnabled());
     QCOMPARE(w.objectName(), QString("Zol_Terminal_QTClass"));
     QVERIFY(dialogs->shown.isEmpty() || dialogs->shown.first().title == "USB driver");
 }
@@ -144,7 +144,7 @@ void tst_Zol_Kundenterminal_QT::firstStartWithoutConfigIni()
 void tst_Zol_Kundenterminal_QT::firmwareImageAndUpdateMessages()
 {
     Window w(folder->path());
-    QCOMPARE(w.ui.update_selectedFileTextLabel->text(), QString("KVB10_Ostravel_V0_55.bin"));
+    QCOMPARE(w.form.update_selectedFileTextLabel->text(), QString("KVB10_Ostravel_V0_55.bin"));
     QCOMPARE(w.otvFirmwarePath, QString(":/firmware/firmware/KVB10_Ostravel_V0_55.bin"));
     emit w.printOtvBootloaderMessage("Reconnecting.");
     QCOMPARE(paneText(w).split('\n').last(), QString("Reconnecting."));
@@ -156,37 +156,37 @@ void tst_Zol_Kundenterminal_QT::firmwareImageAndUpdateMessages()
 void tst_Zol_Kundenterminal_QT::constructionSetsListsAndControlPage()
 {
     Window w(folder->path());
-    QCOMPARE(w.ui.listViewReceive->model(), w.rxModel);
-    QCOMPARE(w.ui.listViewTransmit->model(), w.txModel);
-    QCOMPARE(w.ui.transmitComboBox->model(), w.historyModel);
-    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(w.ui.listViewTransmit),
-                                    static_cast<QAbstractItemView *>(w.ui.listViewReceive)}) {
+    QCOMPARE(w.form.listViewReceive->model(), w.rxModel);
+    QCOMPARE(w.form.listViewTransmit->model(), w.txModel);
+    QCOMPARE(w.form.transmitComboBox->model(), w.historyModel);
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(w.form.listViewTransmit),
+                                    static_cast<QAbstractItemView *>(w.form.listViewReceive)}) {
         QCOMPARE(view->contextMenuPolicy(), Qt::CustomContextMenu);
         QCOMPARE(view->editTriggers(),
                  QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed);
     }
-    for (QLCDNumber *display :
-         {w.ui.controlVRampSetLcdNumber, w.ui.controlVMonitorLcdNumber, w.ui.controlVSetLcdNumber,
-          w.ui.controlIRampSetLcdNumber, w.ui.controlIMonitorLcdNumber, w.ui.controlISetLcdNumber})
+    for (QLCDNumber *display : {w.form.controlVRampSetLcdNumber, w.form.controlVMonitorLcdNumber,
+                                w.form.controlVSetLcdNumber, w.form.controlIRampSetLcdNumber,
+                                w.form.controlIMonitorLcdNumber, w.form.controlISetLcdNumber})
         QCOMPARE(display->contextMenuPolicy(), Qt::NoContextMenu);
-    for (QComboBox *modes : {w.ui.controlVRampModeComboBox, w.ui.controlIRampModeComboBox}) {
+    for (QComboBox *modes : {w.form.controlVRampModeComboBox, w.form.controlIRampModeComboBox}) {
         QVERIFY(modes->count() > 0);
         for (int item = 0; item < modes->count(); ++item)
             QCOMPARE(modes->itemData(item, Qt::ToolTipRole).toString(),
                      QString("Refer to the manual of the device for information about ramp modes"));
     }
-    QVERIFY(w.ui.controlVRampSupportLabel->isHidden());
-    QVERIFY(w.ui.controlIRampSupportLabel->isHidden());
-    QVERIFY(w.ui.controlDeviceCommunicationStartButton->isEnabled());
-    QVERIFY(!w.ui.controlDeviceCommunicationPauseButton->isEnabled());
-    QVERIFY(!w.ui.controlVGroupBox->isEnabled());
-    QVERIFY(!w.ui.controlIGroupBox->isEnabled());
-    QVERIFY(!w.ui.controlDeviceCommunicationAddressSpinBox->isEnabled());
+    QVERIFY(w.form.controlVRampSupportLabel->isHidden());
+    QVERIFY(w.form.controlIRampSupportLabel->isHidden());
+    QVERIFY(w.form.controlDeviceCommunicationStartButton->isEnabled());
+    QVERIFY(!w.form.controlDeviceCommunicationPauseButton->isEnabled());
+    QVERIFY(!w.form.controlVGroupBox->isEnabled());
+    QVERIFY(!w.form.controlIGroupBox->isEnabled());
+    QVERIFY(!w.form.controlDeviceCommunicationAddressSpinBox->isEnabled());
     QCOMPARE(w.commandTimer.interval(), 100);
     QVERIFY(!w.commandTimer.isActive());
-    QVERIFY(qobject_cast<const QDoubleValidator *>(w.ui.controlVChangeSetEdit->validator()));
-    QVERIFY(qobject_cast<const QDoubleValidator *>(w.ui.profibusSetS0Edit->validator()));
-    QVERIFY(!w.ui.update_OtvBootTestButton);
+    QVERIFY(qobject_cast<const QDoubleValidator *>(w.form.controlVChangeSetEdit->validator()));
+    QVERIFY(qobject_cast<const QDoubleValidator *>(w.form.profibusSetS0Edit->validator()));
+    QVERIFY(!w.form.update_OtvBootTestButton);
 }
 
 void tst_Zol_Kundenterminal_QT::lanFieldsTakeAddressesAndShortPorts_data()
@@ -212,17 +212,17 @@ void tst_Zol_Kundenterminal_QT::lanFieldsTakeAddressesAndShortPorts()
         int position = 0;
         return validator && validator->validate(input, position) == QValidator::Acceptable;
     };
-    QCOMPARE(accepts(w.ui.hostIPEdit->validator()), address);
-    QCOMPARE(accepts(w.ui.localIPComboBox->validator()), address);
-    QCOMPARE(accepts(w.ui.hostPortEdit->validator()), port);
+    QCOMPARE(accepts(w.form.hostIPEdit->validator()), address);
+    QCOMPARE(accepts(w.form.localIPComboBox->validator()), address);
+    QCOMPARE(accepts(w.form.hostPortEdit->validator()), port);
 }
 
 void tst_Zol_Kundenterminal_QT::rescanWithoutGpibLibraryListsNoInstrument()
 {
     Window w(folder->path());
-    w.ui.dbgEdit->clear();
-    w.ui.refreshButton->click();
-    QCOMPARE(w.ui.gpibPadComboBox->count(), 0);
+    w.form.dbgEdit->clear();
+    w.form.refreshButton->click();
+    QCOMPARE(w.form.gpibPadComboBox->count(), 0);
     QVERIFY2(!paneText(w).contains("GPIB") && !paneText(w).contains("instruments"),
              qPrintable(paneText(w)));
 }
@@ -239,14 +239,14 @@ void tst_Zol_Kundenterminal_QT::pagesFollowTheProfibusLink()
     QFETCH(bool, profibusOpen);
     Window w(folder->path());
     w.toggleTabVisibility(profibusOpen);
-    QCOMPARE(w.ui.tabWidget->isTabVisible(4), profibusOpen);
-    QCOMPARE(w.ui.tabWidget->isTabEnabled(4), profibusOpen);
+    QCOMPARE(w.form.tabWidget->isTabVisible(4), profibusOpen);
+    QCOMPARE(w.form.tabWidget->isTabEnabled(4), profibusOpen);
     for (int page : {1, 2}) {
-        QCOMPARE(w.ui.tabWidget->isTabVisible(page), !profibusOpen);
-        QCOMPARE(w.ui.tabWidget->isTabEnabled(page), !profibusOpen);
+        QCOMPARE(w.form.tabWidget->isTabVisible(page), !profibusOpen);
+        QCOMPARE(w.form.tabWidget->isTabEnabled(page), !profibusOpen);
     }
-    QVERIFY(!w.ui.tabWidget->isTabVisible(5));
-    QVERIFY(!w.ui.tabWidget->isTabVisible(6));
+    QVERIFY(!w.form.tabWidget->isTabVisible(5));
+    QVERIFY(!w.form.tabWidget->isTabVisible(6));
 }
 
 void tst_Zol_Kundenterminal_QT::pageHeightFollowsThePage_data()
@@ -266,20 +266,20 @@ void tst_Zol_Kundenterminal_QT::pageHeightFollowsThePage()
     QFETCH(int, page);
     QFETCH(int, height);
     Window w(folder->path());
-    QCOMPARE(w.ui.tabWidget->minimumHeight(), 300);
+    QCOMPARE(w.form.tabWidget->minimumHeight(), 300);
     w.toggleTabVisibility(page == 4);
-    w.ui.tabWidget->setCurrentIndex(page);
-    QCOMPARE(w.ui.tabWidget->minimumHeight(), height);
+    w.form.tabWidget->setCurrentIndex(page);
+    QCOMPARE(w.form.tabWidget->minimumHeight(), height);
 }
 
 void tst_Zol_Kundenterminal_QT::hideDebugOutputHidesTheMessagePane()
 {
     Window w(folder->path());
-    QVERIFY(!w.ui.dbgEditFrame->isHidden());
-    w.ui.settingsDbgCheckBox->setChecked(true);
-    QVERIFY(w.ui.dbgEditFrame->isHidden());
-    w.ui.settingsDbgCheckBox->setChecked(false);
-    QVERIFY(!w.ui.dbgEditFrame->isHidden());
+    QVERIFY(!w.form.dbgEditFrame->isHidden());
+    w.form.settingsDbgCheckBox->setChecked(true);
+    QVERIFY(w.form.dbgEditFrame->isHidden());
+    w.form.settingsDbgCheckBox->setChecked(false);
+    QVERIFY(!w.form.dbgEditFrame->isHidden());
 }
 
 void tst_Zol_Kundenterminal_QT::checksumBoxSwitchesChecksums_data()
@@ -300,9 +300,9 @@ void tst_Zol_Kundenterminal_QT::checksumBoxSwitchesChecksums()
     QFETCH(QString, line);
     Window w(folder->path());
     if (!ticked)
-        w.ui.settings_checksumModeCHKBox->setChecked(true);
+        w.form.settings_checksumModeCHKBox->setChecked(true);
     dialogs->shown.clear();
-    w.ui.settings_checksumModeCHKBox->setChecked(ticked);
+    w.form.settings_checksumModeCHKBox->setChecked(ticked);
     QCOMPARE(w.receiveCutter.checksumType() != 0, ticked);
     QCOMPARE(w.receiveCutter.checksumType(), type);
     QCOMPARE(paneText(w).split('\n').last(), line);
@@ -312,7 +312,7 @@ void tst_Zol_Kundenterminal_QT::checksumBoxSwitchesChecksums()
 void tst_Zol_Kundenterminal_QT::missingManualIsReported()
 {
     Window w(folder->path());
-    w.ui.actionHelp->trigger();
+    w.form.actionHelp->trigger();
     QVERIFY2(paneText(w).contains("qoterm_manual.pdf was not found"), qPrintable(paneText(w)));
 }
 
@@ -320,7 +320,7 @@ void tst_Zol_Kundenterminal_QT::aboutBoxNamesTheVersion()
 {
     Window w(folder->path());
     dialogs->shown.clear();
-    w.ui.actionAbout->trigger();
+    w.form.actionAbout->trigger();
     QCOMPARE(dialogs->shown.size(), 1);
     QVERIFY2(dialogs->shown[0].text.contains("Version: " + getApplicationVersion() + " <br>Release version"),
              qPrintable(dialogs->shown[0].text));
@@ -334,8 +334,8 @@ void tst_Zol_Kundenterminal_QT::closeDisconnectsAndWritesTheSettings()
     QVERIFY(event.isAccepted());
     QCOMPARE(w.connectionStatusLabel->text(), QString("  <font color='Red'>Disconnected</font>  "));
     QCOMPARE(paneText(w).split('\n').last(), QString("Disconnected"));
-    QVERIFY(w.ui.connectButton->isEnabled());
-    QVERIFY(!w.ui.disconnectButton->isEnabled());
+    QVERIFY(w.form.connectButton->isEnabled());
+    QVERIFY(!w.form.disconnectButton->isEnabled());
     QSettings ini(folder->filePath("config.ini"), QSettings::IniFormat);
     QCOMPARE(ini.allKeys().size(), 22);
     QCOMPARE(ini.value("ext_USBIsConnected").toString(), QString("true"));
@@ -349,26 +349,26 @@ void tst_Zol_Kundenterminal_QT::configIniRoundTrip()
 {
     {
         Window w(folder->path());
-        w.ui.lanButton->click();
-        w.ui.hostIPEdit->setText("127.0.0.1");
-        w.ui.connect_terminatorComboBox->setCurrentText("Ostravel");
-        w.ui.settings_checksumModeCHKBox->setChecked(true);
-        w.ui.advancedSettingscheckBox->setChecked(true);
+        w.form.lanButton->click();
+        w.form.hostIPEdit->setText("127.0.0.1");
+        w.form.connect_terminatorComboBox->setCurrentText("Ostravel");
+        w.form.settings_checksumModeCHKBox->setChecked(true);
+        w.form.advancedSettingscheckBox->setChecked(true);
         w.WriteSettings();
     }
     dialogs->shown.clear();
     Window w(folder->path());
-    QVERIFY(w.ui.lanButton->isChecked());
-    QCOMPARE(w.ui.connectStackedWidget->currentIndex(), 2);
+    QVERIFY(w.form.lanButton->isChecked());
+    QCOMPARE(w.form.connectStackedWidget->currentIndex(), 2);
     QCOMPARE(w.currentInterfaceName, QString("Ethernet"));
-    QCOMPARE(w.ui.hostIPEdit->text(), QString("127.0.0.1"));
-    QCOMPARE(w.ui.connect_terminatorComboBox->currentText(), QString("Ostravel"));
+    QCOMPARE(w.form.hostIPEdit->text(), QString("127.0.0.1"));
+    QCOMPARE(w.form.connect_terminatorComboBox->currentText(), QString("Ostravel"));
     QVERIFY(!w.classicCommandSet);
     QCOMPARE(w.receiveCutter.terminator(), QByteArray("\r\n"));
     QCOMPARE(w.deviceLabel->text(), QString("Ostravel"));
     QVERIFY(w.receiveCutter.checksumType() != 0);
     QCOMPARE(w.receiveCutter.checksumType(), 1);
-    QVERIFY(w.ui.ComBaudrateComboBox->isEnabled());
+    QVERIFY(w.form.ComBaudrateComboBox->isEnabled());
     QCOMPARE(dialogs->shown.last().icon, QMessageBox::Information);
     QVERIFY(paneText(w).contains("Checksum mode enabled."));
 }
@@ -392,12 +392,13 @@ void tst_Zol_Kundenterminal_QT::configIniIgnoresUnknownValues()
         ini.setValue(key, value);
     }
     Window w(folder->path());
-    QCOMPARE(w.ui.connect_terminatorComboBox->currentText(), QString("Classic"));
+    QCOMPARE(w.form.connect_terminatorComboBox->currentText(), QString("Classic"));
     QVERIFY(w.classicCommandSet);
-    QVERIFY(w.ui.ComPortComboBox->currentText() != value);
+    QVERIFY(w.form.ComPortComboBox->currentText() != value);
     // A missing rate reads as "9600", which the list has; an unknown one keeps "115200".
-    QCOMPARE(w.ui.ComBaudrateComboBox->currentText(), QString(key == "ext_COMBaud" ? "115200" : "9600"));
-    QCOMPARE(w.ui.ComDataBitsComboBox->currentText(), QString("8"));
+    QCOMPARE(w.form.ComBaudrateComboBox->currentText(),
+             QString(key == "ext_COMBaud" ? "115200" : "9600"));
+    QCOMPARE(w.form.ComDataBitsComboBox->currentText(), QString("8"));
 }
 
 void tst_Zol_Kundenterminal_QT::configIniAddress_data()
@@ -421,9 +422,9 @@ void tst_Zol_Kundenterminal_QT::configIniAddress()
     Window w(folder->path());
     QCOMPARE(w.addressMode, mode);
     QCOMPARE(w.deviceAddress, address);
-    QCOMPARE(w.ui.controlDeviceCommunicationAddressModeCheckBox->isChecked(), mode);
-    QCOMPARE(w.ui.controlDeviceCommunicationAddressSpinBox->value(), address);
-    QCOMPARE(w.ui.controlDeviceCommunicationAddressSpinBox->isEnabled(), mode);
+    QCOMPARE(w.form.controlDeviceCommunicationAddressModeCheckBox->isChecked(), mode);
+    QCOMPARE(w.form.controlDeviceCommunicationAddressSpinBox->value(), address);
+    QCOMPARE(w.form.controlDeviceCommunicationAddressSpinBox->isEnabled(), mode);
     w.WriteSettings();
     QSettings ini(folder->filePath("config.ini"), QSettings::IniFormat);
     QCOMPARE(ini.value("ext_AddressMode").toBool(), mode);
@@ -482,7 +483,7 @@ void tst_Zol_Kundenterminal_QT::commandButtonListNotSavedIsReportedInThePane()
     buttonWindows.first()->saveConfigurationButtonPressed();
 
     QCOMPARE(paneText(w).split('\n').last(), QString("Unable to write file."));
-    QVERIFY(w.ui.dbgEdit->toHtml().contains("#ff0000"));
+    QVERIFY(w.form.dbgEdit->toHtml().contains("#ff0000"));
 }
 
 QTEST_MAIN(tst_Zol_Kundenterminal_QT)

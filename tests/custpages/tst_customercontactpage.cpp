@@ -48,7 +48,7 @@ public:
     explicit Window(const QString &folder) : Zol_Kundenterminal_QT(nullptr, folder) {}
     using Zol_Kundenterminal_QT::contactView;
     using Zol_Kundenterminal_QT::pageLoadProgressBar;
-    using Zol_Kundenterminal_QT::ui;
+    using Zol_Kundenterminal_QT::form;
 };
 
 QVariant evaluate(QWebEnginePage *page, const QString &script)
@@ -102,10 +102,10 @@ void TestCustomerContactPage::pageLoadsAndScriptsRun()
     w.show();
     // The web view is made, and the page loaded, when the page is first opened.
     QVERIFY(!w.contactView);
-    w.ui.tabWidget->setCurrentWidget(w.ui.contactWidget);
+    w.form.tabWidget->setCurrentWidget(w.form.contactWidget);
     QVERIFY(w.contactView);
-    QVERIFY(w.ui.contactWidget->isAncestorOf(w.contactView));
-    QVERIFY(w.ui.contactWidget->isAncestorOf(&w.pageLoadProgressBar));
+    QVERIFY(w.form.contactWidget->isAncestorOf(w.contactView));
+    QVERIFY(w.form.contactWidget->isAncestorOf(&w.pageLoadProgressBar));
     QTRY_VERIFY_WITH_TIMEOUT(w.pageLoadProgressBar.isHidden(), 30000);
     QCOMPARE(w.pageLoadProgressBar.value(), 100);
 

@@ -25,8 +25,9 @@ public:
         toggleTabVisibility(true); // as the connect step does for a PROFIBUS link
         return true;
     }
+    using Zol_Kundenterminal_QT::connectInProgress;
     using Zol_Kundenterminal_QT::driver;
-    using Zol_Kundenterminal_QT::ui;
+    using Zol_Kundenterminal_QT::form;
 };
 
 struct PageInput
@@ -38,21 +39,21 @@ struct PageInput
 
 void fill(Window &w, const PageInput &in)
 {
-    w.ui.profibusSettingsTypeValue0Edit->setText(in.type0);
-    w.ui.profibusSetS0Edit->setText(in.s0);
-    w.ui.profibusRampRate0Edit->setText(in.rate0);
-    w.ui.profibusSettingsTypeValue1Edit->setText(in.type1);
-    w.ui.profibusSetS1Edit->setText(in.s1);
-    w.ui.profibusRampRate1Edit->setText(in.rate1);
-    w.ui.profibusRampBehavior0ComboBox->setCurrentIndex(in.behaviour0);
-    w.ui.profibusRampBehavior1ComboBox->setCurrentIndex(in.behaviour1);
-    (in.timeout500 ? w.ui.profibusSettingsTimeout500msRadioButton
-                   : w.ui.profibusSettingsTimeout5SRadioButton)->setChecked(true);
-    w.ui.profibusOutputUnitOnCheckBox->setChecked(in.unitOn);
-    w.ui.profibusOutputXCMDCheckBox->setChecked(in.xcmd);
-    w.ui.profibusOutputX0CheckBox->setChecked(in.x0);
-    w.ui.profibusOutputX1CheckBox->setChecked(in.x1);
-    w.ui.profibusOutputX2CheckBox->setChecked(in.x2);
+    w.form.profibusSettingsTypeValue0Edit->setText(in.type0);
+    w.form.profibusSetS0Edit->setText(in.s0);
+    w.form.profibusRampRate0Edit->setText(in.rate0);
+    w.form.profibusSettingsTypeValue1Edit->setText(in.type1);
+    w.form.profibusSetS1Edit->setText(in.s1);
+    w.form.profibusRampRate1Edit->setText(in.rate1);
+    w.form.profibusRampBehavior0ComboBox->setCurrentIndex(in.behaviour0);
+    w.form.profibusRampBehavior1ComboBox->setCurrentIndex(in.behaviour1);
+    (in.timeout500 ? w.form.profibusSettingsTimeout500msRadioButton
+                   : w.form.profibusSettingsTimeout5SRadioButton)->setChecked(true);
+    w.form.profibusOutputUnitOnCheckBox->setChecked(in.unitOn);
+    w.form.profibusOutputXCMDCheckBox->setChecked(in.xcmd);
+    w.form.profibusOutputX0CheckBox->setChecked(in.x0);
+    w.form.profibusOutputX1CheckBox->setChecked(in.x1);
+    w.form.profibusOutputX2CheckBox->setChecked(in.x2);
 }
 
 PageInput page(std::function<void(PageInput &)> change)
@@ -80,6 +81,7 @@ private slots:
     void sendPutsThePageIntoTheOutputImage_data();
     void sendPutsThePageIntoTheOutputImage();
     void sendWithoutLinkSendsNothing();
+    void sendWhileConnectingSendsNothing();
     void inputImageIsShown_data();
     void inputImageIsShown();
     void pagesFollowTheLinkOpenedOnTheConnectionPage();
@@ -150,10 +152,10 @@ void TestCustomerProfibusPage::sendPutsThePageIntoTheOutputImage()
     Window w(folder.path());
     QVERIFY(w.connectProfibus());
     fill(w, input);
-    w.ui.dbgEdit->clear();
-    w.ui.profibusSendButton->click();
+    w.form.dbgEdit->clear();
+    w.form.profibusSendButton->click();
     QTRY_COMPARE(sim->slaveOutputs().toHex(' '), image.toHex(' '));
-    QCOMPARE(w.ui.dbgEdit->toPlainText(), message);
+    QCOMPARE(w.form.dbgEdit->toPlainText(), message);
     w.driver.Disconnect();
 }
 
@@ -161,11 +163,30 @@ void TestCustomerProfibusPage::sendWithoutLinkSendsNothing()
 {
     Window w(folder.path());
     fill(w, page([](auto &in) { in.s0 = "500"; }));
-    w.ui.dbgEdit->clear();
-    QVERIFY(!w.ui.profibusWidget->isEnabled()); // the page is only there over PROFIBUS
+    w.form.dbgEdit->clear();
+    QVERIFY(!w.form.profibusWidget->isEnabled()); // the page is only there over PROFIBUS
     w.TransmitMsgProfibus();
-    QCOMPARE(w.ui.dbgEdit->toPlainText(), QString("No active connection found."));
+    QCOMPARE(w.form.dbgEdit->toPlainText(), QString("No active connection found."));
     QCOMPARE(sim->slaveOutputs(), QByteArray());
+}
+
+// The link belongs to the connect step until it has finished: the image stays as it was.
+void TestCustomerProfibusPage::sendWhileConnectingSendsNothing()
+{
+    const QByteArray image = QByteArray::fromHex("00800000000000000000000000000000");
+    Window w(folder.path());
+    QVERIFY(w.connectProfibus());
+    fill(w, page([](auto &in) { in.s0 = "500"; }));
+    w.form.dbgEdit->clear();
+    w.connectInProgress = true;
+    w.TransmitMsgProfibus();
+    w.connectInProgress = false;
+    QTest::qWait(100); // many exchange cycles
+    QVERIFY(sim->slaveOutputs() != image);
+    QCOMPARE(w.form.dbgEdit->toPlainText(), QString());
+    w.TransmitMsgProfibus();
+    QTRY_COMPARE(sim->slaveOutputs().toHex(' '), image.toHex(' '));
+    w.driver.Disconnect();
 }
 
 void TestCustomerProfibusPage::inputImageIsShown_data()
@@ -199,22 +220,22 @@ void TestCustomerProfibusPage::inputImageIsShown()
     QFETCH(double, m1);
     QFETCH(QString, lampsOn);
     Window w(folder.path());
-    w.ui.profibusSettingsTypeValue0Edit->setText(type0);
-    w.ui.profibusSettingsTypeValue1Edit->setText("2");
+    w.form.profibusSettingsTypeValue0Edit->setText(type0);
+    w.form.profibusSettingsTypeValue1Edit->setText("2");
     QVERIFY(w.connectProfibus());
     sim->setSlaveInputs(input);
     // Every input report writes the serial number: its first arrival shows the whole image.
-    QTRY_VERIFY(!w.ui.profibusOutputSerialNumberEdit->text().isEmpty());
-    QCOMPARE(w.ui.profibusOutputM0LcdNumber->value(), m0);
-    QCOMPARE(w.ui.profibusOutputM1LcdNumber->value(), m1);
-    QTEST(w.ui.profibusOutputSerialNumberEdit->text(), "serial");
-    QTEST(w.ui.profibusOutputErrorEdit->text(), "error");
+    QTRY_VERIFY(!w.form.profibusOutputSerialNumberEdit->text().isEmpty());
+    QCOMPARE(w.form.profibusOutputM0LcdNumber->value(), m0);
+    QCOMPARE(w.form.profibusOutputM1LcdNumber->value(), m1);
+    QTEST(w.form.profibusOutputSerialNumberEdit->text(), "serial");
+    QTEST(w.form.profibusOutputErrorEdit->text(), "error");
     QStringList lit;
-    for (QCheckBox *lamp : {w.ui.profibusOutputDigitalControlCheckBox,
-                            w.ui.profibusOutputAnalogControlCheckBox,
-                            w.ui.profibusOutputCalibrationModeCheckBox, w.ui.profibusOutputXStatCheckBox,
-                            w.ui.profibusOutput3RegCheckBox, w.ui.profibusOutputOnStatCheckBox,
-                            w.ui.profibusOutputVRegCheckBox, w.ui.profibusOutputIRegCheckBox})
+    for (QCheckBox *lamp :
+         {w.form.profibusOutputDigitalControlCheckBox, w.form.profibusOutputAnalogControlCheckBox,
+          w.form.profibusOutputCalibrationModeCheckBox, w.form.profibusOutputXStatCheckBox,
+          w.form.profibusOutput3RegCheckBox, w.form.profibusOutputOnStatCheckBox,
+          w.form.profibusOutputVRegCheckBox, w.form.profibusOutputIRegCheckBox})
         if (lamp->isChecked())
             lit << lamp->text();
     QCOMPARE(lit.join(','), lampsOn);
@@ -226,29 +247,29 @@ void TestCustomerProfibusPage::inputImageIsShown()
 void TestCustomerProfibusPage::pagesFollowTheLinkOpenedOnTheConnectionPage()
 {
     Window w(folder.path());
-    w.ui.profibusSettingsTypeValue0Edit->setText("1000");
-    w.ui.profibusSetS0Edit->setText("500");
-    w.ui.profibusButton->click();
-    w.ui.PBBoardNmbSpinBox->setValue(0);
-    w.ui.PBMasterAddrSpinBox->setValue(2);
-    w.ui.PBSlaveAddrSpinBox->setValue(7);
+    w.form.profibusSettingsTypeValue0Edit->setText("1000");
+    w.form.profibusSetS0Edit->setText("500");
+    w.form.profibusButton->click();
+    w.form.PBBoardNmbSpinBox->setValue(0);
+    w.form.PBMasterAddrSpinBox->setValue(2);
+    w.form.PBSlaveAddrSpinBox->setValue(7);
     const auto pagesShown = [&w] {
         QString shown;
         for (int page : {1, 2, 4})
-            shown += w.ui.tabWidget->isTabVisible(page) && w.ui.tabWidget->isTabEnabled(page)
+            shown += w.form.tabWidget->isTabVisible(page) && w.form.tabWidget->isTabEnabled(page)
                          ? '+'
                          : '-';
         return shown;
     };
     QCOMPARE(pagesShown(), QString("++-"));
 
-    w.ui.connectButton->click();
+    w.form.connectButton->click();
     QVERIFY(w.driver.IsConnected());
     QCOMPARE(pagesShown(), QString("--+"));
     QTRY_COMPARE(sim->slaveOutputs().toHex(' '),
                  QByteArray::fromHex("00800000000000000000000000000000").toHex(' '));
 
-    w.ui.disconnectButton->click();
+    w.form.disconnectButton->click();
     QVERIFY(!w.driver.IsConnected());
     QCOMPARE(pagesShown(), QString("++-"));
 }

@@ -52,12 +52,12 @@ public:
     using Zol_Kundenterminal_QT::enableBinaryMode;
     using Zol_Kundenterminal_QT::incrementLogTime;
     using Zol_Kundenterminal_QT::SendBinaryTimer;
-    using Zol_Kundenterminal_QT::binaryFileData;
+    using Zol_Kundenterminal_QT::binaryBlocks;
     using Zol_Kundenterminal_QT::logElapsedTime;
     using Zol_Kundenterminal_QT::loggingActive;
     using Zol_Kundenterminal_QT::textLineTimer;
     using Zol_Kundenterminal_QT::timedCommandTimer;
-    using Zol_Kundenterminal_QT::ui;
+    using Zol_Kundenterminal_QT::form;
     using Zol_Kundenterminal_QT::rxModel;
     using Zol_Kundenterminal_QT::txModel;
     QString timerIcon() const { return timerIconLabel->text(); }
@@ -67,7 +67,7 @@ public:
 
 QStringList paneLines(const Window &w)
 {
-    return w.ui.dbgEdit->toPlainText().split('\n', Qt::SkipEmptyParts);
+    return w.form.dbgEdit->toPlainText().split('\n', Qt::SkipEmptyParts);
 }
 
 QByteArray writeFile(const QString &path, const QByteArray &content)
@@ -137,27 +137,27 @@ void TestCustomerSendPages::timedCommandRepeatsUntilStopped()
 {
     Window w(folder->path());
     QVERIFY(w.connectTo(pty->slavePath()));
-    w.ui.timed_timerCommandEdit->setText(">DON?");
-    w.ui.timed_startButton->click();
-    w.ui.timed_startButton->click(); // a second start is ignored
+    w.form.timed_timerCommandEdit->setText(">DON?");
+    w.form.timed_startButton->click();
+    w.form.timed_startButton->click(); // a second start is ignored
     QVERIFY(w.timedCommandTimer.isActive());
     QCOMPARE(w.timedCommandTimer.interval(), 100);
     QCOMPARE(w.timedCommandTimer.timerType(), Qt::PreciseTimer);
-    w.ui.timed_TimerSpinbox->setValue(5000); // takes effect only at the next start
+    w.form.timed_TimerSpinbox->setValue(5000); // takes effect only at the next start
     QCOMPARE(w.timedCommandTimer.interval(), 100);
 
     QList<QByteArray> received;
     QTRY_VERIFY_WITH_TIMEOUT((received += device->takeReceivedLines()).size() >= 3, 3000);
-    QVERIFY(!w.ui.timed_sendButton->isEnabled());
-    QVERIFY(!w.ui.timed_TimerSpinbox->isEnabled());
-    QVERIFY(!w.ui.sendButton->isEnabled());
+    QVERIFY(!w.form.timed_sendButton->isEnabled());
+    QVERIFY(!w.form.timed_TimerSpinbox->isEnabled());
+    QVERIFY(!w.form.sendButton->isEnabled());
     QCOMPARE(w.timerIcon(), QString("<img src=':/images/images/icon_timer_on16.png'>"));
 
-    w.ui.timed_stopButton->click();
+    w.form.timed_stopButton->click();
     QCOMPARE(w.timerIcon(), QString("<img src=':/images/images/icon_timer_off16.png'>"));
     QVERIFY(!w.timedCommandTimer.isActive());
-    QVERIFY(w.ui.timed_startButton->isEnabled() && w.ui.timed_sendButton->isEnabled());
-    QVERIFY(w.ui.timed_TimerSpinbox->isEnabled() && w.ui.sendButton->isEnabled());
+    QVERIFY(w.form.timed_startButton->isEnabled() && w.form.timed_sendButton->isEnabled());
+    QVERIFY(w.form.timed_TimerSpinbox->isEnabled() && w.form.sendButton->isEnabled());
     QCOMPARE(paneLines(w).last(), QString("Timer stopped."));
     // Commands sent before Stop may still be on their way; once they are in, no new one
     // comes within more than two intervals.
@@ -168,7 +168,7 @@ void TestCustomerSendPages::timedCommandRepeatsUntilStopped()
     for (const QByteArray &line : received)
         QCOMPARE(line, QByteArray(">DON?"));
 
-    w.ui.timed_stopButton->click();
+    w.form.timed_stopButton->click();
     QCOMPARE(paneLines(w).last(), QString("Timer not running."));
 }
 
@@ -188,17 +188,17 @@ void TestCustomerSendPages::timedCommandEndsWithoutCommandOrLink()
     QFETCH(bool, connected);
     Window w(folder->path());
     QVERIFY(w.connectTo(pty->slavePath()));
-    w.ui.timed_timerCommandEdit->setText(">DON?");
-    w.ui.timed_startButton->click();
-    QTRY_VERIFY(!w.ui.timed_startButton->isEnabled());
+    w.form.timed_timerCommandEdit->setText(">DON?");
+    w.form.timed_startButton->click();
+    QTRY_VERIFY(!w.form.timed_startButton->isEnabled());
 
-    w.ui.timed_timerCommandEdit->setText(command);
+    w.form.timed_timerCommandEdit->setText(command);
     if (!connected)
         w.driver.Disconnect();
     QTRY_VERIFY(!w.timedCommandTimer.isActive());
     QTEST(paneLines(w).last(), "message");
-    QVERIFY(w.ui.timed_startButton->isEnabled() && w.ui.timed_sendButton->isEnabled());
-    QVERIFY(w.ui.timed_TimerSpinbox->isEnabled() && w.ui.sendButton->isEnabled());
+    QVERIFY(w.form.timed_startButton->isEnabled() && w.form.timed_sendButton->isEnabled());
+    QVERIFY(w.form.timed_TimerSpinbox->isEnabled() && w.form.sendButton->isEnabled());
 }
 
 void TestCustomerSendPages::textFileSendsOneParagraphPerTick()
@@ -209,18 +209,18 @@ void TestCustomerSendPages::textFileSendsOneParagraphPerTick()
     Window w(folder->path());
     QVERIFY(w.connectTo(pty->slavePath()));
     dialogs->files.enqueue(path);
-    w.ui.timed_pathButton->click();
-    QCOMPARE(w.ui.timed_filePathEdit->text(), path);
+    w.form.timed_pathButton->click();
+    QCOMPARE(w.form.timed_filePathEdit->text(), path);
     QCOMPARE(paneLines(w).last(), QString("File read."));
-    QCOMPARE(w.ui.timed_textEdit->document()->blockCount(), 5);
+    QCOMPARE(w.form.timed_textEdit->document()->blockCount(), 5);
 
-    w.ui.timed_sendButton->click();
-    QCOMPARE(w.ui.timed_sendButton->text(), QString("Stop"));
-    QVERIFY(!w.ui.timed_lineDelaySpinbox->isEnabled() && !w.ui.timed_startButton->isEnabled());
+    w.form.timed_sendButton->click();
+    QCOMPARE(w.form.timed_sendButton->text(), QString("Stop"));
+    QVERIFY(!w.form.timed_lineDelaySpinbox->isEnabled() && !w.form.timed_startButton->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(paneLines(w).last(), QString("Text file sent."), 3000);
-    QCOMPARE(w.ui.timed_sendButton->text(), QString("Start"));
-    QVERIFY(w.ui.timed_lineDelaySpinbox->isEnabled() && w.ui.timed_startButton->isEnabled());
-    QVERIFY(w.ui.sendButton->isEnabled());
+    QCOMPARE(w.form.timed_sendButton->text(), QString("Start"));
+    QVERIFY(w.form.timed_lineDelaySpinbox->isEnabled() && w.form.timed_startButton->isEnabled());
+    QVERIFY(w.form.sendButton->isEnabled());
 
     QList<QByteArray> received;
     QTRY_COMPARE((received += device->takeReceivedLines()).size(), 4);
@@ -241,14 +241,14 @@ void TestCustomerSendPages::textFileThatCannotBeOpened()
     QFETCH(QString, chosen);
     const QString path = chosen.isEmpty() ? QString() : folder->filePath(chosen);
     Window w(folder->path());
-    w.ui.timed_textEdit->setPlainText(">DON?");
-    w.ui.timed_filePathEdit->setText("earlier.txt");
+    w.form.timed_textEdit->setPlainText(">DON?");
+    w.form.timed_filePathEdit->setText("earlier.txt");
     if (!path.isEmpty())
         dialogs->files.enqueue(path);
-    w.ui.timed_pathButton->click();
+    w.form.timed_pathButton->click();
     QCOMPARE(paneLines(w).last(), QString("Unable to open file."));
-    QCOMPARE(w.ui.timed_filePathEdit->text(), path);
-    QCOMPARE(w.ui.timed_textEdit->toPlainText(), QString(">DON?"));
+    QCOMPARE(w.form.timed_filePathEdit->text(), path);
+    QCOMPARE(w.form.timed_textEdit->toPlainText(), QString(">DON?"));
 }
 
 void TestCustomerSendPages::textFileDoesNotStart_data()
@@ -268,10 +268,10 @@ void TestCustomerSendPages::textFileDoesNotStart()
     Window w(folder->path());
     if (connected)
         QVERIFY(w.connectTo(pty->slavePath()));
-    w.ui.timed_textEdit->setPlainText(text);
-    w.ui.timed_sendButton->click();
+    w.form.timed_textEdit->setPlainText(text);
+    w.form.timed_sendButton->click();
     QTEST(paneLines(w).last(), "message");
-    QCOMPARE(w.ui.timed_sendButton->text(), QString("Start"));
+    QCOMPARE(w.form.timed_sendButton->text(), QString("Start"));
     QVERIFY(!w.textLineTimer.isActive());
 }
 
@@ -304,32 +304,32 @@ void TestCustomerSendPages::binaryFileGoesOutInBlocks()
     Window w(folder->path());
     QVERIFY(w.connectTo(pty->slavePath()));
     w.enableBinaryMode(true); // the Bin page is out of the user's reach in this edition
-    w.ui.dbgEdit->clear();
+    w.form.dbgEdit->clear();
     dialogs->files.enqueue(path);
-    w.ui.bin_SearchButton->click();
-    QCOMPARE(w.ui.bin_filePathEdit->text(), path);
-    QCOMPARE(w.binaryFileData.size(), fileSize);
+    w.form.bin_SearchButton->click();
+    QCOMPARE(w.form.bin_filePathEdit->text(), path);
+    QCOMPARE(w.binaryBlocks.remainingSize(), fileSize);
 
-    w.ui.bin_StartButton->click();
+    w.form.bin_StartButton->click();
     QTRY_VERIFY(!w.binaryChunkTimer.isActive());
     QCOMPARE(w.blockSizes, blocks);
     QCOMPARE(paneLines(w), messages);
-    QVERIFY(w.binaryFileData.isEmpty());
+    QCOMPARE(w.binaryBlocks.remainingSize(), 0);
 }
 
 void TestCustomerSendPages::binarySendKeepsTheRestWhenTheLinkIsGone()
 {
     Window w(folder->path());
     QVERIFY(w.connectTo(pty->slavePath()));
-    w.binaryFileData = QByteArray(5000, 'y');
+    w.binaryBlocks.start(QByteArray(5000, 'y'));
     w.SendBinaryTimer();
-    QCOMPARE(w.binaryFileData.size(), 5000 - 4096);
+    QCOMPARE(w.binaryBlocks.remainingSize(), 5000 - 4096);
     w.driver.Disconnect();
     w.binaryChunkTimer.start();
     w.SendBinaryTimer();
     QCOMPARE(paneLines(w).last(), QString("No active connection found."));
     QVERIFY(!w.binaryChunkTimer.isActive());
-    QCOMPARE(w.binaryFileData.size(), 5000 - 4096);
+    QCOMPARE(w.binaryBlocks.remainingSize(), 5000 - 4096);
 }
 
 void TestCustomerSendPages::loggingEmptiesTheFileAndRunsTheClock()
@@ -337,31 +337,31 @@ void TestCustomerSendPages::loggingEmptiesTheFileAndRunsTheClock()
     const QString path = folder->filePath("session.log");
     writeFile(path, "old content");
     Window w(folder->path());
-    QCOMPARE(w.ui.log_elapsed->text(), QString("00:00:00"));
+    QCOMPARE(w.form.log_elapsed->text(), QString("00:00:00"));
     dialogs->files.enqueue(path);
-    w.ui.log_SearchButton->click();
+    w.form.log_SearchButton->click();
     QVERIFY(w.loggingActive);
     QCOMPARE(QFileInfo(path).size(), 0);
     QCOMPARE(paneLines(w).last(), QString("Writing to .log file."));
     QCOMPARE(w.logIcon(), QString("<img src=':/images/images/icon_log_on16.png'>"));
-    QVERIFY(!w.ui.log_SearchButton->isEnabled() && !w.ui.log_OpenFileButton->isEnabled());
-    QVERIFY(w.ui.log_StopButton->isEnabled());
-    QTRY_COMPARE(w.ui.log_elapsed->text(), QString("00:00:01"));
+    QVERIFY(!w.form.log_SearchButton->isEnabled() && !w.form.log_OpenFileButton->isEnabled());
+    QVERIFY(w.form.log_StopButton->isEnabled());
+    QTRY_COMPARE(w.form.log_elapsed->text(), QString("00:00:01"));
 
-    w.ui.log_StopButton->click();
+    w.form.log_StopButton->click();
     QVERIFY(!w.loggingActive);
     QCOMPARE(paneLines(w).last(), QString("Logging stopped."));
     QCOMPARE(w.logIcon(), QString("<img src=':/images/images/icon_log_off16.png'>"));
-    QVERIFY(w.ui.log_SearchButton->isEnabled() && w.ui.log_OpenFileButton->isEnabled());
-    QVERIFY(!w.ui.log_StopButton->isEnabled());
-    const QString stoppedAt = w.ui.log_elapsed->text();
+    QVERIFY(w.form.log_SearchButton->isEnabled() && w.form.log_OpenFileButton->isEnabled());
+    QVERIFY(!w.form.log_StopButton->isEnabled());
+    const QString stoppedAt = w.form.log_elapsed->text();
     QTest::qWait(60);
-    QCOMPARE(w.ui.log_elapsed->text(), stoppedAt);
+    QCOMPARE(w.form.log_elapsed->text(), stoppedAt);
 
     // The clock wraps after a day.
     w.logElapsedTime = QTime(23, 59, 59);
     w.incrementLogTime();
-    QCOMPARE(w.ui.log_elapsed->text(), QString("00:00:00"));
+    QCOMPARE(w.form.log_elapsed->text(), QString("00:00:00"));
 }
 
 // Every received byte goes into the file as it came, answers and raw bytes alike; after
@@ -374,7 +374,7 @@ void TestCustomerSendPages::logFileReceivesTheLines()
     Window w(folder->path());
     QVERIFY(w.connectTo(pty->slavePath(), true));
     dialogs->files.enqueue(path);
-    w.ui.log_SearchButton->click();
+    w.form.log_SearchButton->click();
     QVERIFY(w.loggingActive);
 
     w.TransmitMsg(QStringLiteral(">DON?"));
@@ -392,7 +392,7 @@ void TestCustomerSendPages::logFileReceivesTheLines()
     };
     QTRY_COMPARE(fileContent(), logged);
 
-    w.ui.log_StopButton->click();
+    w.form.log_StopButton->click();
     w.TransmitMsg(QStringLiteral(">DON?"));
     QTRY_COMPARE(w.rxModel->rowCount(), 4);
     QCOMPARE(fileContent(), logged);
@@ -403,13 +403,13 @@ void TestCustomerSendPages::logFileThatCannotBeOpened()
 {
     Window w(folder->path());
     dialogs->files.enqueue(folder->filePath("missing/folder/session.log"));
-    w.ui.log_SearchButton->click();
+    w.form.log_SearchButton->click();
     QVERIFY(!w.loggingActive);
     QCOMPARE(paneLines(w).last(), QString("Unable to open file."));
-    QVERIFY(!w.ui.log_SearchButton->isEnabled());
-    QVERIFY(w.ui.log_StopButton->isEnabled());
-    w.ui.log_StopButton->click();
-    QVERIFY(w.ui.log_SearchButton->isEnabled());
+    QVERIFY(!w.form.log_SearchButton->isEnabled());
+    QVERIFY(w.form.log_StopButton->isEnabled());
+    w.form.log_StopButton->click();
+    QVERIFY(w.form.log_SearchButton->isEnabled());
 }
 
 void TestCustomerSendPages::logFileNameWithoutSuffixGetsLog_data()
@@ -429,22 +429,22 @@ void TestCustomerSendPages::logFileNameWithoutSuffixGetsLog()
     QVERIFY(QDir(folder->path()).mkpath("run.d"));
     Window w(folder->path());
     dialogs->files.enqueue(folder->filePath(chosen));
-    w.ui.log_SearchButton->click();
+    w.form.log_SearchButton->click();
     QVERIFY(w.loggingActive);
-    QCOMPARE(w.ui.log_filePathEdit->text(), folder->filePath(written));
+    QCOMPARE(w.form.log_filePathEdit->text(), folder->filePath(written));
     QVERIFY(QFileInfo::exists(folder->filePath(written)));
-    w.ui.log_StopButton->click();
+    w.form.log_StopButton->click();
 }
 
 void TestCustomerSendPages::cancelledLogDialogOnlyEmptiesThePath()
 {
     Window w(folder->path());
-    w.ui.log_filePathEdit->setText("earlier.log");
-    const QString pane = w.ui.dbgEdit->toPlainText();
-    w.ui.log_SearchButton->click();
-    QVERIFY(w.ui.log_filePathEdit->text().isEmpty());
-    QCOMPARE(w.ui.dbgEdit->toPlainText(), pane);
-    QVERIFY(w.ui.log_SearchButton->isEnabled() && !w.ui.log_StopButton->isEnabled());
+    w.form.log_filePathEdit->setText("earlier.log");
+    const QString pane = w.form.dbgEdit->toPlainText();
+    w.form.log_SearchButton->click();
+    QVERIFY(w.form.log_filePathEdit->text().isEmpty());
+    QCOMPARE(w.form.dbgEdit->toPlainText(), pane);
+    QVERIFY(w.form.log_SearchButton->isEnabled() && !w.form.log_StopButton->isEnabled());
     QVERIFY(!w.loggingActive);
 }
 
@@ -455,16 +455,16 @@ void TestCustomerSendPages::deleteAllItemsEmptiesBothCustomerLists()
     Window w(folder->path());
     QVERIFY(w.connectTo(pty->slavePath(), true));
     w.TransmitMsg(QStringLiteral(">DON?"));
-    QTRY_VERIFY(w.ui.listViewTransmit->model()->rowCount() > 0);
-    QTRY_VERIFY(w.ui.listViewReceive->model()->rowCount() > 0);
+    QTRY_VERIFY(w.form.listViewTransmit->model()->rowCount() > 0);
+    QTRY_VERIFY(w.form.listViewReceive->model()->rowCount() > 0);
 
     w.deleteListItemsAction()->trigger();
-    QCOMPARE(w.ui.listViewTransmit->model(), w.txModel);
-    QCOMPARE(w.ui.listViewReceive->model(), w.rxModel);
-    QCOMPARE(w.ui.listViewTransmit->model()->rowCount(), 0);
-    QCOMPARE(w.ui.listViewReceive->model()->rowCount(), 0);
+    QCOMPARE(w.form.listViewTransmit->model(), w.txModel);
+    QCOMPARE(w.form.listViewReceive->model(), w.rxModel);
+    QCOMPARE(w.form.listViewTransmit->model()->rowCount(), 0);
+    QCOMPARE(w.form.listViewReceive->model()->rowCount(), 0);
     w.TransmitMsg(QStringLiteral(">DON?"));
-    QCOMPARE(w.ui.listViewTransmit->model()->rowCount(), 1);
+    QCOMPARE(w.form.listViewTransmit->model()->rowCount(), 1);
     // The new lists keep the customer rows' form: counter and text, numbered from 0 again.
     QCOMPARE(w.txModel->columnCount(), 2);
     QCOMPARE(w.txModel->cellText(0, 0), QString("0"));
@@ -479,11 +479,11 @@ void TestCustomerSendPages::logFileAndLogoOpenInTheDesktop()
     for (const char *scheme : {"file", "https", "http"})
         QDesktopServices::setUrlHandler(scheme, &desktop, "open");
     Window w(folder->path());
-    w.ui.log_OpenFileButton->setEnabled(true);
-    w.ui.log_OpenFileButton->click(); // no path: nothing opens
-    w.ui.log_filePathEdit->setText(folder->filePath("session.log"));
-    w.ui.log_OpenFileButton->click();
-    w.ui.zolLogo->click();
+    w.form.log_OpenFileButton->setEnabled(true);
+    w.form.log_OpenFileButton->click(); // no path: nothing opens
+    w.form.log_filePathEdit->setText(folder->filePath("session.log"));
+    w.form.log_OpenFileButton->click();
+    w.form.zolLogo->click();
     for (const char *scheme : {"file", "https", "http"})
         QDesktopServices::unsetUrlHandler(scheme);
     QCOMPARE(desktop.opened.size(), 2);

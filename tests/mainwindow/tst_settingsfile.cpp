@@ -199,6 +199,10 @@ private slots:
             values.insert(QStringLiteral("ReadOutReg%1").arg(i), QStringLiteral(">CM%1").arg(i));
             values.insert(QStringLiteral("ReadOutReg%1Enab").arg(i), true);
         }
+        for (int row = 0; row < 12; ++row) {
+            values.insert(QStringLiteral("CalmanMon%1").arg(row), QStringLiteral(">M%1").arg(row));
+            values.insert(QStringLiteral("CalmanMonEn%1").arg(row), row % 2 == 0);
+        }
         values.insert("settingsMigrated", true);
         values.insert("version", getApplicationVersion());
         writeFile(values);

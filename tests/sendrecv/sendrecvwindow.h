@@ -45,7 +45,7 @@ public:
     }
     QString output() const { return ui.dbgEdit->toPlainText(); }
 
-    void deliverAnswer(AnswerRouter::Target target, const QString &text, const QByteArray &bytes,
+    void deliverAnswer(AnswerRouter::Target target, QString &text, const QByteArray &bytes,
                        bool errorReply) override
     {
         deliveries.append({target, text, bytes, errorReply});
@@ -57,8 +57,7 @@ public:
         Zol_Terminal_QT::setErrorStatus();
     }
 
-    using Zol_Terminal_QT::calListReadActive;
-    using Zol_Terminal_QT::comCaliReadActive;
+    using Zol_Terminal_QT::calMan;
     using Zol_Terminal_QT::connectionBarActive;
     using Zol_Terminal_QT::connectionBarCaliMode;
     using Zol_Terminal_QT::connectionBarLoggedIn;

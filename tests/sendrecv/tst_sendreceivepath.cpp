@@ -300,15 +300,20 @@ private slots:
         QCOMPARE(bench.window.deliveries.first().bytes, QByteArray("S0:1"));
     }
 
-    // Only the two calibration-list readers take the flag; every target sees the line.
+    // Only the two calibration-list readers take the flag; every target sees the line. An
+    // error reply ends a common-values read, so the readers are re-armed for each line.
     void errorReplyFlagReachesTheReaders()
     {
         Bench bench;
-        bench.window.calListReadActive = true;
-        bench.window.comCaliReadActive = true;
         QVERIFY(bench.start());
-        QVERIFY(bench.pty.send("S0:E5\r\nS0:5\r\n"));
-        QTRY_COMPARE(bench.window.rxModel->rowCount(), 2);
+        int rows = 0;
+        for (const char *line : {"S0:E5\r\n", "S0:5\r\n"}) {
+            bench.window.calMan.listReadActive = true;
+            bench.window.calMan.comCaliReadActive = true;
+            QVERIFY(bench.pty.send(line));
+            ++rows;
+            QTRY_COMPARE(bench.window.rxModel->rowCount(), rows);
+        }
         QList<bool> flags;
         for (const auto &d : bench.window.deliveries)
             if (d.target == AnswerRouter::CalListAnswer || d.target == AnswerRouter::ComCaliValues)

@@ -11,6 +11,8 @@ private slots:
     void blockSizeLimits_data();
     void blockSizeLimits();
     void startOverAfterStop();
+    void wholeBlocksUntilNothingIsLeft_data();
+    void wholeBlocksUntilNothingIsLeft();
 };
 
 void TestBinaryBlockSender::blocksPerTick_data()
@@ -75,6 +77,43 @@ void TestBinaryBlockSender::startOverAfterStop()
     QVERIFY(finished);
     sender.start("abcdef");
     QCOMPARE(sender.takeBlock(4, &finished), QByteArray("abcd"));
+}
+
+// The Bin page's blocks: at most 4096 bytes each, in order, the rest kept.
+void TestBinaryBlockSender::wholeBlocksUntilNothingIsLeft_data()
+{
+    QTest::addColumn<int>("fileSize");
+    QTest::addColumn<QList<int>>("blockSizes");
+
+    QTest::newRow("empty") << 0 << QList<int>{};
+    QTest::newRow("one byte") << 1 << QList<int>{1};
+    QTest::newRow("exactly one block") << 4096 << QList<int>{4096};
+    QTest::newRow("one byte over") << 4097 << QList<int>{4096, 1};
+    QTest::newRow("10000 bytes") << 10000 << QList<int>{4096, 4096, 1808};
+}
+
+void TestBinaryBlockSender::wholeBlocksUntilNothingIsLeft()
+{
+    QFETCH(int, fileSize);
+    QFETCH(QList<int>, blockSizes);
+    QByteArray file(fileSize, '\0');
+    for (int i = 0; i < fileSize; ++i)
+        file[i] = char(i * 7 + i / 256);
+
+    BinaryBlockSender sender;
+    sender.start(file);
+    QByteArray joined;
+    QList<int> sizes;
+    while (sender.remainingSize() > 0) {
+        bool finished = false;
+        const QByteArray block = sender.takeBlock(BinaryBlockSender::MaximumBlockSize, &finished);
+        sizes << block.size();
+        joined += block;
+        QCOMPARE(sender.remainingSize(), fileSize - joined.size());
+    }
+    QCOMPARE(sizes, blockSizes);
+    QVERIFY(joined == file);
+    QCOMPARE(sender.remainingSize(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestBinaryBlockSender)

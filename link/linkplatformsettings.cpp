@@ -1,4 +1,4 @@
-#include "mainwindow/linkplatformsettings.h"
+#include "link/linkplatformsettings.h"
 
 #include "platform/gpiblibrary.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/localaddresses.h"
+#include "link/localaddresses.h"
 
 #include <QNetworkInterface>
 

@@ -1,0 +1,361 @@
+// The calibration tab's transfers against the simulated module: the common-values read and
+// write, the *.ccv file, the calibration-list read into a text file and the write of a
+// loaded file, and the routing of the lines a list read edits.
+#include "calibrationbench.h"
+
+#include "calibration/commoncalitable.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+constexpr int manufacturerPage = 0;
+constexpr int filePage = 1;
+
+QByteArray fileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+} // namespace
+
+class TestCalManTransfers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void commonValuesRead();
+    void commonValuesReadWithoutLinkKeepsPage();
+    void muteModuleTimesOut();
+    void commonValuesWrite();
+    void writeAsksWhenManufacturerEmpty();
+    void oneTransferAtATime();
+    void ccvRoundTrip();
+    void ccvManufacturerLength_data();
+    void ccvManufacturerLength();
+    void listReadOverAddressesIntoFile();
+    void listSaveStartsInOrderFolder();
+    void loadedFileIsWrittenLineByLine();
+    void editedListLineReachesLaterParsers();
+};
+
+void TestCalManTransfers::commonValuesRead()
+{
+    CalibrationBench bench;
+    QVERIFY(bench.onPage(manufacturerPage));
+    auto &ui = bench.window.ui;
+    ui.CS0OP_CaliEdit->setText(QStringLiteral("77"));
+    bench.module.setLines({">CKT    2", ">CS0GP  1.2500", ">CB0T   300", ">CS0H   1",
+                           ">CFN    ZOL CKT 1-2", ">CBAUD  9"});
+    ui.readComCalValZEMOKButton->click();
+    QCOMPARE(ui.CS0OP_CaliEdit->text(), QStringLiteral("0"));
+    QVERIFY(!ui.writeComCalValZEMOKButton->isEnabled());
+    QVERIFY(!ui.sendButton->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!bench.window.calMan.comCaliTimer.isActive(), 10000);
+    QStringList expected{">CLIST"};
+    for (int line = 0; line < 7; ++line)
+        expected << QStringLiteral(">CLIST?");
+    QCOMPARE(bench.received(), expected); // one request per answer line, none after ">*"
+    QCOMPARE(ui.CKTComboBox->currentText(), QStringLiteral("2"));
+    QCOMPARE(ui.CS0GP_CaliEdit->text(), QStringLiteral("1.2500"));
+    QCOMPARE(ui.CB0T_CaliSpinBox->value(), 255);
+    QVERIFY(ui.CS0H_CaliCheck->isChecked());
+    QCOMPARE(ui.CFNMonEdit->text(), QStringLiteral("ZOL CKT 1-2"));
+    QCOMPARE(ui.CBAUDComboBox->currentIndex(), 0); // no item "9"
+    QVERIFY(bench.window.output().endsWith(QStringLiteral("Calibration timer stoped!")));
+    QVERIFY(ui.writeComCalValZEMOKButton->isEnabled());
+    QVERIFY(ui.sendButton->isEnabled());
+}
+
+void TestCalManTransfers::commonValuesReadWithoutLinkKeepsPage()
+{
+    CalibrationBench bench;
+    auto &ui = bench.window.ui;
+    ui.CS0OP_CaliEdit->setText(QStringLiteral("77"));
+    ui.readComCalValZEMOKButton->click();
+    QCOMPARE(ui.CS0OP_CaliEdit->text(), QStringLiteral("77"));
+    QCOMPARE(bench.dialogs->shown.size(), 1);
+    QCOMPARE(bench.dialogs->shown.first().text, QStringLiteral("You have to connect first!"));
+    QVERIFY(!bench.window.calMan.comCaliTimer.isActive());
+}
+
+// The ticks are driven here: the first sends ">CLIST", then 125 silent ticks are within the
+// time-out and the 126th is beyond it.
+void TestCalManTransfers::muteModuleTimesOut()
+{
+    CalibrationBench bench;
+    QVERIFY(bench.onPage(manufacturerPage));
+    bench.module.setMute(true);
+    bench.window.ui.addressCFNCheckBox->setChecked(true);
+    bench.window.ui.adressSpinBox->setValue(7);
+    bench.window.ReadComCaliValuesFromZEMO();
+    bench.window.calMan.comCaliTimer.stop();
+    bench.window.RequestComCaliTimer();
+    for (int tick = 1; tick <= 125; ++tick)
+        bench.window.RequestComCaliTimer();
+    QVERIFY(bench.window.calMan.comCaliReadActive);
+    bench.window.RequestComCaliTimer();
+    QVERIFY(!bench.window.calMan.comCaliReadActive);
+    QVERIFY(bench.window.ui.readComCalValZEMOKButton->isEnabled());
+    QVERIFY(bench.window.outputHtml().contains(QStringLiteral("#ff0000")));
+    QVERIFY(bench.window.output().contains(QStringLiteral("did not answer")));
+    QCOMPARE(bench.receivedUpToMarker(), QStringList{"#7 >CLIST"});
+}
+
+void TestCalManTransfers::commonValuesWrite()
+{
+    CalibrationBench bench;
+    QVERIFY(bench.onPage(manufacturerPage));
+    auto &ui = bench.window.ui;
+    for (QLineEdit *edit : ui.manufacturerCaliTab->findChildren<QLineEdit *>(
+             QRegularExpression(QStringLiteral("_CaliEdit$"))))
+        edit->setText(QStringLiteral("1.5"));
+    ui.CB2T_CaliSpinBox->setValue(12);
+    ui.CDXP_CaliCheck->setChecked(true);
+    ui.zolEdit->setText(QStringLiteral("ZOL"));
+    ui.tqxEdit->setText(QStringLiteral("TQX"));
+    ui.wanrEdit->setText(QStringLiteral("3"));
+    ui.addressCFNCheckBox->setChecked(true);
+    ui.adressSpinBox->setValue(4);
+    bench.device.setAddress(4);
+    ui.writeComCalValZEMOKButton->click();
+    QVERIFY(bench.dialogs->shown.isEmpty());
+    const QList<QByteArray> lines = bench.device.waitForReceivedLines(51, 15000);
+    QCOMPARE(lines.size(), 51);
+    const QStringList &order = CommonCaliTable::writeOrder();
+    for (int step = 0; step < 49; ++step)
+        QVERIFY2(lines[step].startsWith(("#4 >" + order[step] + ' ').toLatin1()),
+                 lines[step].constData());
+    QCOMPARE(lines[0], QByteArray("#4 >CADR 0"));
+    QCOMPARE(lines[8], QByteArray("#4 >CS0T 1.5"));
+    QCOMPARE(lines[39], QByteArray("#4 >CB2T 12"));
+    QCOMPARE(lines[47], QByteArray("#4 >CDXP 1"));
+    QCOMPARE(lines[49], QByteArray("#4 >CFN ZOL TQX 3"));
+    QCOMPARE(lines[50], QByteArray("#4 >CFNNUM 3"));
+    QTRY_VERIFY(!bench.window.calMan.comCaliTimer.isActive());
+    QVERIFY(bench.window.output().endsWith(QStringLiteral("Calibration timer stoped!")));
+}
+
+void TestCalManTransfers::writeAsksWhenManufacturerEmpty()
+{
+    CalibrationBench bench;
+    bench.window.ui.zolEdit->clear();
+    bench.window.ui.tqxEdit->setText(QStringLiteral("TQX"));
+    bench.window.ui.writeComCalValZEMOKButton->click(); // closed: the default, No
+    QCOMPARE(bench.dialogs->shown.size(), 1);
+    QCOMPARE(bench.dialogs->shown.first().text,
+             QStringLiteral("Manufacturer string/number is empty."));
+    QVERIFY(!bench.window.calMan.comCaliTimer.isActive());
+    QVERIFY(bench.window.output().endsWith(QStringLiteral("timer wasn't started.")));
+    bench.dialogs->buttons << QMessageBox::Yes;
+    bench.window.ui.writeComCalValZEMOKButton->click();
+    QVERIFY(bench.window.calMan.comCaliTimer.isActive());
+    QCOMPARE(bench.window.calMan.comCaliTimer.interval(), 50);
+}
+
+void TestCalManTransfers::oneTransferAtATime()
+{
+    CalibrationBench bench;
+    QVERIFY(bench.onPage(filePage));
+    bench.module.setMute(true);
+    bench.window.ReadCaliValuesFromZEMO();
+    QVERIFY(bench.window.caliListTimer.isActive());
+    QVERIFY(!bench.window.ui.readComCalValZEMOKButton->isEnabled());
+    bench.window.ReadComCaliValuesFromZEMO();
+    bench.window.WriteComCaliValuesIntoZEMO();
+    QVERIFY(!bench.window.calMan.comCaliTimer.isActive());
+    QVERIFY(bench.window.output().contains(QStringLiteral("Another calibration transfer")));
+    bench.window.ui.cancelReadCaliValuesZEMOButton->click();
+    QVERIFY(!bench.window.caliListTimer.isActive());
+    QVERIFY(bench.window.ui.readComCalValZEMOKButton->isEnabled());
+}
+
+void TestCalManTransfers::ccvRoundTrip()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("values.ccv"));
+    CalibrationBench bench;
+    auto &ui = bench.window.ui;
+    ui.zolEdit->setText(QStringLiteral("ZOL"));
+    ui.tqxEdit->setText(QStringLiteral("TQX"));
+    ui.CKTComboBox->setCurrentIndex(3);
+    ui.CS1GN_CaliEdit->setText(QStringLiteral("-2.5"));
+    ui.CBXT_CaliSpinBox->setValue(42);
+    ui.CS1H_CaliCheck->setChecked(true);
+    ui.addressCFNCheckBox->setChecked(true);
+    ui.adressSpinBox->setValue(5);
+    bench.dialogs->files << path;
+    ui.writeComCalValFileButton->click();
+    const QList<QByteArray> lines = fileContent(path).split('\n');
+    QCOMPARE(lines.size(), 53);
+    for (int i = 0; i < 52; ++i)
+        QVERIFY2(lines[i].startsWith("#5 "), lines[i].constData());
+    QCOMPARE(lines[3], QByteArray("#5 >CKT    3"));
+
+    // Loading sets what the file holds; a flag "2" ticks its box.
+    QVERIFY(writeFile(path, fileContent(path).replace("#5 >CS1H   1", "#5 >CS1H   2")));
+    ui.CKTComboBox->setCurrentIndex(0);
+    ui.CS1GN_CaliEdit->clear();
+    ui.CBXT_CaliSpinBox->setValue(0);
+    ui.CS1H_CaliCheck->setChecked(false);
+    bench.dialogs->files << path;
+    ui.readComCalValFileButton->click();
+    QCOMPARE(ui.CKTComboBox->currentText(), QStringLiteral("3"));
+    QCOMPARE(ui.CS1GN_CaliEdit->text(), QStringLiteral("-2.5"));
+    QCOMPARE(ui.CBXT_CaliSpinBox->value(), 42);
+    QVERIFY(ui.CS1H_CaliCheck->isChecked());
+    QCOMPARE(ui.CFNMonEdit->text(), QStringLiteral("ZOL TQX"));
+    QVERIFY(bench.window.output().endsWith(QStringLiteral("was red successfully.")));
+}
+
+void TestCalManTransfers::ccvManufacturerLength_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("50 characters") << 50 << true;
+    QTest::newRow("51 characters") << 51 << false;
+}
+
+void TestCalManTransfers::ccvManufacturerLength()
+{
+    QFETCH(int, length);
+    QFETCH(bool, saved);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("values.ccv"));
+    QVERIFY(writeFile(path, "old"));
+    CalibrationBench bench;
+    bench.window.ui.zolEdit->setText(QString(length - 4, QLatin1Char('x')));
+    bench.window.ui.tqxEdit->setText(QStringLiteral("TQX"));
+    bench.dialogs->files << path;
+    bench.window.ui.writeComCalValFileButton->click();
+    QCOMPARE(fileContent(path) != "old", saved);
+    QCOMPARE(bench.window.output().contains(QStringLiteral("too long")), !saved);
+}
+
+// Addresses 3 to 5 into one file: the header becomes an empty line, the address prefix is
+// cut, Latin-1 characters pass, lines end in CR LF.
+void TestCalManTransfers::listReadOverAddressesIntoFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("list.txt"));
+    CalibrationBench bench;
+    QVERIFY(bench.onPage(filePage));
+    auto &ui = bench.window.ui;
+    bench.device.setAddress(99); // the requests are another module's: the test answers them
+    ui.addressModeCaliCheckBox->setChecked(true);
+    ui.minAddressCaliSpinBox->setValue(3);
+    ui.maxAddressCaliSpinBox->setValue(5);
+    ui.saveCaliDataWithoutAddrCheckBox->setChecked(true);
+    bench.dialogs->files << path;
+    ui.saveCaliValuesToFileButton->click();
+    QVERIFY(bench.window.caliListTimer.isActive());
+    bench.window.caliListTimer.stop();
+    QStringList requests;
+    for (int address = 3; address <= 5; ++address) {
+        const QStringList answers
+            = {"\"Name\"  Content", QStringLiteral("#%1 >CFN    Z\u00e4%1").arg(address),
+               QStringLiteral("#%1 >*").arg(address)};
+        for (const QString &answer : answers) {
+            bench.window.RequestCaliValuesTimer();
+            requests << QString::fromLatin1(bench.device.waitForReceivedLines(1).value(0));
+            bench.window.RequestCaliValuesTimer(); // an answer is due: nothing goes out
+            bench.window.receive(answer);
+        }
+        bench.window.RequestCaliValuesTimer(); // the address has ended: on to the next
+    }
+    QCOMPARE(requests,
+             (QStringList{"#3 >CLIST", "#3 >CLIST?", "#3 >CLIST?", "#4 >CLIST", "#4 >CLIST?",
+                          "#4 >CLIST?", "#5 >CLIST", "#5 >CLIST?", "#5 >CLIST?"}));
+    QVERIFY(!bench.window.caliListTimer.isActive());
+    QVERIFY(!bench.window.calMan.caliFile.isOpen());
+    QCOMPARE(fileContent(path), QByteArray("\r\n>CFN    Z\xe4"
+                                           "3\r\n>*\r\n"
+                                           "\r\n>CFN    Z\xe4"
+                                           "4\r\n>*\r\n"
+                                           "\r\n>CFN    Z\xe4"
+                                           "5\r\n>*\r\n"));
+    QCOMPARE(ui.ZEMOKValuesReadEdit->toPlainText(),
+             QStringLiteral("#3 >CFN    Z\u00e43\n#3 >*\n#4 >CFN    Z\u00e44\n#4 >*\n"
+                            "#5 >CFN    Z\u00e45\n#5 >*"));
+
+    // Loaded again, the file shows the same characters.
+    bench.dialogs->files << path;
+    ui.readCaliFileButton->click();
+    QVERIFY(ui.CaliFileReadEdit->toPlainText().contains(QStringLiteral(">CFN    Z\u00e45")));
+}
+
+// The dialog is offered the name in the order folder under the root when that folder
+// exists, and the file name in the root otherwise; a cancelled dialog starts nothing.
+void TestCalManTransfers::listSaveStartsInOrderFolder()
+{
+    QTemporaryDir root;
+    QSettings().setValue(QStringLiteral("CalibrationFiles/root"), root.path());
+    CalibrationBench bench;
+    QVERIFY(bench.onPage(filePage));
+    auto &ui = bench.window.ui;
+    ui.wanrEdit->setText(QStringLiteral("12345"));
+    ui.posEdit->setText(QStringLiteral("06"));
+    ui.saveCaliValuesToFileButton->click();
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("12300-/12345-06")));
+    ui.saveCaliValuesToFileButton->click();
+    QCOMPARE(bench.dialogs->startFolders,
+             (QStringList{root.path() + QStringLiteral("/12345_06.txt"),
+                          root.path() + QStringLiteral("/12300-/12345-06/12345_06.txt")}));
+    QVERIFY(!bench.window.caliListTimer.isActive());
+    QVERIFY(ui.caliFilePathEdit->text().isEmpty());
+    QVERIFY(!bench.window.outputHtml().contains(QStringLiteral("#ff0000")));
+    QSettings().remove(QStringLiteral("CalibrationFiles/root"));
+}
+
+// Register commands go out one per tick; the read-only value, the end line and what is no
+// register command stay behind, the latter listed in red.
+void TestCalManTransfers::loadedFileIsWrittenLineByLine()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("list.txt"));
+    QVERIFY(writeFile(path, "\r\n>CFV    1.04\r\n>CS0GP  1.25\r\n#3 >CKT    2\r\n>BOOT 1\r\n"
+                            ">CFN    Z\xe4\r\n>*\r\n"));
+    CalibrationBench bench;
+    QVERIFY(bench.onPage(filePage));
+    auto &ui = bench.window.ui;
+    bench.dialogs->files << path;
+    ui.readCaliFileButton->click();
+    ui.writeCaliValuesZEMOButton->click();
+    QVERIFY(!ui.readCaliValuesZEMOButton->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!bench.window.calMan.caliFileTimer.isActive(), 10000);
+    QCOMPARE(bench.receivedUpToMarker(),
+             (QStringList{">CS0GP  1.25", "#3 >CKT    2", QString::fromLatin1(">CFN    Z\xe4")}));
+    QVERIFY(bench.window.output().contains(QStringLiteral("no register command: >BOOT 1")));
+    QVERIFY(bench.window.output().endsWith(QStringLiteral("Calibration timer stoped!")));
+    QCOMPARE(ui.writeCaliValuesZEMOProgressBar->value(),
+             ui.writeCaliValuesZEMOProgressBar->maximum());
+}
+
+void TestCalManTransfers::editedListLineReachesLaterParsers()
+{
+    CalibrationBench bench;
+    bench.window.showCalibrationPage(filePage);
+    bench.window.calMan.listReadActive = true;
+    bench.window.receive(QStringLiteral(">CS0GP  12"));
+    bench.window.receiveError(QStringLiteral("CS0GP:E5"));
+    QStringList calManTexts;
+    for (const auto &delivery : bench.window.routed)
+        if (delivery.first == AnswerRouter::CalManAnswer)
+            calManTexts << delivery.second;
+    QCOMPARE(calManTexts, (QStringList{">CS0GP  12", QString()}));
+    QCOMPARE(bench.window.ui.ZEMOKValuesReadEdit->toPlainText(), QStringLiteral(">CS0GP  12"));
+}
+
+QTEST_MAIN(TestCalManTransfers)
+#include "tst_calmantransfers.moc"

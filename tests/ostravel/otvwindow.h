@@ -1,0 +1,90 @@
+#pragma once
+// The main window on the Ostravel page with its link opened straight on a simulated Ostravel
+// supply's pseudo-terminal.
+#include "mainwindow/zol_terminal_qt.h"
+
+#include "support/simulateddevice.h"
+#include "support/simulatedostravel.h"
+#include "support/simulatorpty.h"
+
+#include <QtTest>
+
+class OtvWindow : public Zol_Terminal_QT
+{
+public:
+    bool open(const QString &port)
+    {
+        SaveTerminator(0);
+        receiveCutter.setTerminatorFixed(true);
+        driver.SetWindowHandle(this);
+        return driver.ConnectRS232(port, 115200, 8, 0, 0, 0);
+    }
+    void close() { driver.Disconnect(); }
+    // A received line as the receive path hands it on: raw bytes with the terminator, and
+    // the text in which bytes that are no printable ASCII read ".".
+    void receive(const QByteArray &line)
+    {
+        const QByteArray raw = line + "\r\n";
+        ParseReceivedData(ReceiveLineCutter::displayText(raw), raw, false);
+    }
+    void showOstravelPage() { ui.TabWidget->setCurrentIndex(5); }
+
+    using Zol_Terminal_QT::driver;
+    using Zol_Terminal_QT::getTerminalSettingsFilePath;
+    using Zol_Terminal_QT::otvCaliRegister;
+    using Zol_Terminal_QT::otvSteps;
+    using Zol_Terminal_QT::otvTimers;
+    using Zol_Terminal_QT::statusLabel2;
+    using Zol_Terminal_QT::ui;
+};
+
+// A window and a simulated supply on a pseudo-terminal; connected() opens the link.
+struct OtvBench
+{
+    SimulatedDevice device;
+    SimulatedOstravel supply{device};
+    SimulatorPty pty{device};
+    OtvWindow window;
+
+    bool connected() { return pty.start() && window.open(pty.slavePath()); }
+    // On the Ostravel page with an open link and polling off, so a test drives it itself.
+    bool onQuietPage()
+    {
+        if (!connected())
+            return false;
+        window.showOstravelPage();
+        return true;
+    }
+    QStringList received()
+    {
+        QStringList lines;
+        for (const QByteArray &line : device.takeReceivedLines())
+            lines.append(QString::fromLatin1(line));
+        return lines;
+    }
+    // Everything the device receives up to a marker sent now, without the marker.
+    QStringList receivedUpToMarker()
+    {
+        window.TransmitMsg(QStringLiteral(">MARK ?"));
+        QStringList lines;
+        const bool arrived = QTest::qWaitFor([&] {
+            lines += received();
+            return lines.contains(QStringLiteral(">MARK ?"));
+        });
+        lines.removeAll(QStringLiteral(">MARK ?"));
+        if (!arrived)
+            lines.append(QStringLiteral("(the device is not answering)"));
+        return lines;
+    }
+    // Gives both set-value sliders their range, as the supply's nominal values do.
+    void rangeSliders(const QByteArray &cs0t = "5000", const QByteArray &cs1t = "0.5")
+    {
+        window.receive("CS0T:" + cs0t);
+        window.receive("CS1T:" + cs1t);
+    }
+    ~OtvBench()
+    {
+        window.close();
+        pty.stop();
+    }
+};
