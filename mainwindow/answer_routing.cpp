@@ -30,6 +30,7 @@ AnswerRouter::State Zol_Terminal_QT::routingState() const
     state.hexTesterRequests = hexTesterRequestsActive();
     state.calManMonitorShown = calManMonitorShown();
     state.calibrationSubPage = calibrationSubPage();
+    state.morvelFirmwareWatch = morvelFlashCheckActive || morvelFirmwareReportPending;
     return state;
 }
 
@@ -91,6 +92,12 @@ void Zol_Terminal_QT::deliverAnswer(AnswerRouter::Target target, QString &text,
         break;
     case AnswerRouter::TrivoPanel:
         trivoDataReceived(text);
+        break;
+    case AnswerRouter::MorvelFirmwareTexts:
+        if (parseDeviceResponse(text, &address, &registerName, &valueText, &value)
+            && address >= 0 && address <= 3
+            && QStringList{"CFN", "CFV", "CFR"}.contains(registerName))
+            morvelStoreFirmwareText(address, registerName, valueText);
         break;
     }
 }

@@ -37,5 +37,7 @@ AnswerRouter::Targets AnswerRouter::targets(const State &state)
         out.append(RuvTab);
     else if (tab == MainTab::Calibration && state.calibrationSubPage == TrivoSubPage)
         out.append(TrivoPanel);
+    if (state.morvelFirmwareWatch && tab != MainTab::Morvel)
+        out.append(MorvelFirmwareTexts);
     return out;
 }

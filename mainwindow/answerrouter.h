@@ -24,6 +24,7 @@ public:
         MorvelTab,       // when the answer splits into register and value
         RuvTab,
         TrivoPanel,
+        MorvelFirmwareTexts, // CFN, CFV and CFR answers during a Morvel flash, any tab
     };
     using Targets = QVarLengthArray<Target, 16>;
 
@@ -42,6 +43,7 @@ public:
         bool hexTesterRequests = false;
         bool calManMonitorShown = false;
         int calibrationSubPage = -1;
+        bool morvelFirmwareWatch = false; // a Morvel flash waits for firmware texts
     };
 
     // The targets in the order they get the line.

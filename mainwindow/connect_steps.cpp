@@ -125,6 +125,7 @@ Zol_Terminal_QT::ConnectStep Zol_Terminal_QT::profibusStep()
                             ui.connectionTabPBMasterBaudrateComboBox)
                           ->currentIndex();
     const int baudIndex = entry == profibusEntry45450 ? profibusBaud45450 : entry;
+    prepareProfibusTesterConnect(slave);
     driver.SetWindowHandle(this);
     return [this, board, master, slave, baudIndex] {
         return driver.ConnectProfibus(board, master, slave, baudIndex);

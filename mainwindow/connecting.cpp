@@ -220,6 +220,8 @@ void Zol_Terminal_QT::SetConnectInfo(bool connected)
             const int error = driver.GetLastError();
             statusBar()->showMessage(failure.arg(error), statusMessageMs);
             ui.dbgEdit->append(CZolTerminalDriver::ErrorText(error));
+            if (currentInterfaceName == profibusName)
+                resetProfibusAddressIndicator();
         }
     }
     if (dataRateLabel)
@@ -241,6 +243,7 @@ void Zol_Terminal_QT::Disconnect()
             QStringLiteral("<img src=':/images/images/icon_disconnect16.png'>"));
     if (dataRateLabel)
         dataRateLabel->hide();
+    resetProfibusAddressIndicator();
     // An edition with a form of its own has no full-form widgets left to reset.
     if (!fullForm)
         return;

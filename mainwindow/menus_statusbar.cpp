@@ -204,10 +204,13 @@ void Zol_Terminal_QT::StartCalManCommunication()
         return;
     ui.activCalmanCheckBox->setChecked(false);
     ui.ConfStartComCheckBox->setChecked(false);
+    ui.htH1RequestEnabCheckBox->setChecked(false);
     if (ui.calibrationTabWidget->currentWidget() == ui.calmanTab)
         ui.activCalmanCheckBox->setChecked(true);
     if (ui.calibrationTabWidget->currentWidget() == ui.confCaliTab)
         ui.ConfStartComCheckBox->setChecked(true);
+    if (ui.calibrationTabWidget->currentWidget() == ui.zemokHexTab)
+        ui.htH1RequestEnabCheckBox->setChecked(true);
 }
 
 void Zol_Terminal_QT::checkForChangeToCalmanTab(int index)
@@ -231,6 +234,7 @@ void Zol_Terminal_QT::ShowCalManTab()
 {
     ui.activCalmanCheckBox->setChecked(false);
     ui.ConfStartComCheckBox->setChecked(false);
+    ui.htH1RequestEnabCheckBox->setChecked(false);
     QList<int> tabSizes = ui.tabSplitter->sizes();
     QList<int> dbgSizes = ui.dbgSplitter->sizes();
     const int tab = ui.TabWidget->currentIndex() + (connectionBarActive ? 1 : 0);

@@ -3,6 +3,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "link/linkmessages.h"
+#include "link/profibusimagecodec.h"
 #include "platform/windowmessage.h"
 
 #include <QDateTime>
@@ -41,11 +42,19 @@ bool Zol_Terminal_QT::handleWindowMessage(unsigned message, quintptr wParam, qin
         if (platform::loWord(wParam) != 1)
             return true;
         unsigned char buffer[ReadSize + 1] = {};
+        // The high word is 0 when the slave delivered new inputs in this cycle.
+        profibusInputFresh = platform::hiWord(wParam) == 0;
         ProcessProfibusInput(buffer);
-        if (loggingActive && logFile.isOpen()) {
+        // An image holds zero bytes and control codes: the log gets its hexadecimal text,
+        // and only for a whole image (16 bytes and the link's line feed).
+        const int imageSize = ProfibusImageCodec::ImageSize;
+        if (loggingActive && logFile.isOpen() && buffer[imageSize] == '\n') {
             QTextStream log(&logFile);
             log << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM:yy. hh:mm:ss.zzz"))
-                << "   " << reinterpret_cast<const char *>(buffer) << "\r\n";
+                << "   "
+                << ProfibusImageCodec::imageText(
+                       QByteArray(reinterpret_cast<const char *>(buffer), imageSize))
+                << "\r\n";
         }
         return true;
     }

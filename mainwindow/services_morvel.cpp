@@ -1,5 +1,5 @@
-// What the answer and receive paths hand to the Morvel tab (stand-in bodies until the tab is
-// built), and the set-value helpers its channels share with the customer control page.
+// The set-value helpers the Morvel channels share with the customer control page, and the
+// addressed command builders of the Morvel and RUV controllers.
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "devicetabs/addressedcommand.h"
@@ -7,13 +7,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <qwt_slider.h>
-
-void Zol_Terminal_QT::delegateMorvelCommandToUI(int, const QString &, const QString &, double) {}
-
-bool Zol_Terminal_QT::frmw_checkControllerResponse()
-{
-    return false;
-}
 
 // Set-value helpers of the set-value panels (the Morvel channels, the customer control page).
 

@@ -36,42 +36,6 @@ bool isLoginWithToken(const QString &entry)
     return login.match(entry).hasMatch();
 }
 
-SettingBinding lineEdit(const QString &key, QLineEdit *edit, const QString &defaultText)
-{
-    return {key, defaultText, [edit](const QVariant &v) { edit->setText(v.toString()); },
-            [edit] { return QVariant(edit->text()); }};
-}
-
-template <typename TextEdit> SettingBinding plainText(const QString &key, TextEdit *edit)
-{
-    return {key, QString(), [edit](const QVariant &v) { edit->setPlainText(v.toString()); },
-            [edit] { return QVariant(edit->toPlainText()); }};
-}
-
-SettingBinding checkBox(const QString &key, QAbstractButton *box, bool defaultValue)
-{
-    return {key, defaultValue, [box](const QVariant &v) { box->setChecked(v.toBool()); },
-            [box] { return QVariant(box->isChecked()); }};
-}
-
-SettingBinding spinBox(const QString &key, QSpinBox *box, int defaultValue)
-{
-    return {key, defaultValue, [box](const QVariant &v) { box->setValue(v.toInt()); },
-            [box] { return QVariant(box->value()); }};
-}
-
-template <typename Button>
-void appendCommandButton(QVector<SettingBinding> &bindings, const QString &prefix, int number,
-                         Button *button, const QString &defaultText)
-{
-    bindings.append({QStringLiteral("%1%2_Name").arg(prefix).arg(number), defaultText,
-                     [button](const QVariant &v) { button->setText(v.toString()); },
-                     [button] { return QVariant(button->text()); }});
-    bindings.append({QStringLiteral("%1%2_Cmd").arg(prefix).arg(number), defaultText,
-                     [button](const QVariant &v) { button->command = v.toString(); },
-                     [button] { return QVariant(button->command); }});
-}
-
 } // namespace
 
 void Zol_Terminal_QT::ReadSettings()
@@ -116,6 +80,7 @@ QVector<SettingBinding> Zol_Terminal_QT::settingBindings()
     appendProgramSettingBindings(bindings);
     appendButtonSettingBindings(bindings);
     appendCalibrationSettingBindings(bindings);
+    appendTesterSettingBindings(bindings);
     appendOstravelSettingBindings(bindings);
     bindings.append({QStringLiteral("terminalCurrentTab"), 0,
                      [this](const QVariant &v) { ui.TabWidget->setCurrentIndex(v.toInt()); },
@@ -125,7 +90,7 @@ QVector<SettingBinding> Zol_Terminal_QT::settingBindings()
 
 void Zol_Terminal_QT::appendViewSettingBindings(QVector<SettingBinding> &bindings)
 {
-    bindings.append(checkBox(QStringLiteral("highDpiScaling"), ui.highDpiScalingCheckBox, true));
+    bindings.append(Setting::checkBox(QStringLiteral("highDpiScaling"), ui.highDpiScalingCheckBox, true));
     bindings.append({QStringLiteral("geometry"), QVariant(),
                      [this](const QVariant &v) {
                          if (v.isValid())
@@ -151,12 +116,12 @@ QStringList Zol_Terminal_QT::storedHistory()
 
 void Zol_Terminal_QT::appendTerminalSettingBindings(QVector<SettingBinding> &bindings)
 {
-    bindings.append(lineEdit(QStringLiteral("PeriodInterval"), ui.periodEdit, "50"));
-    bindings.append(lineEdit(QStringLiteral("PeriodCmd"), ui.CmdPeriodEdit, QString()));
+    bindings.append(Setting::lineEdit(QStringLiteral("PeriodInterval"), ui.periodEdit, "50"));
+    bindings.append(Setting::lineEdit(QStringLiteral("PeriodCmd"), ui.CmdPeriodEdit, QString()));
     bindings.append(
-        checkBox(QStringLiteral("PeriodMaxNbChecked"), ui.PerSendMaxCntCheckBox, false));
-    bindings.append(spinBox(QStringLiteral("PeriodCycleNb"), ui.PerSendMaxCntSpinBox, 100));
-    bindings.append(lineEdit(QStringLiteral("LineDelay"), ui.lineDelayEdit, "50"));
+        Setting::checkBox(QStringLiteral("PeriodMaxNbChecked"), ui.PerSendMaxCntCheckBox, false));
+    bindings.append(Setting::spinBox(QStringLiteral("PeriodCycleNb"), ui.PerSendMaxCntSpinBox, 100));
+    bindings.append(Setting::lineEdit(QStringLiteral("LineDelay"), ui.lineDelayEdit, "50"));
     bindings.append({QStringLiteral("TextFilePath"), QString(),
                      [this](const QVariant &v) { loadSettingsTextFile(v.toString()); },
                      [this] { return QVariant(ui.filePathEdit->document()->firstBlock().text()); }});
@@ -257,7 +222,7 @@ QString Zol_Terminal_QT::connectionWidgetText(QWidget *widget)
 
 void Zol_Terminal_QT::appendProgramSettingBindings(QVector<SettingBinding> &bindings)
 {
-    bindings.append(checkBox(QStringLiteral("AutoReconnect"), ui.autoConnectCheckBox, false));
+    bindings.append(Setting::checkBox(QStringLiteral("AutoReconnect"), ui.autoConnectCheckBox, false));
     bindings.append({QStringLiteral("showDbg"), true,
                      [this](const QVariant &v) {
                          ui.dbgCheckBox->setChecked(v.toBool());
@@ -270,9 +235,9 @@ void Zol_Terminal_QT::appendProgramSettingBindings(QVector<SettingBinding> &bind
                          ui.mainToolBar->setHidden(v.toBool());
                      },
                      [this] { return QVariant(ui.showMenueBarCheckBox->isChecked()); }});
-    bindings.append(checkBox(QStringLiteral("loadCustomWidget"),
+    bindings.append(Setting::checkBox(QStringLiteral("loadCustomWidget"),
                              ui.loadCustomCommandOnStartupcheckBox, false));
-    bindings.append(checkBox(QStringLiteral("SendReceiveTimestamp"),
+    bindings.append(Setting::checkBox(QStringLiteral("SendReceiveTimestamp"),
                              ui.loadSendReceiveTimestampsSettingCheckBox, true));
     bindings.append({QStringLiteral("Terminator"), QStringLiteral("LF"),
                      [this](const QVariant &v) {
@@ -300,38 +265,38 @@ void Zol_Terminal_QT::appendProgramSettingBindings(QVector<SettingBinding> &bind
                              ui.fontComboBox->setCurrentText(QStringLiteral("Courier New"));
                      },
                      [this] { return QVariant(ui.fontComboBox->currentIndex()); }});
-    bindings.append(lineEdit(QStringLiteral("StresstestInterval"), ui.stressIntervalEdit, "100"));
-    bindings.append(plainText(QStringLiteral("StresstestCmd"), ui.stressCmdTextEdit));
-    bindings.append(plainText(QStringLiteral("StresstestSoll"), ui.stressSollTextEdit));
+    bindings.append(Setting::lineEdit(QStringLiteral("StresstestInterval"), ui.stressIntervalEdit, "100"));
+    bindings.append(Setting::plainText(QStringLiteral("StresstestCmd"), ui.stressCmdTextEdit));
+    bindings.append(Setting::plainText(QStringLiteral("StresstestSoll"), ui.stressSollTextEdit));
 }
 
 void Zol_Terminal_QT::appendButtonSettingBindings(QVector<SettingBinding> &bindings)
 {
     const QList<QKPushButton *> buttons = configurableButtons();
     for (int i = 0; i < buttons.size(); ++i)
-        appendCommandButton(bindings, QStringLiteral("KButton"), i + 1, buttons[i], QString());
+        Setting::appendCommandButton(bindings, QStringLiteral("KButton"), i + 1, buttons[i], QString());
     QPlainTextEdit *blocks[] = {ui.Block1TextEdit, ui.Block2TextEdit, ui.Block3TextEdit,
                                 ui.Block4TextEdit, ui.Block5TextEdit};
     QLineEdit *titles[] = {ui.Block1TitleLineEdit, ui.Block2TitleLineEdit,
                            ui.Block3TitleLineEdit, ui.Block4TitleLineEdit,
                            ui.Block5TitleLineEdit};
     for (int i = 0; i < 5; ++i)
-        bindings.append(plainText(QStringLiteral("KBlock%1_Cmd").arg(i + 1), blocks[i]));
+        bindings.append(Setting::plainText(QStringLiteral("KBlock%1_Cmd").arg(i + 1), blocks[i]));
     for (int i = 0; i < 5; ++i)
-        bindings.append(lineEdit(QStringLiteral("KBlock%1_Title").arg(i + 1), titles[i], QString()));
+        bindings.append(Setting::lineEdit(QStringLiteral("KBlock%1_Title").arg(i + 1), titles[i], QString()));
     bindings.append({QStringLiteral("KBlock_Nm"), 0,
                      [this](const QVariant &v) {
                          ui.BlockNbSpinBox->setValue(v.toInt());
                          KBlockNmChanged(v.toInt());
                      },
                      [this] { return QVariant(ui.BlockNbSpinBox->value()); }});
-    bindings.append(spinBox(QStringLiteral("KBlock_Delay"), ui.BlockDelaySpinBox, 100));
-    bindings.append(checkBox(QStringLiteral("KBlock_ILoop"), ui.infiniteLoopCheckBox, false));
+    bindings.append(Setting::spinBox(QStringLiteral("KBlock_Delay"), ui.BlockDelaySpinBox, 100));
+    bindings.append(Setting::checkBox(QStringLiteral("KBlock_ILoop"), ui.infiniteLoopCheckBox, false));
     QKRadioButton *radios[] = {ui.Custom1Button, ui.Custom2Button, ui.Custom3Button,
                                ui.Custom4Button, ui.Custom5Button, ui.Custom6Button,
                                ui.Custom7Button};
     for (int i = 0; i < 7; ++i)
-        appendCommandButton(bindings, QStringLiteral("KRadio"), i + 1, radios[i],
+        Setting::appendCommandButton(bindings, QStringLiteral("KRadio"), i + 1, radios[i],
                             QStringLiteral("custom%1").arg(i + 1));
 }
 
@@ -340,24 +305,33 @@ void Zol_Terminal_QT::appendCalibrationSettingBindings(QVector<SettingBinding> &
     QLineEdit *registers[] = {ui.m0_Edit, ui.m1_Edit, ui.m2_Edit, ui.m3_Edit};
     QCheckBox *enabled[] = {ui.m0checkBox, ui.m1checkBox, ui.m2checkBox, ui.m3checkBox};
     for (int i = 0; i < 4; ++i)
-        bindings.append(lineEdit(QStringLiteral("ReadOutReg%1").arg(i + 1), registers[i],
+        bindings.append(Setting::lineEdit(QStringLiteral("ReadOutReg%1").arg(i + 1), registers[i],
                                  QStringLiteral(">M%1").arg(i)));
     for (int i = 0; i < 4; ++i)
         bindings.append(
-            checkBox(QStringLiteral("ReadOutReg%1Enab").arg(i + 1), enabled[i], false));
-    bindings.append(spinBox(QStringLiteral("CalmanS0User"), ui.S0_pUserSetSpinBox, 0));
-    bindings.append(spinBox(QStringLiteral("CalmanS1User"), ui.S1_pUserSetSpinBox, 0));
+            Setting::checkBox(QStringLiteral("ReadOutReg%1Enab").arg(i + 1), enabled[i], false));
+    bindings.append(Setting::spinBox(QStringLiteral("CalmanS0User"), ui.S0_pUserSetSpinBox, 0));
+    bindings.append(Setting::spinBox(QStringLiteral("CalmanS1User"), ui.S1_pUserSetSpinBox, 0));
     bindings.append(
-        spinBox(QStringLiteral("CalmanContextDigits"), ui.calmanContextDigits_spinbox, 3));
+        Setting::spinBox(QStringLiteral("CalmanContextDigits"), ui.calmanContextDigits_spinbox, 3));
     for (int row = 0; row < CCalManMonitorDlg::RowCount; ++row)
-        bindings.append(lineEdit(QStringLiteral("CalmanMon%1").arg(row),
+        bindings.append(Setting::lineEdit(QStringLiteral("CalmanMon%1").arg(row),
                                  calManMonitorDlg.commandEdits[row], QString()));
     for (int row = 0; row < CCalManMonitorDlg::RowCount; ++row)
-        bindings.append(checkBox(QStringLiteral("CalmanMonEn%1").arg(row),
+        bindings.append(Setting::checkBox(QStringLiteral("CalmanMonEn%1").arg(row),
                                  calManMonitorDlg.checkBoxes[row], false));
-    bindings.append(lineEdit(QStringLiteral("AddCalCmd1"), ui.addCmdCal1Edit, ">CFN"));
-    bindings.append(checkBox(QStringLiteral("AddCalCmdEnab1"), ui.addCal1CheckBox, false));
-    bindings.append(spinBox(QStringLiteral("ZEMOKCaliTimerInt"), ui.delayCaliSpinBox, 150));
-    bindings.append(checkBox(QStringLiteral("ZEMOKCaliFileDate"),
+    bindings.append(Setting::lineEdit(QStringLiteral("AddCalCmd1"), ui.addCmdCal1Edit, ">CFN"));
+    bindings.append(Setting::checkBox(QStringLiteral("AddCalCmdEnab1"), ui.addCal1CheckBox, false));
+    bindings.append(Setting::spinBox(QStringLiteral("ZEMOKCaliTimerInt"), ui.delayCaliSpinBox, 150));
+    bindings.append(Setting::checkBox(QStringLiteral("ZEMOKCaliFileDate"),
                              ui.saveCaliFileWithDateCheckBox, false));
+}
+
+// The PROFIBUS tester's type values and the notation of the hex tester's monitor displays.
+void Zol_Terminal_QT::appendTesterSettingBindings(QVector<SettingBinding> &bindings)
+{
+    bindings.append(Setting::lineEdit(QStringLiteral("Profibus_CS0T"), ui.H0_CS0TEdit, "0"));
+    bindings.append(Setting::lineEdit(QStringLiteral("Profibus_CS1T"), ui.H0_CS1TEdit, "0"));
+    Setting::appendLcdFormat(bindings, QStringLiteral("HT_"), 0, ui.htM0LcdNumber);
+    Setting::appendLcdFormat(bindings, QStringLiteral("HT_"), 1, ui.htM1LcdNumber);
 }

@@ -13,6 +13,9 @@ void Zol_Terminal_QT::ConnectSignalsSlots()
     connectIndicators();
     connectTerminalPage();
     connectCustomFeatures();
+    connectProfibusTester();
+    ruv_connectWiring();
+    connectMorvelTab();
 }
 
 // A failed connection leaves a control dead without any sign; name it in the log.

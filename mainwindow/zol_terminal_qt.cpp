@@ -47,7 +47,12 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
     connectCalibrationTransfers();
     setUpConfTab();
     trivo_initTab();
+    morvel_initTab();
+    setUpProfibusTester();
+    setUpHexTester();
+    plot_initTab();
     InitOtvTab();
+    ruv_initTab();
     setUpInterfaceWidgets();
     InitTransmitFields();
     rawReceiveLogActive = false;

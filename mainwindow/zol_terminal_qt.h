@@ -23,6 +23,10 @@
 #include "devicetabs/trivoeepromwriter.h"
 #include "devicetabs/trivokeypad.h"
 #include "devicetabs/trivoreader.h"
+#include "devicetabs/ruvanswerdispatch.h"
+#include "devicetabs/ruvcalibrationrecords.h"
+#include "devicetabs/ruvpollsequence.h"
+#include "devicetabs/morvelrange.h"
 #include "widgets/qhexdialog.h"
 #include "widgets/receivedatawidget.h"
 
@@ -30,6 +34,8 @@
 #include <QHash>
 #include <QFile>
 #include <QFont>
+#include <QHash>
+#include <QVector>
 #include <QModelIndex>
 #include <QList>
 #include <QPair>
@@ -54,6 +60,12 @@ struct SettingBinding;
 class QGraphicsRectItem;
 class QGraphicsScene;
 class ZolTrivoEventFilter;
+class MorvelEventFilter;
+class MorvelFlashtool;
+class QLCDNumber;
+class QPushButton;
+class QSpinBox;
+class QTextEdit;
 class QAbstractItemView;
 class QCheckBox;
 class QComboBox;
@@ -70,12 +82,16 @@ class QScrollBar;
 class QStringListModel;
 class QTabWidget;
 class QwtSlider;
+class QwtDial;
+class QSpinBox;
+class QDoubleSpinBox;
+class QPushButton;
+class QLCDNumber;
 class QDoubleValidator;
 class QRegExpValidator;
-class QSpinBox;
-class QPushButton;
 class QKLcdNumber;
 class ZolVersionStringValidator;
+class ZolSetValueControl;
 
 // Process-wide: false until the first full window has run its constructor to the end, then
 // true for the life of the process. The send operations send nothing while it is false, so
@@ -375,6 +391,7 @@ private:
     void appendProgramSettingBindings(QVector<SettingBinding> &bindings);
     void appendButtonSettingBindings(QVector<SettingBinding> &bindings);
     void appendCalibrationSettingBindings(QVector<SettingBinding> &bindings);
+    void appendTesterSettingBindings(QVector<SettingBinding> &bindings);
     QStringList storedHistory();
     void loadSettingsTextFile(const QString &path);
     static void setConnectionWidgetText(QWidget *widget, const QString &text);
@@ -736,6 +753,224 @@ private:
     QList<QwtSlider *> watchedSliders;
     QHash<QObject *, int> blockClickNumbers; // a text block or its viewport -> block number
 
+    // --- PROFIBUS tester (mainwindow/profibus_*.cpp) ---
+public slots:
+    void BerechneSlaveAddrPB(int digit);
+    void SlaveAddrPBChanged(int address);
+    void SlaveAddrPBHexDec(bool decimal);
+    void ConnectPBButtonClicked();
+    void DisconnectPBButtonClicked();
+    void OnTimerToggleAddrLED();
+    void OnTimerCheckPBConnection();
+    void H0_BONChanged(bool on);
+    void H0_CASMChanged(bool on);
+    void H0_XCMDChanged(bool on);
+    void H0_X0Changed(bool on);
+    void H0_X1Changed(bool on);
+    void H0_X2Changed(bool on);
+    void H0_SyncByteChanged(int value);
+    void H0_S0RChanged(int count);
+    void H0_S1RChanged(int count);
+    void H0_S0BChanged(int mode);
+    void H0_S1BChanged(int mode);
+    void H0_S0VorzeichenChanged(bool negative);
+    void H0_S1VorzeichenChanged(bool negative);
+    void H0_S0Changed(int count);
+    void H0_S1Changed(int count);
+    void SetH0_S0EditText(double value);
+    void SetH0_S1EditText(double value);
+    void H0_S0_100_ButtonClicked();
+    void H0_S0_50_ButtonClicked();
+    void H0_S0_10_ButtonClicked();
+    void H0_S0_1_ButtonClicked();
+    void H0_S0_01_ButtonClicked();
+    void H0_S0_0_ButtonClicked();
+    void H0_S0_m01_ButtonClicked();
+    void H0_S0_m1_ButtonClicked();
+    void H0_S0_m10_ButtonClicked();
+    void H0_S0_m50_ButtonClicked();
+    void H0_S0_m100_ButtonClicked();
+    void H0_S1_100_ButtonClicked();
+    void H0_S1_50_ButtonClicked();
+    void H0_S1_10_ButtonClicked();
+    void H0_S1_1_ButtonClicked();
+    void H0_S1_01_ButtonClicked();
+    void H0_S1_0_ButtonClicked();
+    void H0_S1_m01_ButtonClicked();
+    void H0_S1_m1_ButtonClicked();
+    void H0_S1_m10_ButtonClicked();
+    void H0_S1_m50_ButtonClicked();
+    void H0_S1_m100_ButtonClicked();
+    void H0_S0unipolarCheckBoxToggled(bool bipolar);
+    void H0_S1unipolarCheckBoxToggled(bool bipolar);
+    void SetS0SliderMinMax();
+    void H0_S0S1Changed(int page);
+    void URamp0ButtonClicked();
+    void URamp1ButtonClicked();
+    void URamp2ButtonClicked();
+    void URamp3ButtonClicked();
+    void URamp4ButtonClicked();
+    void IRamp0ButtonClicked();
+    void IRamp1ButtonClicked();
+    void IRamp2ButtonClicked();
+    void IRamp3ButtonClicked();
+    void IRamp4ButtonClicked();
+    void ResetURampButtonColors();
+    void ResetIRampButtonColors();
+    void H0_RampSteilBerechnenU(int count);
+    void H0_RampSteilBerechnenI(int count);
+    void H0_X0Toggled(bool on);
+    void H0_X1Toggled(bool on);
+    void H0_X2Toggled(bool on);
+    void ToogleX0_PB();
+    void ToogleX1_PB();
+    void ToogleX2_PB();
+    void H0_XSwitchToggled(bool pulse);
+    void H0_BONToggled_PB(bool on);
+    void H0_CASM3Toggled_PB(bool on);
+    void H0_BXToggled_PB(bool on);
+
+public:
+    // Decoders of one input image (16 bytes) into the tester's two sub-pages and into its
+    // beam-supply panel.
+    void ParseProfibusOutputString(const unsigned char *image);
+    void ParseProfibusOutputStringBeam(const unsigned char *image);
+
+protected:
+    // Intervals of the connection check, the output pulse and the address blink; tests
+    // shorten them.
+    int profibusCheckMs = 15000;
+    int profibusPulseMs = 1000;
+    // Whether the input being handled came new from the slave in its cycle (the link also
+    // reports cycles without new inputs).
+    bool profibusInputFresh = false;
+
+private:
+    // One set value of the tester: its two sub-pages' widgets.
+    struct ProfibusChannel
+    {
+        QLineEdit *nominalEdit;
+        QSpinBox *countSpin;
+        QCheckBox *signBox;
+        QwtSlider *slider;
+        QLabel *valueLabel;
+        QCheckBox *bipolarBox;
+        QwtDial *dial;
+        QList<QPushButton *> negativePresets;
+    };
+    ProfibusChannel profibusChannel(int channel);
+    void setUpProfibusTester();
+    void connectProfibusTester();
+    void connectProfibusTesterPresets();
+    void prepareProfibusTesterConnect(int slave);
+    void resetProfibusAddressIndicator();
+    void confirmProfibusAddress();
+    // Runs one change of the tester's widgets. Changes nest (a box mirrors its twin, a spin
+    // box clicks a ramp button); the image is rebuilt, and sent when a change asked for it,
+    // once, when the outermost change ends.
+    void changeProfibusImage(const std::function<void()> &change, bool send);
+    int profibusChangeDepth = 0;
+    bool profibusSendPending = false;
+    void sliderToProfibusCount(int channel, double value, bool showAndSend);
+    void profibusCountToSlider(int channel);
+    void presetProfibusSlider(int channel, double factor);
+    void switchProfibusRange(int channel, bool bipolar);
+    void mirrorProfibusSign(int channel);
+    void selectProfibusRamp(int channel, int mode);
+    QPushButton *profibusRampButton(int channel, int mode);
+    void profibusRampModeChanged(int channel, int mode);
+    void toggleProfibusOutput(int bit, bool on);
+    void endProfibusPulse(int bit);
+    void mirrorProfibusOutput(int bit, bool on);
+    // --- end PROFIBUS tester ---
+
+    // --- H0/H1 hex frame tester (mainwindow/hextester_*.cpp) ---
+public slots:
+    void htToogleH1RequestTimer(bool on);
+    void htSetH1TimerInterval(int milliseconds);
+    void OnTimerH1Request();
+    void OnTimerStatusRequest();
+    void StartHexTesterCommunication();
+    void htConstructH0String();
+    void htSendH0();
+    void htParseH1String(const QString &text);
+    void htS0SliderValueChanged(double value);
+    void htS1SliderValueChanged(double value);
+    void htH0S0SpinChanged(int count);
+    void htH0S1SpinChanged(int count);
+    void htH0S0RSpinBoxChanged(int count);
+    void htH0S1RSpinBoxChanged(int count);
+    void htRamp0TypValDblSpinBoxChanged(double value);
+    void htRamp1TypValDblSpinBoxChanged(double value);
+    void htSetS0EditSlider();
+    void htSetS1EditSlider();
+    void htRescaleSetValuesSlider();
+    void htSetSliderValue(QwtSlider *slider, float factor);
+    void htSetS0Values0Slider();
+    void htSetS0Values01Slider();
+    void htSetS0Values1Slider();
+    void htSetS0Values10Slider();
+    void htSetS0Values50Slider();
+    void htSetS0Values100Slider();
+    void htSetS1Values0Slider();
+    void htSetS1Values01Slider();
+    void htSetS1Values1Slider();
+    void htSetS1Values10Slider();
+    void htSetS1Values50Slider();
+    void htSetS1Values100Slider();
+    void htBONToggled();
+    void htCASMToggled();
+    void htBXToggled();
+    void htB0Toggled();
+    void htB1Toggled();
+    void htB2Toggled();
+
+protected:
+    int htH1RequestInterval = 1000;
+    int htStatusIndex = 0;
+
+private:
+    // One set value of the hex tester.
+    struct HexTesterChannel
+    {
+        QwtSlider *slider;
+        QSpinBox *countSpin;
+        QLabel *valueLabel;
+        QLineEdit *valueEdit;
+        QSpinBox *rampSpin;
+        QDoubleSpinBox *rampValueSpin;
+    };
+    HexTesterChannel hexTesterChannel(int channel);
+    // Runs one change of the frame's sources; the frame is built (and sent while auto-send
+    // is on) once, when the outermost change ends.
+    void changeHexTesterFrame(const std::function<void()> &change);
+    int hexTesterChangeDepth = 0;
+    void presetHexTesterSlider(int channel, float factor);
+    void switchHexTesterBit(QCheckBox *box, QObject *offButton);
+    void setUpHexTester();
+    void connectHexTesterFrameSources();
+    void connectHexTesterSetValues();
+    void connectHexTesterSwitches();
+    void sendHexTesterCommand(const QString &command);
+    void rescaleHexTesterSlider(int channel, double fullScale);
+    void hexTesterCountToSlider(int channel, int count);
+    void hexTesterSliderToCount(int channel, double value);
+    void hexTesterRampCountToValue(int channel, int count);
+    void hexTesterRampValueToCount(int channel, double value);
+    void hexTesterEditToSlider(int channel);
+    QByteArray hexTesterImage();
+    void showHexTesterH1(const QByteArray &image);
+    void showHexTesterMonitor(QLCDNumber *lcd, double value);
+    // --- end hex frame tester ---
+
+    // --- Plot tab (mainwindow/plot_tab.cpp) ---
+public slots:
+    void plot_initTab();
+    void addPlotWindow();
+    void onTabPushButtonClicked();
+    void onTilePushButtonClicked();
+    // --- end plot tab ---
+
     // --- TRIVO service-box tab (mainwindow/trivo_*.cpp) ---
 public slots:
     void trivo_initTab();
@@ -774,6 +1009,306 @@ private:
     void trivoShowBusy(bool busy);
     void trivoReadFailed(const QString &message);
     // --- end TRIVO tab ---
+    // --- Morvel tab (mainwindow/morvel_*.cpp) ---
+public slots:
+    // Polling.
+    void initiateMorvelTimer(bool start);
+    int setMorvelTimerInterval(int interval);
+    void setMorvelTimerIntervalUI(int interval);
+    void tabCheckBoxStateChanged(int state);
+    void onInterfaceConnectionStateChange();
+    void checkForChangeToMorvelTab(int index);
+    void OnTimerMorvelStatus();
+    void OnTimerMorvelStatusFast();
+    void OnTimerMorvelSoll();
+    void OnTimerMorvelMonitor();
+    void OnTimerMorvelCali();
+    void OnTimerMorvelAnalogOut();
+    // Administration.
+    void onClickIPButton();
+    void onClickNetmaskButton();
+    void onClickGatewayButton();
+    void onClickDefaultIPButton();
+    void onClickDefaultNetmaskButton();
+    void sendReadErrorLog();
+    void clearErrorLog();
+    void sendDeleteErrorLog();
+    void onMorvelErrorLogOutputTabSwitch(int index);
+    void resetController();
+    void factoryDefaultController();
+    void sendARCResetCommand();
+    void sendResetHardwareCommand();
+    void sendUnsetHardwareResetCommand();
+    void toggleTestModeCommand(bool on);
+    void toggleTestModeCommandUI(bool on);
+    void toggleServiceLogCommand(bool on);
+    void toggleServiceLogCommandUI(int userClass);
+    void enableRangeCheck(bool on);
+    void enableSetOverwrite(bool on);
+    void disableMorvelScrollPanel();
+    void enableMorvelScrollPanel();
+    // Set-value channels.
+    void setCathodeSliderVValue(double value);
+    void setWehneltSliderVValue(double value);
+    void setHeaterSliderIValue(double value);
+    void setEmissionSliderIValue(double value);
+    void setCathodeV100();
+    void setCathodeV50();
+    void setCathodeV20();
+    void setCathodeV10();
+    void setCathodeV1();
+    void setCathodeV01();
+    void setCathodeV0();
+    void setWehneltV100();
+    void setWehneltV50();
+    void setWehneltV20();
+    void setWehneltV10();
+    void setWehneltV1();
+    void setWehneltV01();
+    void setWehneltV0();
+    void setHeaterI100();
+    void setHeaterI50();
+    void setHeaterI20();
+    void setHeaterI10();
+    void setHeaterI1();
+    void setHeaterI01();
+    void setHeaterI0();
+    void setEmissionI100();
+    void setEmissionI50();
+    void setEmissionI20();
+    void setEmissionI10();
+    void setEmissionI1();
+    void setEmissionI01();
+    void setEmissionI0();
+    void setCathodeVFromSpinBox(const QString &text);
+    void setWehneltVFromSpinBox(const QString &text);
+    void setHeaterIFromSpinBox(const QString &text);
+    void setEmissionIFromSpinBox(const QString &text);
+    void setCathodeVFromLineEdit();
+    void setWehneltVFromLineEdit();
+    void setHeaterIFromLineEdit();
+    void setEmissionIFromLineEdit();
+    void toggleCathodeBON(bool on);
+    void toggleWehneltBON(bool on);
+    void toggleHeaterBON(bool on);
+    void toggleCathodeRampGradient(bool on);
+    void toggleWehneltRampGradient(bool on);
+    void toggleHeaterRampGradient(bool on);
+    void toggleEmissionRampGradient(bool on);
+    void sendCathodeRampBehavior(const QString &text);
+    void sendWehneltRampBehavior(const QString &text);
+    void sendHeaterRampBehavior(const QString &text);
+    void sendEmissionRampBehavior(const QString &text);
+    void toggleLineEditOrLabel(QLabel *label, QLineEdit *edit, QPushButton *button,
+                               const QString &buttonText, int address,
+                               const QString &registerName, bool on);
+    void onCathode_uFlashoverToggle(bool on);
+    void onCathode_uFlashoverReset();
+    void onCathode_uFlashoverToggleButtonText(bool on);
+    void setSliderScaleAll(bool percent);
+    // Calibration.
+    void toggleCalibrationMode(bool on);
+    void toggleCalibrationModeUI(bool on);
+    void showCalibrationRowCathode(bool visible);
+    void showCalibrationRowHeater(bool visible);
+    void showCalibrationRowWehnelt(bool visible);
+    void showCalibrationRowEmission(bool visible);
+    void onClickCalibrateSub1Button();
+    void onClickCalibrateSub10Button();
+    void onClickCalibrateSub100Button();
+    void onClickCalibrateSub1000Button();
+    void onClickCalibrateSub10000Button();
+    void onClickCalibrateAdd1Button();
+    void onClickCalibrateAdd10Button();
+    void onClickCalibrateAdd100Button();
+    void onClickCalibrateAdd1000Button();
+    void onClickCalibrateAdd10000Button();
+    void correctFocusedCalibrationValue(float step);
+    void sendCalibrationWriteLock();
+    // Firmware flash and its window.
+    void triggerMorvelFlashtool();
+    void frmw_flashWindowClosed();
+    void frmw_queryFWVersionButtonClicked();
+    void frmw_clearAndResetButtonClicked();
+    void frmw_selectFileButtonClicked();
+    void frmw_flashTargetAddress(bool on);
+    void frmw_flashAllAddresses(bool on);
+    void frmw_setFlashAddress(int address);
+    void frmw_restartToBootloaderButtonClicked();
+    void frmw_startFlashingDeviceButtonClicked();
+    void frmw_MorvelTimedFlashStart();
+    bool frmw_sendFlashFirmwareCommand(int step);
+    void frmw_sendBinaryFileSize();
+    void frmw_transmitFirmwareToInterface();
+    void frmw_postFlashCheck();
+    void frmw_postFlashVersionCompare();
+    void frmw_stopFlashingDevice();
+    void onTimerMorvelFWTimeout();
+    void frmw_executePowercycleMsgBox(const QString &text);
+
+public:
+    // Answer dispatch and the display helpers it uses.
+    void checkValueInRangeAndWarn(double minimum, double maximum, double value,
+                                  const QString &registerName, int address);
+    void setReceivedDisplay(QLCDNumber *display, double value, int decimals);
+    void setReceivedIndex(QComboBox *box, double value);
+    void setReceivedLabel(QLabel *label, const QString &text);
+    void setReceivedLabelNumber(QLabel *label, double value, int decimals);
+    void setReceivedLineEdit(QLineEdit *edit, double value);
+    QString cathodeVoltageRangeText(int code);
+    int vRangeToCaliOffset(int range) const;
+    void printErrorLogOutput(const QString &text, int address);
+    int userClassFromName(const QString &token) const;
+    QString loginCommandForUserClass(int userClass) const;
+    void updateAccessLevelLabel(int userClass);
+    // Channel widgets brought in step without sending (signals blocked).
+    void cathodeSetWidgetsFromFraction(double fraction);
+    void wehneltSetWidgetsFromFraction(double fraction);
+    void heaterSetWidgetsFromFraction(double fraction);
+    void emissionSetWidgetsFromFraction(double fraction);
+    void cathodeSetWidgetsFromText(const QString &text);
+    void wehneltSetWidgetsFromText(const QString &text);
+    void heaterSetWidgetsFromText(const QString &text);
+    void emissionSetWidgetsFromText(const QString &text);
+    void emissionCheckAndSetWidgets(const QString &text);
+    // False (field red, nothing changed) when the field holds no whole number.
+    bool setFieldValueByStep(QLineEdit *edit, int step);
+    // Flash helpers.
+    void frmw_initFirmwareFlashTab();
+    void frmw_initBootloaderValues();
+    void frmw_printMessageToStatusWindow(const QString &text);
+    void frmw_printMessageToStatusWindow(const QString &text, int colour);
+    void frmw_setTotalBytesSentValue(int value);
+    void frmw_addValueToTotalBytesSent(int value);
+    void setFWFlashCommunication(bool running);
+    bool frmw_loadFirmwareFile(const QString &fileName);
+    void frmw_resetFlashFirmwareUI();
+    QString frmw_getFlshFwCommandList(int step) const;
+    void frmw_compareAndEvaluateCrc32Results(const QString &deviceCrc);
+
+protected:
+    void morvel_initTab();
+    void connectMorvelTab();
+    void connectMorvelStepPads();
+    struct MorvelAnswer
+    {
+        int address;
+        QString registerName;
+        QString valueText;
+        double value;
+    };
+    using MorvelAnswerRow = std::function<void(const MorvelAnswer &)>;
+    // One table of register rows per controller #0..#3.
+    std::array<QHash<QString, MorvelAnswerRow>, 4> morvelAnswerRows;
+    struct MorvelPanel
+    {
+        QwtSlider *slider;
+        QSpinBox *spinBox;
+        QLineEdit *edit;
+    };
+    MorvelPanel morvelPanel(int channel) const;
+    struct MorvelCalibrationField
+    {
+        QLineEdit *edit;
+        int address;
+        QString registerName; // "%1" stands for the cathode range's calibration index
+    };
+    QVector<MorvelCalibrationField> morvelCalibrationFields;
+    struct MorvelFirmwareTexts
+    {
+        QString cfn, cfv, cfr;
+    };
+    std::array<MorvelFirmwareTexts, 4> controllerFirmwareTexts;
+    MorvelFirmwareTexts previousFirmwareTexts;
+
+    // Channel constants and options.
+    cathodeVoltageRange morvelCathodeVRange = RangeNoValue;
+    float morvelCathodeVFullScale = 0.0f;
+    float morvelCathodeINominal = 0.00025f;
+    float morvelHeaterINominal = 4.0f;
+    float morvelHeaterVNominal = 6.0f;
+    float morvelWehneltVMin = 0.0f;
+    float morvelWehneltVMax = 4000.0f;
+    float morvelWehneltINominal = 0.00025f;
+    float morvelEmissionIUnit = 0.000001f;
+    float morvelEmissionINominal = 0.00025f;
+    bool morvelRangeCheckEnabled = false;
+    bool morvelSetOverwriteEnabled = false;
+    // Polling.
+    std::array<int, 6> morvelPollSteps{};
+    int morvelDefaultTimerInterval = 250;
+    bool morvelTimerIntervalSet = false;
+    bool morvelFlashtoolVisible = false;
+    int morvelHardwareResetPulseMs = 300;
+    // Calibration.
+    bool morvelCalibrationUnlockArmed = true;
+    int morvelCalibrationLockDelay = 500;
+    MorvelEventFilter *morvelEventFilter = nullptr;
+    // Flash.
+    MorvelFlashtool *flashWindow = nullptr;
+    QByteArray firmwareImage;
+    QByteArray firmwareSendBuffer;
+    quint32 firmwareSize = 0;
+    qint32 totalBytesSent = 0;
+    int flashAddress = 0;
+    bool flashAllAddressesMode = false;
+    bool crc32Matches = false;
+    int flashStepIndex = -1;
+    QString flashDeviceCrc; // the last "CRC " text a controller sent during the flash
+    bool morvelFlashTimeoutBoxShown = false;
+    // From the post-flash queries to the report: their answers count whatever tab is shown.
+    bool morvelFirmwareReportPending = false;
+    int morvelFlashTimeoutMs = 10000;
+    int morvelFlashStartDelayMs = 3000;
+    int morvelFlashReportDelayMs = 1000;
+    static constexpr qint64 morvelFirmwareSizeLimit = 16 * 1024 * 1024;
+
+private:
+    void morvelSend(int address, const QString &registerName, const QString &value);
+    void morvelPollTick(int timer);
+    bool morvelPollStepSkipped(int timer, int step) const;
+    bool morvelTabShown() const;
+    void morvelSendNetworkAddress(QLineEdit *edit, const QString &registerName);
+    int morvelErrorLogPage() const;
+    QTextEdit *morvelErrorLogView(int address) const;
+    void morvelBuildAnswerRows();
+    void morvelAddCommonRows(int address);
+    void morvelAddCathodeRows();
+    void morvelAddHeaterWehneltRows();
+    void morvelAddEmissionRows();
+    void morvelAddCalibrationRows();
+    void morvelAddAnalogOutputRows();
+    void morvelApplyRangeAnswer(double value);
+    void morvelApplyLoginAnswer(const QString &token);
+    void morvelApplyCalibrationAnswer(double value);
+    void morvelStoreFirmwareText(int address, const QString &registerName, const QString &text);
+    void morvelWarnIfOutOfRange(const float *low, const float *high, const MorvelAnswer &answer);
+    // Rows of the dispatch tables; high (and low, 0 when null) name the members that bound
+    // the value for the range warning, none without one.
+    MorvelAnswerRow morvelLcdRow(QLCDNumber *display, int decimals, double scale = 1.0,
+                                 const float *low = nullptr, const float *high = nullptr);
+    MorvelAnswerRow morvelLabelRow(QLabel *label, int decimals, double scale = 1.0,
+                                   const float *low = nullptr, const float *high = nullptr);
+    MorvelAnswerRow morvelCalibrationRow(QLineEdit *edit);
+    bool morvelPercentMode(int channel) const;
+    void morvelSetWidgetsFromFraction(int channel, double fraction);
+    void morvelSetWidgetsFromText(int channel, const QString &text);
+    void morvelSliderMoved(int channel, double value);
+    void morvelPreset(int channel, float fraction);
+    void morvelSpinBoxChanged(int channel, const QString &text);
+    void morvelLineEditReturned(int channel);
+    void morvelSetUpChannels();
+    void morvelSetUpCalibration();
+    void morvelSendCalibrationField(const MorvelCalibrationField &field);
+    bool morvelWriteGuardReady();
+    void morvelSendWriteGuard(bool unlock);
+    void morvelSetUpFlashWindow();
+    void morvelConnectFlashWindow();
+    bool morvelFlashReady(bool needFile);
+    bool morvelFlashLine(const QByteArray &line);
+    bool morvelFlashStepDone(int step);
+    void morvelEndFlash();
+    // --- end Morvel tab ---
 
     // --- Ostravel tab (mainwindow/ostravel_*.cpp) ---
 public:
@@ -946,6 +1481,63 @@ protected:
     using OtvAnswerRow = std::function<void(const QString &value, double number)>;
     QHash<QByteArray, OtvAnswerRow> otvAnswerRows;
     // --- end Ostravel tab ---
+
+    // --- RUV tab (mainwindow/ruv_*.cpp) ---
+public slots:
+    void ruv_initTab();
+    void ruv_checkForChangeToRuvTab(int index);
+    void ruv_onTimerSendRuvCommand();
+    void ruv_onInterfaceConnected();
+    void ruv_onInterfaceDisconnected();
+    void ruv_onAccSourceSetVValueChanged(double value);
+    void ruv_onColumnModulesHeaterSetIValueChanged(double value);
+    void ruv_onColumnModulesExtractorSetVValueChanged(double value);
+    void ruv_onColumnModulesSuppressorSetVValueChanged(double value);
+    void ruv_onColSetVValueChanged(double value);
+    void ruv_onCapSetVValueChanged(double value);
+    void ruv_onAccSourceStatusHVOnCheckBoxToggled(bool checked);
+    void ruv_onCalibrateButtonGroupIdToggled(int id, bool checked);
+    void ruv_onSetCalibrationRegisterValue(int value);
+    void ruv_onColumnModulesAdressSpinBoxValueChanged(int value);
+    void ruv_onDeviceSeriesIndexChanged(int index);
+    void ruv_onZolCustomCommandBoxRowSendCommand(QString command);
+
+protected:
+    // One parsed answer through the four routing stages.
+    void ruv_delegateCommandToUI(int address, const QString &registerName, const QString &text,
+                                 double value);
+    bool ruv_checkNominalValues(const RuvCalibrationRecord &record) const;
+    void ruv_openSetValueControl(ZolSetValueControl *control, bool known,
+                                 const RuvCalibrationRecord &record);
+    void ruv_resetCalibrationRecords();
+    void ruv_showPpmValue(const RuvCalibrationRecord &record);
+
+    int ruvPollInterval = 500; // ms between two poll ticks
+    RuvPollSequence ruvPoll;   // the poll step and whether the first cycle has run
+    RuvCalibrationRecords ruvCalibrationRecords;
+    int ruvCurrentCalibrationRecord = 0; // index of the selected register's record
+
+private:
+    void ruv_connectWiring();
+    void ruv_connectTab();
+    void ruv_setUpPpmSlider();
+    void ruv_assignCalibrateButtonIds();
+    void ruv_closeSetValueControls();
+    void ruv_makeLampsReadOnly();
+    RuvPollConditions ruv_pollConditions() const;
+    bool ruv_series140() const;
+    int ruv_columnAddress() const;
+    void ruv_sendSetValue(int address, const char *registerName, double value);
+    // The answer stages.
+    void ruv_routeStatus(int address, const QString &name, const QString &text, double value);
+    void ruv_routeAddressTable(RuvAnswerDispatch::Table table, const QString &name,
+                               const QString &text, double value);
+    void ruv_applyNominal(int record, RuvCalibrationRecords::Nominal which, double value,
+                          ZolSetValueControl *control);
+    void ruv_showCalibrationAnswer(int address, const QString &name, double value);
+    void ruv_zeroColumnModuleDisplays();
+    QList<ZolSetValueControl *> ruv_setValueControls() const;
+    // --- end RUV tab ---
 
     // --- Calibration tab: register editor, nominal values, pulses, manufacturer string,
     //     common values and their file, calibration lists, monitor dialog ---

@@ -2,6 +2,7 @@
 
 #include "ui_zolsetvaluecontrol.h"
 
+#include <QEvent>
 #include <QSignalBlocker>
 #include <QtMath>
 
@@ -47,7 +48,11 @@ ZolSetValueControl::ZolSetValueControl(QWidget *parent)
             &ZolSetValueControl::on01PercentageButtonClicked);
     connect(ui->sliderPanelSet_0Button, &QPushButton::clicked, this,
             &ZolSetValueControl::on0PercentageButtonClicked);
-    // textChanged carries the text with its "%" suffix, as the handler expects.
+    // A percentage goes out on Return or an arrow step, never per typed digit; typing that
+    // was not committed is dropped when the focus leaves (eventFilter). textChanged carries the
+    // text with its "%" suffix, as the handler expects.
+    ui->sliderPanelSetSpinBox->setKeyboardTracking(false);
+    ui->sliderPanelSetSpinBox->installEventFilter(this);
     connect(ui->sliderPanelSetSpinBox, &QSpinBox::textChanged, this,
             &ZolSetValueControl::onSpinBoxValueChanged);
     connect(ui->sliderPanelSetLineEdit, &QLineEdit::returnPressed, this,
@@ -55,6 +60,17 @@ ZolSetValueControl::ZolSetValueControl(QWidget *parent)
 }
 
 ZolSetValueControl::~ZolSetValueControl() = default;
+
+// Leaving the spin box restores the committed percentage before the box would take the typed
+// text itself, so losing the focus never sends a value.
+bool ZolSetValueControl::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->sliderPanelSetSpinBox && event->type() == QEvent::FocusOut) {
+        const QSignalBlocker blocker(ui->sliderPanelSetSpinBox);
+        ui->sliderPanelSetSpinBox->setValue(ui->sliderPanelSetSpinBox->value());
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void ZolSetValueControl::enablePercentageMode(bool enable)
 {

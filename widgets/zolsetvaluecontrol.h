@@ -24,6 +24,9 @@ public:
     void setGroupTitle(const QString &title);
     void setValue(double value);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void absoluteValueChanged(double value);
     void percentageValueChanged(double percent);

@@ -203,7 +203,8 @@ void TestCalManPanels::registerAnswers()
     CalManBench bench;
     QVERIFY(bench.onQuietCalManPage());
     bench.window.receive(line);
-    QObject *target = bench.window.findChild<QObject *>(widget);
+    // The RUV page's register stepper has inner widgets of the same names; take the page's own.
+    QObject *target = bench.window.findChild<QWidget *>("calmanTab")->findChild<QObject *>(widget);
     QVERIFY(target);
     QCOMPARE(target->property(qPrintable(property)), value);
     QCOMPARE(bench.receivedUpToMarker(), QStringList());

@@ -1,7 +1,5 @@
 #include "formtabletest.h"
 
-#include <algorithm>
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -72,29 +70,35 @@ void FormTableTest::checkListViewHeaders(QTableView *transmit, QTableView *recei
     QVERIFY(receive->verticalHeader()->highlightSections());
 }
 
-// Promoted widgets that build a form of their own (the Conf tab's register pages) repeat their
-// object names in every instance; what lies inside them is not an object of the window form.
-static bool insideOwnForm(const QObject *o)
+// Widgets of the program that build their own inner form (the calibration register stepper,
+// the set-value control, the Conf tab's register pages) bring object names of their own;
+// those are not members of the form.
+static bool insideComposedWidget(const QObject *o, const QObject *window)
 {
-    for (const QObject *p = o->parent(); p; p = p->parent()) {
-        if (p->inherits("QConfCalmanTab"))
+    for (const QObject *p = o->parent(); p && p != window; p = p->parent()) {
+        const QLatin1String cls(p->metaObject()->className());
+        if (cls == QLatin1String("ZolCalibrateRegister") || cls == QLatin1String("ZolSetValueControl")
+            || cls == QLatin1String("QConfCalmanTab"))
             return true;
     }
     return false;
 }
 
-QList<QObject *> FormTableTest::formObjects(const QString &name) const
+QList<QObject *> FormTableTest::formMembers(const QString &name) const
 {
-    QList<QObject *> found = window->findChildren<QObject *>(name);
-    found.erase(std::remove_if(found.begin(), found.end(), insideOwnForm), found.end());
-    return found;
+    QList<QObject *> out;
+    for (QObject *o : window->findChildren<QObject *>(name))
+        if (!insideComposedWidget(o, window))
+            out << o;
+    return out;
 }
 
 QObject *FormTableTest::object(const QString &name) const
 {
     if (name == window->objectName())
         return window;
-    return formObjects(name).value(0);
+    const QList<QObject *> members = formMembers(name);
+    return members.isEmpty() ? nullptr : members.first();
 }
 
 QWidget *FormTableTest::widget(const QString &name) const
@@ -127,7 +131,7 @@ void FormTableTest::objects()
     QObject *o = object(name);
     QVERIFY2(o, qPrintable(name + " is missing"));
     if (o != window)
-        QCOMPARE(formObjects(name).size(), 1);
+        QCOMPARE(formMembers(name).size(), 1);
     QCOMPARE(QString::fromLatin1(o->metaObject()->className()), className);
     if (!container.isEmpty()) {
         QObject *outer = object(container);

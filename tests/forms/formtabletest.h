@@ -66,8 +66,8 @@ protected:
     static void checkListViewHeaders(QTableView *transmit, QTableView *receive);
 
     QObject *object(const QString &name) const;
-    // The window form's objects of that name, without those inside a page's own form.
-    QList<QObject *> formObjects(const QString &name) const;
+    // The objects of that name that belong to the form itself.
+    QList<QObject *> formMembers(const QString &name) const;
     QWidget *widget(const QString &name) const;
     static QImage iconImage(const QIcon &icon);
 

@@ -5,6 +5,7 @@
 
 #include "platform/winutils.h"
 #include "support/scripteddialogs.h"
+#include "widgets/qklcdnumber.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,6 +136,14 @@ private slots:
             {"showMenueBarCheckBox", true},
             {"loadSendReceiveTimestampsSettingCheckBox", true},
             {"highDpiScalingCheckBox", true},
+            {"OtvCS0TEdit", "50000"},
+            {"OtvCS1TEdit", "0.01"},
+            {"OtvSetS0_SpinBox", 0},
+            {"OtvCustom1Button", "custom1"},
+            {"OtvCustom7Button", "custom7"},
+            {"OtvStartComCheckBox", false},
+            {"H0_CS0TEdit", "0"},
+            {"H0_CS1TEdit", "0"},
         };
         for (const auto &row : rows)
             QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
@@ -156,6 +165,11 @@ private slots:
         QVERIFY(window->ui.mainToolBar->isHidden());
         QCOMPARE(window->historyModel->stringList(), QStringList(QString()));
         QCOMPARE(window->ui.Custom3Button->command, QStringLiteral("custom3"));
+        for (QKLcdNumber *lcd : {window->ui.OtvM0LcdNumber, window->ui.OtvM1LcdNumber,
+                                 window->ui.htM0LcdNumber, window->ui.htM1LcdNumber}) {
+            QCOMPARE(lcd->decimals, 5);
+            QVERIFY(!lcd->fixedNotation);
+        }
     }
 
     // File -> widgets -> file keeps every value: each key reaches its widget and comes back.
@@ -203,6 +217,21 @@ private slots:
             values.insert(QStringLiteral("CalmanMon%1").arg(row), QStringLiteral(">M%1").arg(row));
             values.insert(QStringLiteral("CalmanMonEn%1").arg(row), row % 2 == 0);
         }
+        values.insert("Profibus_CS0T", "1000");
+        values.insert("Profibus_CS1T", "2.5");
+        values.insert("HT_Mon0Float", true);
+        values.insert("HT_Mon1DecPoint", 2);
+        values.insert("OTV_StartCommunication", true);
+        values.insert("OTV_CS0T", "40000");
+        values.insert("OTV_CS1T", "0.02");
+        values.insert("OTV_Mon0Float", true);
+        values.insert("OTV_Mon1DecPoint", 3);
+        values.insert("OTV_S0Percent", 25);
+        values.insert("OTV_S1Percent", 75);
+        for (int i = 1; i <= 7; ++i) {
+            values.insert(QStringLiteral("OTV_KRadio%1_Name").arg(i), QStringLiteral("O%1").arg(i));
+            values.insert(QStringLiteral("OTV_KRadio%1_Cmd").arg(i), QStringLiteral(">O%1").arg(i));
+        }
         values.insert("settingsMigrated", true);
         values.insert("version", getApplicationVersion());
         writeFile(values);
@@ -211,6 +240,21 @@ private slots:
         window->WriteSettings();
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             QVERIFY2(stored(it.key()).toString() == it.value().toString(), qPrintable(it.key()));
+    }
+
+    // Files of older versions spell the Ostravel radios "Otv_KRadio…", newer ones "OTV_KRadio…".
+    void ostravelRadioKeysInBothSpellings_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("writer's form") << "OTV_KRadio3_Cmd";
+        QTest::newRow("older form") << "Otv_KRadio3_Cmd";
+    }
+    void ostravelRadioKeysInBothSpellings()
+    {
+        QFETCH(QString, key);
+        writeFile({{key, ">CS0GP ?"}});
+        window->ReadSettings();
+        QCOMPARE(window->ui.OtvCustom3Button->command, QStringLiteral(">CS0GP ?"));
     }
 
     void keysAreMatchedWithoutRegardToCase()

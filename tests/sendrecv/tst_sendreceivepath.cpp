@@ -194,7 +194,9 @@ private slots:
                  qPrintable(pattern));
     }
 
-    void profibusInputIsLoggedAsOneLine()
+    // Without a link there is no input image: the notification writes no log line (the
+    // tester's log line holds the 16 image bytes as hexadecimal text).
+    void profibusNotificationWithoutImageLogsNothing()
     {
         QTemporaryFile log(QDir::tempPath() + QStringLiteral("/sendrecv_XXXXXX.log"));
         QVERIFY(log.open());
@@ -205,12 +207,7 @@ private slots:
         QVERIFY(window.handleWindowMessage(0x801C, 1, 0));
         QVERIFY(window.handleWindowMessage(0x801C, 0, 0));
         window.logFile.flush();
-        const QString written = QString::fromLatin1(log.readAll());
-        QVERIFY2(QRegularExpression(QStringLiteral(
-                     "^\\d\\d\\.\\d\\d:\\d\\d\\. \\d\\d:\\d\\d:\\d\\d\\.\\d{3}   \r\n$"))
-                     .match(written)
-                     .hasMatch(),
-                 qPrintable(written));
+        QCOMPARE(QString::fromLatin1(log.readAll()), QString());
     }
 
     // The receive window shows each chunk with its size, its text up to the first zero byte

@@ -213,6 +213,12 @@ void SimulatedDevice::setAddress(int address)
     address_ = address;
 }
 
+void SimulatedDevice::setAnswersEveryAddress(bool on)
+{
+    QMutexLocker lock(&mutex_);
+    everyAddress_ = on;
+}
+
 int SimulatedDevice::address() const
 {
     QMutexLocker lock(&mutex_);
@@ -247,6 +253,12 @@ void SimulatedDevice::addHandler(Handler handler)
 {
     QMutexLocker lock(&mutex_);
     handlers_.push_back(std::move(handler));
+}
+
+void SimulatedDevice::setLineHandler(LineHandler handler)
+{
+    QMutexLocker lock(&mutex_);
+    lineHandler_ = std::move(handler);
 }
 
 QStringList SimulatedDevice::respond(const QByteArray &line)
@@ -306,13 +318,17 @@ QByteArray SimulatedDevice::onWire(const QString &answer) const
 
 QStringList SimulatedDevice::answer(const QByteArray &line)
 {
+    if (lineHandler_) {
+        if (std::optional<QStringList> lines = lineHandler_(line))
+            return *lines;
+    }
     if (line.size() > maxCommandLength)
         return {QStringLiteral("E7")};
     Request request;
     request.command = QString::fromLatin1(line);
     if (!takeAddress(request.command, &request.address))
         return {QStringLiteral("E2")};
-    if (address_ >= 0 && request.address >= 0 && request.address != address_)
+    if (address_ >= 0 && !everyAddress_ && request.address >= 0 && request.address != address_)
         return {}; // for another device on the bus
     const int replyAddress = address_ >= 0 ? request.address : -1;
     if (checksumType_ != 0) {

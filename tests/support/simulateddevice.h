@@ -54,12 +54,20 @@ public:
     void setErrorTexts(bool on);
     void setAddress(int address); // 0..99: address mode with that address; -1: no address mode
     int address() const;
+    // With an address set: answers the commands of every address on the bus, each with its
+    // own address, as a bus of several devices behind one link does.
+    void setAnswersEveryAddress(bool on);
 
     void setRegister(const QString &name, const Register &reg);
     void setValue(const QString &name, const QString &value); // no checks; adds if missing
     QString value(const QString &name) const;                 // empty for unknown registers
     bool hasRegister(const QString &name) const;
     void addHandler(Handler handler); // tried in the order added
+    // Answers whole lines (terminator removed) before the address, checksum and length
+    // checks, for devices that speak more than register lines: the answer lines, or
+    // std::nullopt to handle the line as usual.
+    using LineHandler = std::function<std::optional<QStringList>(const QByteArray &line)>;
+    void setLineHandler(LineHandler handler);
 
     // Answers one line (terminator removed): answer lines with address prefix and
     // checksum, without terminator. Nothing for an empty line or another device's address;
@@ -86,9 +94,11 @@ private:
     mutable QRecursiveMutex mutex_;
     QHash<QString, Register> registers_;
     std::vector<Handler> handlers_;
+    LineHandler lineHandler_;
     QList<QByteArray> received_;
     int terminatorMode_ = 0;
     int checksumType_ = 0;
     bool errorTexts_ = false;
     int address_ = -1;
+    bool everyAddress_ = false;
 };

@@ -1,6 +1,7 @@
 #include "widgets/zolsetvaluecontrol.h"
 #include "widgets/zolslider.h"
 
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -212,6 +213,28 @@ private slots:
         COMPARE_CLOSE(panel.absolute.at(0).at(0).toDouble(), 40000.0 * (30 * double(0.01f)));
         QCOMPARE(panel.edit->text(), QString("12.000"));
         QCOMPARE(panel.spin->value(), 30);
+    }
+
+    // Typed digits wait for Return; leaving the box drops them; an arrow step applies at once.
+    void spinBoxAppliesOnReturnOrStepOnly()
+    {
+        Panel panel(0.0, 40000.0, 1000.0, true);
+        panel.spin->selectAll();
+        QTest::keyClicks(panel.spin, "25");
+        QCOMPARE(panel.absolute.count(), 0);
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(panel.spin, &focusOut);
+        QCOMPARE(panel.absolute.count(), 0);
+        QCOMPARE(panel.spin->value(), 0);
+        QCOMPARE(panel.spin->text(), QString("0%"));
+        panel.spin->selectAll();
+        QTest::keyClicks(panel.spin, "25");
+        QTest::keyClick(panel.spin, Qt::Key_Return);
+        QCOMPARE(panel.absolute.count(), 1);
+        COMPARE_CLOSE(panel.absolute.at(0).at(0).toDouble(), 40000.0 * (25 * double(0.01f)));
+        QTest::keyClick(panel.spin, Qt::Key_Up);
+        QCOMPARE(panel.absolute.count(), 2);
+        QCOMPARE(panel.spin->value(), 26);
     }
 
     void sliderInput_data()
