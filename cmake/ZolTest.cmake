@@ -8,8 +8,10 @@ function(zol_add_test name)
   target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/tests")
   zol_test_pch(${name} ${ARG_LIBS})
+  # Window tests build the full window many times (with the Conf tab's twenty register pages
+  # some 6,000 widgets); under the sanitizers on a loaded machine that takes minutes.
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 120)
+    set(ARG_TIMEOUT 240)
   endif()
   # Each test gets a home folder of its own, so the per-user data folder and settings a
   # window creates never reach the real home folder nor another test.

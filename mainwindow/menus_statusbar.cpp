@@ -203,9 +203,12 @@ void Zol_Terminal_QT::StartCalManCommunication()
     if (!fullForm)
         return;
     ui.activCalmanCheckBox->setChecked(false);
+    ui.ConfStartComCheckBox->setChecked(false);
     ui.htH1RequestEnabCheckBox->setChecked(false);
     if (ui.calibrationTabWidget->currentWidget() == ui.calmanTab)
         ui.activCalmanCheckBox->setChecked(true);
+    if (ui.calibrationTabWidget->currentWidget() == ui.confCaliTab)
+        ui.ConfStartComCheckBox->setChecked(true);
     if (ui.calibrationTabWidget->currentWidget() == ui.zemokHexTab)
         ui.htH1RequestEnabCheckBox->setChecked(true);
 }
@@ -230,6 +233,7 @@ void Zol_Terminal_QT::changedTabWidgetTab()
 void Zol_Terminal_QT::ShowCalManTab()
 {
     ui.activCalmanCheckBox->setChecked(false);
+    ui.ConfStartComCheckBox->setChecked(false);
     ui.htH1RequestEnabCheckBox->setChecked(false);
     QList<int> tabSizes = ui.tabSplitter->sizes();
     QList<int> dbgSizes = ui.dbgSplitter->sizes();

@@ -45,6 +45,7 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
     connectCalManPage();
     connectCalibrationEditing();
     connectCalibrationTransfers();
+    setUpConfTab();
     trivo_initTab();
     morvel_initTab();
     setUpProfibusTester();

@@ -4,6 +4,8 @@
 // replaces the virtual operations below that it needs to do differently.
 #include "forms/zolterminalform.h"
 #include "calibration/ccalman.h"
+#include "calibration/confanswerline.h"
+#include "calibration/confregisterset.h"
 #include "calibration/manufacturerstring.h"
 #include "mainwindow/ccalmanmonitordlg.h"
 #include "transfer/clistpacer.h"
@@ -70,6 +72,9 @@ class QTextEdit;
 class QAbstractItemView;
 class QCheckBox;
 class QComboBox;
+class QConfCalmanTab;
+class QKCheckBox;
+class QTabWidget;
 class QValidator;
 class QJsonObject;
 class QLabel;
@@ -1709,4 +1714,91 @@ private:
     void endFileWrite();
     QString nextFileWriteLine();
     // --- end calibration tab editing and transfers ---
+
+    // --- Conf tab (mainwindow/conf_*.cpp) ---
+public slots:
+    void ConfCalmanStartCommunication(bool start);
+    void ConfSetTimerIntervalClicked();
+    void OnTimerUpdateLED();
+    void OnTimerUpdateSetReg();
+    void OnTimerUpdateTabCali();
+    void OnTimerUpdateTabRegLedsL();
+    void OnTimerUpdateTabRegLedsR();
+    void OnTimerUpdateTabAutoRegsL();
+    void OnTimerUpdateTabAutoRegsR();
+    void OnTimerUpdateTabMonValuesL();
+    void OnTimerUpdateTabMonValuesR();
+    void ConfBitRegOffOnButtonClicked();
+    void SetConfBitRegOnOff(unsigned uiRegNb, unsigned uiValue);
+    void ConfSetRegButtonClicked();
+    void ConfTabRegCaliGetButtonClicked();
+    void ConfTabCaliRegisterChanged(bool checked);
+    void ConfGetCaliRegisterClicked();
+    void ConfSetCaliRegisterClicked();
+    void ConfPlus10000_ButtonClicked();
+    void ConfPlus1000_ButtonClicked();
+    void ConfPlus100_ButtonClicked();
+    void ConfPlus10_ButtonClicked();
+    void ConfPlus1_ButtonClicked();
+    void ConfMinus10000_ButtonClicked();
+    void ConfMinus1000_ButtonClicked();
+    void ConfMinus100_ButtonClicked();
+    void ConfMinus10_ButtonClicked();
+    void ConfMinus1_ButtonClicked();
+    void ConfCaliRegPlusMinusValue(int newValue);
+    void ConfTabSetRegLValueClicked();
+    void ConfTabSetRegRValueClicked();
+    void ConfTabSliderLValueChanged(double);
+    void ConfTabSliderRValueChanged(double);
+    void confSearchIniFileButtonClicked();
+    void confLoadIniFileButtonClicked();
+    void confSaveIniFileButtonClicked();
+    void confDeleteIniFileButtonClicked();
+    void confOpenIniFileButtonClicked();
+    void confSearchLoadIniFileButtonClicked();
+
+public:
+    // Applies the register set in the file; false (after telling the user) when there is no
+    // such file.
+    bool confLoadIniFile(const QString &path);
+
+protected:
+    QList<QConfCalmanTab *> confPages;   // ConfWidgetTab0 ... ConfWidgetTab19
+    QList<QKCheckBox *> confLedBoxes;    // ConfLED1CheckBox ... ConfLED15CheckBox of the tab
+    QList<QLineEdit *> confSetRegEdits;  // ConfSetReg1Edit ... ConfSetReg10Edit
+    QList<QLineEdit *> confGetRegEdits;  // ConfGetReg1Edit ... ConfGetReg10Edit
+    QList<QLineEdit *> confBitRegEdits;  // ConfBitReg1Edit ... ConfBitReg10Edit
+    unsigned confLedIndex = 0;
+    unsigned confSetRegIndex = 0;
+    unsigned confRegLedsLIndex = 0;
+    unsigned confRegLedsRIndex = 0;
+    unsigned confAutoRegsLIndex = 0;
+    unsigned confAutoRegsRIndex = 0;
+    unsigned confMonValuesLIndex = 0;
+    unsigned confMonValuesRIndex = 0;
+    // The chosen calibration register in its page's addressed form ("#5 cs0gp" or "cs0gp").
+    QString confCaliRegister;
+    // Answers of the chosen register copied into CongSetCalRegEdit since the last reset.
+    int confCaliAnswerCount = 0;
+
+private:
+    void setUpConfTab();
+    void fillConfLists();
+    void connectConfTimers();
+    void connectConfActions();
+    void connectConfPages();
+    void connectConfFiles();
+    void confSend(const QString &command);
+    QConfCalmanTab *confPageOf(QObject *widget) const;
+    void pollConfPageRow(QTabWidget *side, int firstPage, unsigned &counter, int rowsPerPage,
+                         QString (QConfCalmanTab::*query)(int) const);
+    void pollConfMonitor(QTabWidget *side, int firstPage, unsigned &counter, bool rightSide);
+    void confParseTabRows(const ConfAnswerLine &answer);
+    void confParseCaliRegister(const ConfAnswerLine &answer);
+    void confParsePages(const ConfAnswerLine &answer);
+    QString confFolderItemPath();
+    ConfRegisterSet confRegisterSet() const;
+    void applyConfRegisterSet(const ConfRegisterSet &set);
+    void emitConfCaliChoice();
+    // --- end Conf tab ---
 };

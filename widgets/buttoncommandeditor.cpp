@@ -11,8 +11,7 @@ ButtonCommandEditor::ButtonCommandEditor(QAbstractButton *button, QString *comma
                                          const QString &entryText)
     : button_(button),
       command_(command),
-      entry_(new QAction(entryText, button)),
-      dialog_(std::make_unique<ConfButtonMenuDlg>())
+      entry_(new QAction(entryText, button))
 {
     button->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(entry_, &QAction::triggered, button, [this] { editCommand(); });
@@ -29,6 +28,8 @@ void ButtonCommandEditor::showContextMenu(const QPoint &pos)
 
 void ButtonCommandEditor::editCommand()
 {
+    if (!dialog_)
+        dialog_ = std::make_unique<ConfButtonMenuDlg>();
     dialog_->setButtonData(button_->text(), *command_);
     if (ModalRunner::exec(*dialog_) != QDialog::Accepted)
         return;

@@ -22,6 +22,7 @@ private:
     QAbstractButton *button_;
     QString *command_;
     QAction *entry_; // owned by the button
-    // One dialog for the button's whole life, so it remembers its controls between uses.
+    // One dialog for the button's whole life from its first use, so it remembers its controls
+    // between uses; made on demand, as a window may hold a great many such buttons.
     std::unique_ptr<ConfButtonMenuDlg> dialog_;
 };

@@ -8,8 +8,7 @@
 
 QKCheckBox::QKCheckBox(QWidget *parent)
     : QCheckBox(parent),
-      m_commandEntry(new QAction(tr("Commando to send..."), this)),
-      m_dialog(std::make_unique<ConfCheckBoxMenuDlg>())
+      m_commandEntry(new QAction(tr("Commando to send..."), this))
 {
     installEventFilter(&m_readOnly);
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -33,6 +32,8 @@ void QKCheckBox::showContextMenu(const QPoint &pos)
 
 void QKCheckBox::setCmdForButton()
 {
+    if (!m_dialog)
+        m_dialog = std::make_unique<ConfCheckBoxMenuDlg>();
     m_dialog->setCheckBoxData(text(), command, colorChecked, colorUnchecked);
     if (ModalRunner::exec(*m_dialog) != QDialog::Accepted)
         return;

@@ -32,6 +32,7 @@ public slots:
 private:
     ReadOnlyFilter m_readOnly;
     QAction *m_commandEntry;
-    // One dialog for the LED's whole life, so it remembers its controls between uses.
+    // One dialog for the LED's whole life from its first use, so it remembers its controls
+    // between uses; made on demand, as a window may hold a great many LEDs.
     std::unique_ptr<ConfCheckBoxMenuDlg> m_dialog;
 };

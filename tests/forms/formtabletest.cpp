@@ -71,12 +71,14 @@ void FormTableTest::checkListViewHeaders(QTableView *transmit, QTableView *recei
 }
 
 // Widgets of the program that build their own inner form (the calibration register stepper,
-// the set-value control) bring object names of their own; those are not members of the form.
+// the set-value control, the Conf tab's register pages) bring object names of their own;
+// those are not members of the form.
 static bool insideComposedWidget(const QObject *o, const QObject *window)
 {
     for (const QObject *p = o->parent(); p && p != window; p = p->parent()) {
         const QLatin1String cls(p->metaObject()->className());
-        if (cls == QLatin1String("ZolCalibrateRegister") || cls == QLatin1String("ZolSetValueControl"))
+        if (cls == QLatin1String("ZolCalibrateRegister") || cls == QLatin1String("ZolSetValueControl")
+            || cls == QLatin1String("QConfCalmanTab"))
             return true;
     }
     return false;
