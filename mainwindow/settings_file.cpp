@@ -325,6 +325,9 @@ void Zol_Terminal_QT::appendCalibrationSettingBindings(QVector<SettingBinding> &
     bindings.append(Setting::spinBox(QStringLiteral("ZEMOKCaliTimerInt"), ui.delayCaliSpinBox, 150));
     bindings.append(Setting::checkBox(QStringLiteral("ZEMOKCaliFileDate"),
                              ui.saveCaliFileWithDateCheckBox, false));
+    // The chosen register set of the Conf page is recorded, not restored.
+    bindings.append({QStringLiteral("ConfCalmanSet"), QVariant(), nullptr,
+                     [this] { return QVariant(ui.ConfIniFilesComboBox->currentText()); }});
 }
 
 // The PROFIBUS tester's type values and the notation of the hex tester's monitor displays.

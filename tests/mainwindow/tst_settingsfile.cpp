@@ -257,6 +257,17 @@ private slots:
         QCOMPARE(window->ui.OtvCustom3Button->command, QStringLiteral(">CS0GP ?"));
     }
 
+    void chosenRegisterSetIsRecordedNotRestored()
+    {
+        window->ui.ConfIniFilesComboBox->addItems({"a.ini", "b.ini"});
+        window->ui.ConfIniFilesComboBox->setCurrentIndex(1);
+        window->WriteSettings();
+        QCOMPARE(stored("ConfCalmanSet").toString(), QStringLiteral("b.ini"));
+        window->ui.ConfIniFilesComboBox->setCurrentIndex(0);
+        window->ReadSettings();
+        QCOMPARE(window->ui.ConfIniFilesComboBox->currentText(), QStringLiteral("a.ini"));
+    }
+
     void keysAreMatchedWithoutRegardToCase()
     {
         writeFile({{"periodinterval", "70"}, {"KRADIO3_CMD", ">X"},
