@@ -77,16 +77,18 @@ void Zol_Terminal_QT::enableConnectionBar(bool enable)
     if (enable) {
         if (connectionBarActive)
             return;
+        // The flag changes first: removing the tab reports the shifted index, and the pages
+        // that follow the current tab read it with the flag.
+        connectionBarActive = true;
         ui.TabWidget->removeTab(ui.TabWidget->indexOf(ui.connectionTab));
         ui.ConnectBarFrame->show();
-        connectionBarActive = true;
         return;
     }
+    connectionBarActive = false;
     ui.ConnectBarFrame->hide();
     ui.TabWidget->setTabEnabled(0, true);
     if (ui.TabWidget->indexOf(ui.connectionTab) < 0)
         ui.TabWidget->insertTab(0, ui.connectionTab, tr("Connection"));
-    connectionBarActive = false;
 }
 
 void Zol_Terminal_QT::initShortcuts()

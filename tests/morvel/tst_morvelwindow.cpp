@@ -170,6 +170,20 @@ private slots:
         QVERIFY(!w.morvelTimers[1].isActive());
     }
 
+    // Switching the bar on or off while the Morvel page is shown keeps it polling.
+    void pollingSurvivesTheBarSwitch()
+    {
+        Bench bench;
+        MorvelWindow &w = bench.window;
+        w.ui.MorvelStatusSettingsStartComCheckBox->setChecked(true);
+        w.ui.TabWidget->setCurrentIndex(MainTab::Morvel);
+        QVERIFY(w.morvelTimers[1].isActive());
+        w.enableConnectionBar(true);
+        QVERIFY(w.morvelTimers[1].isActive());
+        w.enableConnectionBar(false);
+        QVERIFY(w.morvelTimers[1].isActive());
+    }
+
     void pollStepReachesTheWidgets()
     {
         Bench bench;
