@@ -3,6 +3,8 @@
 // taken apart again, so each row disconnects what it names and expects that to succeed.
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "support/connectiontable.h"
+
 #include <QAction>
 #include <QtTest>
 
@@ -15,7 +17,6 @@ public:
     QObject *member(const QString &name)
     {
         const QHash<QString, QObject *> members = {
-            {"window", this},
             {"periodTimer", &periodTimer},
             {"textFileTimer", &textFileTimer},
             {"blockTimer", &blockTimer},
@@ -34,24 +35,7 @@ public:
     }
 };
 
-struct Row
-{
-    QString sender;
-    QString signal;
-    QString receiver; // empty: the window
-    QString slot;
-};
-
-// "receiver.slot(...)" names a slot of another object; a bare slot is the window's.
-Row withReceiver(const QString &sender, const QString &signal, const QString &slot)
-{
-    const int dot = slot.indexOf('.');
-    if (dot < 0 || dot > slot.indexOf('('))
-        return {sender, signal, QString(), slot};
-    return {sender, signal, slot.left(dot), slot.mid(dot + 1)};
-}
-
-// sender | signal | [receiver.]slot [| a..b]: with a range, "%1" takes each number in turn.
+// The rows, as the connection table reads them.
 const char *const rowText[] = {
     "sendButton|clicked()|sendButtonClicked()",
     "ConnectBarInterfacesComboBox|currentTextChanged(QString)|setConnectWidgetInterface(QString)",
@@ -203,7 +187,8 @@ const char *const rowText[] = {
     "ruvTimer|timeout()|ruv_onTimerSendRuvCommand()",
     // Morvel tab
     "TabWidget|currentChanged(int)|checkForChangeToMorvelTab(int)",
-    "MorvelStatusSettingsTimerIntervalSlider|valueChanged(int)|MorvelStatusSettingsTimerIntervalLabelValue.setNum(int)",
+    "MorvelStatusSettingsTimerIntervalSlider|valueChanged(int)|"
+    "MorvelStatusSettingsTimerIntervalLabelValue.setNum(int)",
     "MorvelStatusSettingsShowInfobarCheckBox|clicked(bool)|MorvelInfoBar.setHidden(bool)",
     "morvelTimer0|timeout()|OnTimerMorvelStatus()",
     "morvelTimer1|timeout()|OnTimerMorvelStatusFast()",
@@ -214,10 +199,14 @@ const char *const rowText[] = {
     "morvelTimer6|timeout()|onTimerMorvelFWTimeout()",
     "window|interfaceDisconnected()|onInterfaceConnectionStateChange()",
     "window|interfaceConnected()|onInterfaceConnectionStateChange()",
-    "MorvelSetAndMonitorCathodeRampGradientValueLineEdit|returnPressed()|MorvelSetAndMonitorCathodeRampGradientButton.toggle()",
-    "MorvelSetAndMonitorHeaterRampGradientValueLineEdit_2|returnPressed()|MorvelSetAndMonitorHeaterRampGradientButton_2.toggle()",
-    "MorvelSetAndMonitorWehneltRampGradientValueLineEdit|returnPressed()|MorvelSetAndMonitorWehneltRampGradientButton.toggle()",
-    "MorvelSetAndMonitorEmissionRampGradientValueLineEdit|returnPressed()|MorvelSetAndMonitorEmissionRampGradientButton.toggle()",
+    "MorvelSetAndMonitorCathodeRampGradientValueLineEdit|returnPressed()|"
+    "MorvelSetAndMonitorCathodeRampGradientButton.toggle()",
+    "MorvelSetAndMonitorHeaterRampGradientValueLineEdit_2|returnPressed()|"
+    "MorvelSetAndMonitorHeaterRampGradientButton_2.toggle()",
+    "MorvelSetAndMonitorWehneltRampGradientValueLineEdit|returnPressed()|"
+    "MorvelSetAndMonitorWehneltRampGradientButton.toggle()",
+    "MorvelSetAndMonitorEmissionRampGradientValueLineEdit|returnPressed()|"
+    "MorvelSetAndMonitorEmissionRampGradientButton.toggle()",
     "MorvelStatusSettingsTimerIntervalSlider|valueChanged(int)|setMorvelTimerInterval(int)",
     "MorvelStatusDevice0ArcResetButton|clicked()|sendARCResetCommand()",
     "MorvelStatusSettingsStartComCheckBox|stateChanged(int)|tabCheckBoxStateChanged(int)",
@@ -225,7 +214,8 @@ const char *const rowText[] = {
     "MorvelStatusDevice0TestModeButton|toggled(bool)|toggleTestModeCommand(bool)",
     "MorvelStatusDevice0ServiceLogButton|toggled(bool)|toggleServiceLogCommand(bool)",
     "MorvelStatusDeviceCalibrationButton|toggled(bool)|toggleCalibrationMode(bool)",
-    "MorvelStatusDeviceUIsettingsSliderScalePercentageCheckBox|clicked(bool)|setSliderScaleAll(bool)",
+    "MorvelStatusDeviceUIsettingsSliderScalePercentageCheckBox|clicked(bool)|setSliderScaleAll("
+    "bool)",
     "MorvelStatusSettingsEnableSetOverwrite|clicked(bool)|enableSetOverwrite(bool)",
     "MorvelStatusSettingsEnableRangeCheck|clicked(bool)|enableRangeCheck(bool)",
     "MorvelStatusFirmwareFlashtoolButton|clicked()|triggerMorvelFlashtool()",
@@ -243,11 +233,14 @@ const char *const rowText[] = {
     "MorvelSetAndMonitorCathodeSliderV|valueChanged(double)|setCathodeSliderVValue(double)",
     "MorvelSetAndMonitorCathodeSliderV|valueChanged(double)|disableMorvelScrollPanel()",
     "MorvelSetAndMonitorCathodeSliderV|valueChanged(double)|enableMorvelScrollPanel()",
-    "MorvelSetAndMonitorCathodeOtherMicroFlashoverON_OFFButton|toggled(bool)|onCathode_uFlashoverToggle(bool)",
-    "MorvelSetAndMonitorCathodeOtherMicroFlashoverResetButton|clicked()|onCathode_uFlashoverReset()",
+    "MorvelSetAndMonitorCathodeOtherMicroFlashoverON_OFFButton|toggled(bool)|onCathode_"
+    "uFlashoverToggle(bool)",
+    "MorvelSetAndMonitorCathodeOtherMicroFlashoverResetButton|clicked()|onCathode_uFlashoverReset("
+    ")",
     "MorvelSetAndMonitorCathodeControlONButton|toggled(bool)|toggleCathodeBON(bool)",
     "MorvelSetAndMonitorCathodeRampGradientButton|toggled(bool)|toggleCathodeRampGradient(bool)",
-    "MorvelSetAndMonitorCathodeRampBehaviorValueComboBox|currentIndexChanged(QString)|sendCathodeRampBehavior(QString)",
+    "MorvelSetAndMonitorCathodeRampBehaviorValueComboBox|currentIndexChanged(QString)|"
+    "sendCathodeRampBehavior(QString)",
     "MorvelSetAndMonitorCathodeV_100Button|clicked()|setCathodeV100()",
     "MorvelSetAndMonitorCathodeV_50Button|clicked()|setCathodeV50()",
     "MorvelSetAndMonitorCathodeV_20Button|clicked()|setCathodeV20()",
@@ -257,11 +250,13 @@ const char *const rowText[] = {
     "MorvelSetAndMonitorCathodeV_0Button|clicked()|setCathodeV0()",
     "MorvelSetAndMonitorCathodeV_SpinBox|valueChanged(QString)|setCathodeVFromSpinBox(QString)",
     "MorvelSetAndMonitorCathodeV_LineEdit|returnPressed()|setCathodeVFromLineEdit()",
-    "MorvelSetAndMonitorCathodeControlToggleCalButton|toggled(bool)|showCalibrationRowCathode(bool)",
+    "MorvelSetAndMonitorCathodeControlToggleCalButton|toggled(bool)|showCalibrationRowCathode("
+    "bool)",
     "MorvelSetAndMonitorHeaterControlONButton|toggled(bool)|toggleHeaterBON(bool)",
     "MorvelSetAndMonitorHeaterISlider|valueChanged(double)|setHeaterSliderIValue(double)",
     "MorvelSetAndMonitorHeaterRampGradientButton_2|toggled(bool)|toggleHeaterRampGradient(bool)",
-    "MorvelSetAndMonitorHeaterRampBehaviorValueComboBox_2|currentIndexChanged(QString)|sendHeaterRampBehavior(QString)",
+    "MorvelSetAndMonitorHeaterRampBehaviorValueComboBox_2|currentIndexChanged(QString)|"
+    "sendHeaterRampBehavior(QString)",
     "MorvelSetAndMonitorHeaterI_100Button|clicked()|setHeaterI100()",
     "MorvelSetAndMonitorHeaterI_50Button|clicked()|setHeaterI50()",
     "MorvelSetAndMonitorHeaterI_20Button|clicked()|setHeaterI20()",
@@ -275,7 +270,8 @@ const char *const rowText[] = {
     "MorvelSetAndMonitorWehneltControlONButton|toggled(bool)|toggleWehneltBON(bool)",
     "MorvelSetAndMonitorWehneltSliderV|valueChanged(double)|setWehneltSliderVValue(double)",
     "MorvelSetAndMonitorWehneltRampGradientButton|toggled(bool)|toggleWehneltRampGradient(bool)",
-    "MorvelSetAndMonitorWehneltRampBehaviorValueComboBox|currentIndexChanged(QString)|sendWehneltRampBehavior(QString)",
+    "MorvelSetAndMonitorWehneltRampBehaviorValueComboBox|currentIndexChanged(QString)|"
+    "sendWehneltRampBehavior(QString)",
     "MorvelSetAndMonitorWehneltV_100Button|clicked()|setWehneltV100()",
     "MorvelSetAndMonitorWehneltV_50Button|clicked()|setWehneltV50()",
     "MorvelSetAndMonitorWehneltV_20Button|clicked()|setWehneltV20()",
@@ -285,10 +281,12 @@ const char *const rowText[] = {
     "MorvelSetAndMonitorWehneltV_0Button|clicked()|setWehneltV0()",
     "MorvelSetAndMonitorWehneltV_SpinBox|valueChanged(QString)|setWehneltVFromSpinBox(QString)",
     "MorvelSetAndMonitorWehneltStatusSetVSetLineEdit|returnPressed()|setWehneltVFromLineEdit()",
-    "MorvelSetAndMonitorWehneltControlToggleCalButton|toggled(bool)|showCalibrationRowWehnelt(bool)",
+    "MorvelSetAndMonitorWehneltControlToggleCalButton|toggled(bool)|showCalibrationRowWehnelt("
+    "bool)",
     "MorvelSetAndMonitorEmissionISlider|valueChanged(double)|setEmissionSliderIValue(double)",
     "MorvelSetAndMonitorEmissionRampGradientButton|toggled(bool)|toggleEmissionRampGradient(bool)",
-    "MorvelSetAndMonitorEmissionRampBehaviorValueComboBox|currentIndexChanged(QString)|sendEmissionRampBehavior(QString)",
+    "MorvelSetAndMonitorEmissionRampBehaviorValueComboBox|currentIndexChanged(QString)|"
+    "sendEmissionRampBehavior(QString)",
     "MorvelSetAndMonitorEmissionI_100Button|clicked()|setEmissionI100()",
     "MorvelSetAndMonitorEmissionI_50Button|clicked()|setEmissionI50()",
     "MorvelSetAndMonitorEmissionI_20Button|clicked()|setEmissionI20()",
@@ -298,7 +296,8 @@ const char *const rowText[] = {
     "MorvelSetAndMonitorEmissionI_0Button|clicked()|setEmissionI0()",
     "MorvelSetAndMonitorEmissionI_SpinBox|valueChanged(QString)|setEmissionIFromSpinBox(QString)",
     "MorvelSetAndMonitorEmissionStatusSetISetLineEdit|returnPressed()|setEmissionIFromLineEdit()",
-    "MorvelSetAndMonitorEmissionControlToggleCalButton|toggled(bool)|showCalibrationRowEmission(bool)",
+    "MorvelSetAndMonitorEmissionControlToggleCalButton|toggled(bool)|showCalibrationRowEmission("
+    "bool)",
     "MorvelSetAndMonitorCathodeCalibrateSub1Button|clicked()|onClickCalibrateSub1Button()",
     "MorvelSetAndMonitorCathodeCalibrateSub10Button|clicked()|onClickCalibrateSub10Button()",
     "MorvelSetAndMonitorCathodeCalibrateSub100Button|clicked()|onClickCalibrateSub100Button()",
@@ -351,23 +350,6 @@ const char *const rowText[] = {
     "MorvelAnalogOutputCalibrateAdd10000Button|clicked()|onClickCalibrateAdd10000Button()",
 };
 
-QList<Row> rows()
-{
-    QList<Row> result;
-    for (const char *text : rowText) {
-        const QStringList parts = QString::fromLatin1(text).split('|');
-        const Row row = withReceiver(parts[0], parts[1], parts[2]);
-        if (parts.size() < 4) {
-            result.append(row);
-            continue;
-        }
-        const QStringList range = parts[3].split("..");
-        for (int i = range[0].toInt(); i <= range[1].toInt(); ++i)
-            result.append({row.sender.arg(i), row.signal, row.receiver, row.slot.arg(i)});
-    }
-    return result;
-}
-
 } // namespace
 
 class TestWiring : public QObject
@@ -381,37 +363,11 @@ private slots:
     void initTestCase() { wired = std::make_unique<WiredWindow>(); }
     void cleanupTestCase() { wired.reset(); }
 
-    void everyRowIsConnected_data()
-    {
-        QTest::addColumn<QString>("sender");
-        QTest::addColumn<QString>("signal");
-        QTest::addColumn<QString>("receiver");
-        QTest::addColumn<QString>("slot");
-        QHash<QString, int> seen;
-        for (const Row &row : rows()) {
-            const QString name = row.sender + ' ' + row.slot;
-            const int n = ++seen[name];
-            QTest::newRow(qPrintable(n == 1 ? name : name + QString(" #%1").arg(n)))
-                << row.sender << row.signal << row.receiver << row.slot;
-        }
-    }
+    void everyRowIsConnected_data() { ConnectionTable::addRows(ConnectionTable::rows(rowText)); }
     void everyRowIsConnected()
     {
-        QFETCH(QString, sender);
-        QFETCH(QString, signal);
-        QFETCH(QString, receiver);
-        QFETCH(QString, slot);
-        WiredWindow &window = *wired;
-        QObject *from = window.member(sender);
-        if (!from)
-            from = window.findChild<QObject *>(sender);
-        QVERIFY2(from, qPrintable(sender + " is missing"));
-        QObject *to = receiver.isEmpty() ? &window : window.findChild<QObject *>(receiver);
-        QVERIFY2(to, qPrintable(receiver + " is missing"));
-        const QByteArray signalText = '2' + signal.toLatin1();
-        const QByteArray slotText = '1' + slot.toLatin1();
-        QVERIFY2(QObject::disconnect(from, signalText, to, slotText),
-                 qPrintable(sender + ' ' + signal + " is not connected to " + slot));
+        ConnectionTable::checkRow(wired.get(),
+                                  [this](const QString &name) { return wired->member(name); });
     }
 
     // Two actions reach one page: the menu's log entry and the tool bar's.

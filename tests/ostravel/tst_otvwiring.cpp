@@ -2,6 +2,8 @@
 // built. A connection exists when it can be taken apart again.
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "support/connectiontable.h"
+
 #include <QtTest>
 
 namespace {
@@ -11,16 +13,13 @@ class WiredWindow : public Zol_Terminal_QT
 public:
     QObject *named(const QString &name)
     {
-        if (name == QLatin1String("window"))
-            return this;
         if (name.startsWith(QLatin1String("otvTimers")))
             return &otvTimers[name.mid(9).toInt()];
-        return findChild<QObject *>(name);
+        return nullptr;
     }
 };
 
-// sender | signal | slot [| receiver]; "%1" makes a row a range "a..b" (after the receiver
-// column, empty for the window).
+// The rows, as the connection table reads them.
 const char *const rowText[] = {
     "TabWidget|currentChanged(int)|checkForChangeToOstravelTab(int)",
     "OtvStartComCheckBox|toggled(bool)|OtvStartComCheckBoxToggled(bool)",
@@ -35,45 +34,45 @@ const char *const rowText[] = {
     "otvTimers6|timeout()|OnTimerOtvComCali()",
     "OtvS0Slider|valueChanged(double)|Otv_S0EditTextChanged(double)",
     "OtvS1Slider|valueChanged(double)|Otv_S1EditTextChanged(double)",
-    "OtvSetS%1_100Button|clicked()|OtvSetS%1_100ButtonClicked()||0..1",
-    "OtvSetS%1_50Button|clicked()|OtvSetS%1_50ButtonClicked()||0..1",
-    "OtvSetS%1_20Button|clicked()|OtvSetS%1_20ButtonClicked()||0..1",
-    "OtvSetS%1_10Button|clicked()|OtvSetS%1_10ButtonClicked()||0..1",
-    "OtvSetS%1_1Button|clicked()|OtvSetS%1_1ButtonClicked()||0..1",
-    "OtvSetS%1_01Button|clicked()|OtvSetS%1_01ButtonClicked()||0..1",
-    "OtvSetS%1_0Button|clicked()|OtvSetS%1_0ButtonClicked()||0..1",
-    "OtvSetS%1setButton|clicked()|OtvSetS%1setButtonClicked()||0..1",
+    "OtvSetS%1_100Button|clicked()|OtvSetS%1_100ButtonClicked()|0..1",
+    "OtvSetS%1_50Button|clicked()|OtvSetS%1_50ButtonClicked()|0..1",
+    "OtvSetS%1_20Button|clicked()|OtvSetS%1_20ButtonClicked()|0..1",
+    "OtvSetS%1_10Button|clicked()|OtvSetS%1_10ButtonClicked()|0..1",
+    "OtvSetS%1_1Button|clicked()|OtvSetS%1_1ButtonClicked()|0..1",
+    "OtvSetS%1_01Button|clicked()|OtvSetS%1_01ButtonClicked()|0..1",
+    "OtvSetS%1_0Button|clicked()|OtvSetS%1_0ButtonClicked()|0..1",
+    "OtvSetS%1setButton|clicked()|OtvSetS%1setButtonClicked()|0..1",
     "OtvGetS0S1Button|clicked()|OtvGetS0S1ButtonClicked()",
     "OtvSetBonOFFButton|clicked()|OtvSetBonOFFClicked()",
     "OtvSetBonONButton|clicked()|OtvSetBonONClicked()",
     "OtvSetErcoButton|clicked()|OtvSetErcoButtonClicked()",
     "OtvVoltageLimitButton|toggled(bool)|toggleOtvVoltageOP(bool)",
     "OtvCurrentLimitButton|toggled(bool)|toggleOtvCurrentOP(bool)",
-    "OtvVoltageLimitLineEdit|returnPressed()|toggle()|OtvVoltageLimitButton",
-    "OtvCurrentLimitLineEdit|returnPressed()|toggle()|OtvCurrentLimitButton",
+    "OtvVoltageLimitLineEdit|returnPressed()|OtvVoltageLimitButton.toggle()",
+    "OtvCurrentLimitLineEdit|returnPressed()|OtvCurrentLimitButton.toggle()",
     "OtvRampSettingsRampGradientButton|toggled(bool)|toggleOtvRampGradient(bool)",
     "OtvRampSettingsRampBehaviorValueComboBox|textActivated(QString)|sendOtvRampBehavior(QString)",
     "OtvCheckSumComboBox|currentIndexChanged(int)|CheckSumChanged(int)",
-    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()||CFN",
-    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()||CFNNUM",
-    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()||CFV",
-    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()||CDACO",
-    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()||CADR",
-    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()||CCS",
-    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()||CIP",
-    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()||CMASK",
-    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()||PLRTY",
-    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()||CMAC",
-    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()||CLHN",
-    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()||CPARS",
-    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()||CLOGIN",
-    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()||CTIME",
-    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()||CDSV",
-    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()||CDSC",
-    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()||CIVS",
-    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()||CIVSF",
-    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()||CICS",
-    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()||CICSF",
+    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()|CFN",
+    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()|CFNNUM",
+    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()|CFV",
+    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()|CDACO",
+    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()|CADR",
+    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()|CCS",
+    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()|CIP",
+    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()|CMASK",
+    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()|PLRTY",
+    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()|CMAC",
+    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()|CLHN",
+    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()|CPARS",
+    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()|CLOGIN",
+    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()|CTIME",
+    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()|CDSV",
+    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()|CDSC",
+    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()|CIVS",
+    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()|CIVSF",
+    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()|CICS",
+    "Otv%1SetButton|clicked()|Otv%1SetButtonClicked()|CICSF",
     "OtvSetIPButton|clicked()|OtvIPSetButtonClicked()",
     "OtvSetMaskButton|clicked()|OtvMaskSetButtonClicked()",
     "OtvSetGatewayButton|clicked()|OtvGatewaySetButtonClicked()",
@@ -82,62 +81,34 @@ const char *const rowText[] = {
     "OtvSetCaliONButton|clicked()|OtvSetCaliONClicked()",
     "OtvSetCS01TButton|clicked()|OtvSetCS01TButtonClicked()",
     "OtvSetGetCaliValCheckBox|toggled(bool)|OtvSetGetCaliValToggled(bool)",
-    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)||Cs0op",
-    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)||Cs0gp",
-    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)||Cs0on",
-    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)||Cs0gn",
-    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)||Cm0o",
-    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)||Cm0gp",
-    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)||Cm0gn",
-    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)||Cs1op",
-    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)||Cs1gp",
-    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)||Cs1on",
-    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)||Cs1gn",
-    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)||Cm1o",
-    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)||Cm1gp",
-    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)||Cm1gn",
-    "OtvCustom%1Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)||1..7",
+    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)|Cs0op",
+    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)|Cs0gp",
+    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)|Cs0on",
+    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)|Cs0gn",
+    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)|Cm0o",
+    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)|Cm0gp",
+    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)|Cm0gn",
+    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)|Cs1op",
+    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)|Cs1gp",
+    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)|Cs1on",
+    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)|Cs1gn",
+    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)|Cm1o",
+    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)|Cm1gp",
+    "Otv%1_Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)|Cm1gn",
+    "OtvCustom%1Button|toggled(bool)|OtvCSRegisterRadioButtonChanged(bool)|1..7",
     "OtvGetCalRegButton|clicked()|OtvGetCaliRegisterClicked()",
     "OtvSetCalRegButton|clicked()|OtvSetCaliRegisterClicked()",
-    "OtvPlus%1_Button|clicked()|OtvCaliPlus%1()||10000",
-    "OtvPlus%1_Button|clicked()|OtvCaliPlus%1()||1000",
-    "OtvPlus%1_Button|clicked()|OtvCaliPlus%1()||100",
-    "OtvPlus%1_Button|clicked()|OtvCaliPlus%1()||10",
-    "OtvPlus%1_Button|clicked()|OtvCaliPlus%1()||1",
-    "OtvMinus%1_Button|clicked()|OtvCaliMinus%1()||10000",
-    "OtvMinus%1_Button|clicked()|OtvCaliMinus%1()||1000",
-    "OtvMinus%1_Button|clicked()|OtvCaliMinus%1()||100",
-    "OtvMinus%1_Button|clicked()|OtvCaliMinus%1()||10",
-    "OtvMinus%1_Button|clicked()|OtvCaliMinus%1()||1",
+    "OtvPlus%1_Button|clicked()|OtvCaliPlus%1()|10000",
+    "OtvPlus%1_Button|clicked()|OtvCaliPlus%1()|1000",
+    "OtvPlus%1_Button|clicked()|OtvCaliPlus%1()|100",
+    "OtvPlus%1_Button|clicked()|OtvCaliPlus%1()|10",
+    "OtvPlus%1_Button|clicked()|OtvCaliPlus%1()|1",
+    "OtvMinus%1_Button|clicked()|OtvCaliMinus%1()|10000",
+    "OtvMinus%1_Button|clicked()|OtvCaliMinus%1()|1000",
+    "OtvMinus%1_Button|clicked()|OtvCaliMinus%1()|100",
+    "OtvMinus%1_Button|clicked()|OtvCaliMinus%1()|10",
+    "OtvMinus%1_Button|clicked()|OtvCaliMinus%1()|1",
 };
-
-struct Row
-{
-    QString sender, signal, slot, receiver;
-};
-
-QList<Row> rows()
-{
-    QList<Row> result;
-    for (const char *text : rowText) {
-        const QStringList parts = QString::fromLatin1(text).split('|');
-        const Row row{parts[0], parts[1], parts[2], parts.value(3)};
-        if (parts.size() < 5) {
-            result.append(row);
-            continue;
-        }
-        const QStringList range = parts[4].split(QStringLiteral(".."));
-        QStringList values = range;
-        if (range.size() == 2) {
-            values.clear();
-            for (int i = range[0].toInt(); i <= range[1].toInt(); ++i)
-                values.append(QString::number(i));
-        }
-        for (const QString &value : values)
-            result.append({row.sender.arg(value), row.signal, row.slot.arg(value), row.receiver});
-    }
-    return result;
-}
 
 } // namespace
 
@@ -151,29 +122,11 @@ private slots:
     void initTestCase() { wired = std::make_unique<WiredWindow>(); }
     void cleanupTestCase() { wired.reset(); }
 
-    void everyRowIsConnected_data()
-    {
-        QTest::addColumn<QString>("sender");
-        QTest::addColumn<QString>("signal");
-        QTest::addColumn<QString>("slot");
-        QTest::addColumn<QString>("receiver");
-        for (const Row &row : rows())
-            QTest::newRow(qPrintable(row.sender + ' ' + row.slot))
-                << row.sender << row.signal << row.slot << row.receiver;
-    }
+    void everyRowIsConnected_data() { ConnectionTable::addRows(ConnectionTable::rows(rowText)); }
     void everyRowIsConnected()
     {
-        QFETCH(QString, sender);
-        QFETCH(QString, signal);
-        QFETCH(QString, slot);
-        QFETCH(QString, receiver);
-        WiredWindow &window = *wired;
-        QObject *from = window.named(sender);
-        QVERIFY2(from, qPrintable(sender + " is missing"));
-        QObject *to = receiver.isEmpty() ? &window : window.named(receiver);
-        QVERIFY(to);
-        QVERIFY2(QObject::disconnect(from, '2' + signal.toLatin1(), to, '1' + slot.toLatin1()),
-                 qPrintable(sender + ' ' + signal + " is not connected to " + slot));
+        ConnectionTable::checkRow(wired.get(),
+                                  [this](const QString &name) { return wired->named(name); });
     }
 };
 

@@ -3,6 +3,8 @@
 // taken apart again).
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "support/connectiontable.h"
+
 #include <QtTest>
 
 namespace {
@@ -12,26 +14,24 @@ class WiredWindow : public Zol_Terminal_QT
 public:
     QObject *named(const QString &name)
     {
-        if (name == QLatin1String("window"))
-            return this;
         if (name == QLatin1String("bootTransfer"))
             return bootTransfer;
         if (name == QLatin1String("otvCaliReadTimer"))
             return &otvCaliReadTimer;
         if (name == QLatin1String("otvCaliSendTimer"))
             return &otvCaliSendTimer;
-        return findChild<QObject *>(name);
+        return nullptr;
     }
 };
 
-// sender | signal | slot [| receiver, the window when empty]
+// The rows, as the connection table reads them.
 const char *const rowText[] = {
     "OtvSendBootCmdButton|clicked()|OtvSendJumpToBootloaderClicked()",
     "OtvBootOpenFileButton|clicked()|OtvBootOpenFileButtonClicked()",
     "OtvBootStartButton|clicked()|OtvBootStartButtonClicked()",
-    "bootTransfer|progress(int)|setValue(int)|OtvBootProgressBar",
-    "bootTransfer|message(QString)|append(QString)|OtvBootMsgTextEdit",
-    "window|printOtvBootloaderMessage(QString)|append(QString)|OtvBootMsgTextEdit",
+    "bootTransfer|progress(int)|OtvBootProgressBar.setValue(int)",
+    "bootTransfer|message(QString)|OtvBootMsgTextEdit.append(QString)",
+    "window|printOtvBootloaderMessage(QString)|OtvBootMsgTextEdit.append(QString)",
     "bootTransfer|packet(int,int)|OtvBootGetPacketNumber(int,int)",
     "OtvTabWidget|currentChanged(int)|OtvBootloaderCommunication()",
     "OtvLoginSet0Button|clicked()|OtvSetLOGIN0Clicked()",
@@ -75,30 +75,11 @@ private slots:
     void initTestCase() { wired = std::make_unique<WiredWindow>(); }
     void cleanupTestCase() { wired.reset(); }
 
-    void everyRowIsConnected_data()
-    {
-        QTest::addColumn<QString>("sender");
-        QTest::addColumn<QString>("signal");
-        QTest::addColumn<QString>("slot");
-        QTest::addColumn<QString>("receiver");
-        for (const char *text : rowText) {
-            const QStringList parts = QString::fromLatin1(text).split('|');
-            QTest::newRow(qPrintable(parts[0] + ' ' + parts[2]))
-                << parts[0] << parts[1] << parts[2] << parts.value(3);
-        }
-    }
+    void everyRowIsConnected_data() { ConnectionTable::addRows(ConnectionTable::rows(rowText)); }
     void everyRowIsConnected()
     {
-        QFETCH(QString, sender);
-        QFETCH(QString, signal);
-        QFETCH(QString, slot);
-        QFETCH(QString, receiver);
-        QObject *from = wired->named(sender);
-        QVERIFY2(from, qPrintable(sender + " is missing"));
-        QObject *to = receiver.isEmpty() ? wired.get() : wired->named(receiver);
-        QVERIFY2(to, qPrintable(receiver + " is missing"));
-        QVERIFY2(QObject::disconnect(from, '2' + signal.toLatin1(), to, '1' + slot.toLatin1()),
-                 qPrintable(sender + ' ' + signal + " is not connected to " + slot));
+        ConnectionTable::checkRow(wired.get(),
+                                  [this](const QString &name) { return wired->named(name); });
     }
 };
 
