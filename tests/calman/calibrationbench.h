@@ -94,25 +94,11 @@ struct CalibrationBench
         window.calMan.setPollingActive(false);
         return true;
     }
-    QStringList received()
-    {
-        QStringList lines;
-        for (const QByteArray &line : device.takeReceivedLines())
-            lines.append(QString::fromLatin1(line));
-        return lines;
-    }
+    QStringList received() { return device.takeReceivedText(); }
     QStringList receivedUpToMarker()
     {
-        window.TransmitMsg(QStringLiteral(">MARK?"));
-        QStringList lines;
-        const bool arrived = QTest::qWaitFor([&] {
-            lines += received();
-            return lines.contains(QStringLiteral(">MARK?"));
-        });
-        lines.removeAll(QStringLiteral(">MARK?"));
-        if (!arrived)
-            lines.append(QStringLiteral("(the device is not answering)"));
-        return lines;
+        const QString marker = QStringLiteral(">MARK?");
+        return device.receivedUpToMarker(marker, [&] { window.TransmitMsg(marker); });
     }
     ~CalibrationBench()
     {

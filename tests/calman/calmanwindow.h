@@ -45,13 +45,7 @@ struct CalManBench
 
     bool connected() { return pty.start() && window.open(pty.slavePath()); }
     // The command lines the device has received since the last call.
-    QStringList received()
-    {
-        QStringList lines;
-        for (const QByteArray &line : device.takeReceivedLines())
-            lines.append(QString::fromLatin1(line));
-        return lines;
-    }
+    QStringList received() { return device.takeReceivedText(); }
     // Shows the CalMan page with a running link and the poll timers held still, so a test
     // drives the ticks itself.
     bool onQuietCalManPage()
@@ -66,16 +60,8 @@ struct CalManBench
     // action sent before reaches the device before it.
     QStringList receivedUpToMarker()
     {
-        window.TransmitMsg(QStringLiteral(">MARK?"));
-        QStringList lines;
-        const bool arrived = QTest::qWaitFor([&] {
-            lines += received();
-            return lines.contains(QStringLiteral(">MARK?"));
-        });
-        lines.removeAll(QStringLiteral(">MARK?"));
-        if (!arrived)
-            lines.append(QStringLiteral("(the device is not answering)"));
-        return lines;
+        const QString marker = QStringLiteral(">MARK?");
+        return device.receivedUpToMarker(marker, [&] { window.TransmitMsg(marker); });
     }
     ~CalManBench()
     {

@@ -55,26 +55,12 @@ struct OtvBench
         window.showOstravelPage();
         return true;
     }
-    QStringList received()
-    {
-        QStringList lines;
-        for (const QByteArray &line : device.takeReceivedLines())
-            lines.append(QString::fromLatin1(line));
-        return lines;
-    }
+    QStringList received() { return device.takeReceivedText(); }
     // Everything the device receives up to a marker sent now, without the marker.
     QStringList receivedUpToMarker()
     {
-        window.TransmitMsg(QStringLiteral(">MARK ?"));
-        QStringList lines;
-        const bool arrived = QTest::qWaitFor([&] {
-            lines += received();
-            return lines.contains(QStringLiteral(">MARK ?"));
-        });
-        lines.removeAll(QStringLiteral(">MARK ?"));
-        if (!arrived)
-            lines.append(QStringLiteral("(the device is not answering)"));
-        return lines;
+        const QString marker = QStringLiteral(">MARK ?");
+        return device.receivedUpToMarker(marker, [&] { window.TransmitMsg(marker); });
     }
     // Gives both set-value sliders their range, as the supply's nominal values do.
     void rangeSliders(const QByteArray &cs0t = "5000", const QByteArray &cs1t = "0.5")

@@ -301,6 +301,29 @@ QList<QByteArray> SimulatedDevice::takeReceivedLines()
     return lines;
 }
 
+QStringList SimulatedDevice::takeReceivedText()
+{
+    QStringList lines;
+    for (const QByteArray &line : takeReceivedLines())
+        lines.append(QString::fromLatin1(line));
+    return lines;
+}
+
+QStringList SimulatedDevice::receivedUpToMarker(const QString &marker,
+                                                const std::function<void()> &sendMarker)
+{
+    sendMarker();
+    QStringList lines;
+    const bool arrived = QTest::qWaitFor([&] {
+        lines += takeReceivedText();
+        return lines.contains(marker);
+    });
+    lines.removeAll(marker);
+    if (!arrived)
+        lines.append(QStringLiteral("(the device is not answering)"));
+    return lines;
+}
+
 QList<QByteArray> SimulatedDevice::waitForReceivedLines(int count, int timeoutMs)
 {
     QList<QByteArray> lines;

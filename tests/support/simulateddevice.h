@@ -80,6 +80,12 @@ public:
     // Every non-empty line received so far (terminator removed), the oldest dropped beyond
     // 100,000; taking them empties the record.
     QList<QByteArray> takeReceivedLines();
+    // The same as text (Latin-1).
+    QStringList takeReceivedText();
+    // What arrives up to the marker line that `sendMarker` sends, as text and without the
+    // marker: what was sent before has reached the device by then. A device that does not
+    // answer leaves a last line saying so.
+    QStringList receivedUpToMarker(const QString &marker, const std::function<void()> &sendMarker);
     // Takes the received lines once there are count of them, or all there are after
     // timeoutMs; events are processed meanwhile.
     QList<QByteArray> waitForReceivedLines(int count, int timeoutMs = 5000);
