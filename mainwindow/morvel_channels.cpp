@@ -313,21 +313,9 @@ void Zol_Terminal_QT::toggleLineEditOrLabel(QLabel *label, QLineEdit *edit, QPus
                                             const QString &buttonText, int address,
                                             const QString &registerName, bool on)
 {
-    if (on) {
-        label->setFixedSize(0, 0);
-        label->hide();
-        edit->setFixedSize(50, 20);
-        edit->show();
-        edit->setEnabled(true);
-        button->setText(tr("send"));
+    showEditInsteadOfLabel(label, edit, button, buttonText, on);
+    if (on)
         return;
-    }
-    edit->setFixedSize(0, 0);
-    edit->hide();
-    label->setFixedSize(50, 20);
-    label->show();
-    button->setText(buttonText);
-    edit->setEnabled(false);
     const QString text = edit->text().trimmed();
     bool ok = false;
     text.toDouble(&ok);

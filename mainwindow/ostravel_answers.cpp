@@ -270,21 +270,9 @@ void Zol_Terminal_QT::toggleLineEditOrLabel(QLabel *label, QLineEdit *edit, QPus
                                             const QString &buttonText, const QString &cmd,
                                             bool clicked)
 {
-    if (clicked) {
-        label->setFixedSize(0, 0);
-        label->hide();
-        edit->setFixedSize(50, 20);
-        edit->show();
-        edit->setEnabled(true);
-        button->setText(tr("send"));
+    showEditInsteadOfLabel(label, edit, button, buttonText, clicked);
+    if (clicked)
         return;
-    }
-    edit->setFixedSize(0, 0);
-    edit->hide();
-    label->setFixedSize(50, 20);
-    label->show();
-    button->setText(buttonText);
-    edit->setEnabled(false);
     if (!edit->text().isEmpty())
         TransmitMsg(formatZolCommand(cmd, edit->text()));
 }

@@ -5,6 +5,8 @@
 #include "devicetabs/addressedcommand.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <qwt_slider.h>
 
@@ -47,4 +49,19 @@ QString Zol_Terminal_QT::formatAddressedCommandNoValue(int address, const QStrin
 QString Zol_Terminal_QT::formatAddressedQuery(int address, const QString &registerName) const
 {
     return AddressedCommand::query(address, registerName);
+}
+
+// A value shown in a label that the user edits in place: while editing, the edit takes the
+// label's place and the button reads "send"; afterwards the label returns.
+void Zol_Terminal_QT::showEditInsteadOfLabel(QLabel *label, QLineEdit *edit, QPushButton *button,
+                                             const QString &buttonText, bool editing)
+{
+    QWidget *shown = editing ? static_cast<QWidget *>(edit) : label;
+    QWidget *hidden = editing ? static_cast<QWidget *>(label) : edit;
+    hidden->setFixedSize(0, 0);
+    hidden->hide();
+    shown->setFixedSize(50, 20);
+    shown->show();
+    edit->setEnabled(editing);
+    button->setText(editing ? tr("send") : buttonText);
 }

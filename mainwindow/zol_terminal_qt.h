@@ -89,7 +89,6 @@ class QwtSlider;
 class QwtDial;
 class QSpinBox;
 class QDoubleSpinBox;
-class QPushButton;
 class QLCDNumber;
 class QDoubleValidator;
 class QRegExpValidator;
@@ -130,6 +129,9 @@ public:
                                    const QString &value) const;
     QString formatAddressedCommandNoValue(int address, const QString &text) const;
     QString formatAddressedQuery(int address, const QString &registerName) const;
+    // A label whose value the user edits in place: the edit and "send" while editing.
+    void showEditInsteadOfLabel(QLabel *label, QLineEdit *edit, QPushButton *button,
+                                const QString &buttonText, bool editing);
 
 signals:
     void interfaceDisconnected();
