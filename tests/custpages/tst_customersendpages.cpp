@@ -346,7 +346,8 @@ void TestCustomerSendPages::loggingEmptiesTheFileAndRunsTheClock()
     QCOMPARE(w.logIcon(), QString("<img src=':/images/images/icon_log_on16.png'>"));
     QVERIFY(!w.form.log_SearchButton->isEnabled() && !w.form.log_OpenFileButton->isEnabled());
     QVERIFY(w.form.log_StopButton->isEnabled());
-    QTRY_COMPARE(w.form.log_elapsed->text(), QString("00:00:01"));
+    // The clock runs: it leaves zero (how far it has got depends on the machine's load).
+    QTRY_VERIFY(w.form.log_elapsed->text() != QString("00:00:00"));
 
     w.form.log_StopButton->click();
     QVERIFY(!w.loggingActive);

@@ -101,10 +101,9 @@ private slots:
         Dialogs::install(nullptr);
     }
 
-    void emptyFileGivesTheDefaults_data()
+    // One window reads an empty file; every widget of the table shows its default.
+    void emptyFileGivesTheDefaults()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QVariant>("value");
         const QList<QPair<const char *, QVariant>> rows = {
             {"periodEdit", "50"},
             {"PerSendMaxCntSpinBox", 100},
@@ -145,15 +144,12 @@ private slots:
             {"H0_CS0TEdit", "0"},
             {"H0_CS1TEdit", "0"},
         };
-        for (const auto &row : rows)
-            QTest::newRow(row.first) << QString::fromLatin1(row.first) << row.second;
-    }
-    void emptyFileGivesTheDefaults()
-    {
-        QFETCH(QString, name);
-        QFETCH(QVariant, value);
         window->ReadSettings();
-        QCOMPARE(widgetValue(widget(name)).toString(), value.toString());
+        for (const auto &row : rows) {
+            const QString shown = widgetValue(widget(QString::fromLatin1(row.first))).toString();
+            QVERIFY2(shown == row.second.toString(),
+                     qPrintable(QStringLiteral("%1 shows \"%2\"").arg(row.first, shown)));
+        }
     }
 
     void emptyFileGivesTheDefaultState()

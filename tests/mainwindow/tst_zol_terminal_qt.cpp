@@ -85,6 +85,8 @@ class TestZolTerminalQt : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<TestWindow> actionWindow;
+
 private slots:
     void initTestCase()
     {
@@ -292,7 +294,11 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, pages);
         QFETCH(int, page);
-        TestWindow window;
+        // One window serves the whole table: each row sets the state it starts from.
+        if (!actionWindow)
+            actionWindow = std::make_unique<TestWindow>();
+        TestWindow &window = *actionWindow;
+        window.ui.TabWidget->setCurrentIndex(0);
         window.connectionBarActive = barActive;
         if (!pages.isEmpty()) // start elsewhere, so the action has to move there
             window.findChild<QTabWidget *>(pages)->setCurrentIndex(page == 0 ? 1 : 0);
