@@ -107,11 +107,9 @@ void Zol_Terminal_QT::morvelAddCathodeRows()
         toggleRow(ui.MorvelSetAndMonitorCathodeOtherMicroFlashoverON_OFFButton)(a);
         onCathode_uFlashoverToggleButtonText(a.value > 0);
     });
-    rows.insert("S0R", morvelLabelRow(ui.MorvelSetAndMonitorCathodeRampGradientLabelValue, 0));
-    rows.insert("S0B", [this](const MorvelAnswer &a) {
-        setReceivedIndex(ui.MorvelSetAndMonitorCathodeRampBehaviorValueComboBox, a.value);
-    });
-    rows.insert("S0S", morvelLabelRow(ui.MorvelSetAndMonitorCathodeRampDeltaValueLabel, 0));
+    morvelAddRampRows(rows, 0, ui.MorvelSetAndMonitorCathodeRampGradientLabelValue,
+                      ui.MorvelSetAndMonitorCathodeRampBehaviorValueComboBox,
+                      ui.MorvelSetAndMonitorCathodeRampDeltaValueLabel, 0);
     rows.insert("CM0O", morvelCalibrationRow(
                             ui.MorvelSetAndMonitorCathodeCalibrateMonVOffsetValueLineEdit));
     rows.insert("CM0GP",
@@ -147,11 +145,9 @@ void Zol_Terminal_QT::morvelAddHeaterWehneltRows()
     });
     rows.insert("S1A", morvelLabelRow(ui.MorvelSetAndMonitorHeaterStatusActualILabelValue, 3, 1.0,
                                       nullptr, heaterI));
-    rows.insert("S1R", morvelLabelRow(ui.MorvelSetAndMonitorHeaterRampGradientLabelValue, 3));
-    rows.insert("S1B", [this](const MorvelAnswer &a) {
-        setReceivedIndex(ui.MorvelSetAndMonitorHeaterRampBehaviorValueComboBox_2, a.value);
-    });
-    rows.insert("S1S", morvelLabelRow(ui.MorvelSetAndMonitorHeaterRampDeltaValueLabel_2, 3));
+    morvelAddRampRows(rows, 1, ui.MorvelSetAndMonitorHeaterRampGradientLabelValue,
+                      ui.MorvelSetAndMonitorHeaterRampBehaviorValueComboBox_2,
+                      ui.MorvelSetAndMonitorHeaterRampDeltaValueLabel_2, 3);
     rows.insert("D0", ledRow(ui.MorvelSetAndMonitorHeaterStatusOvertempCheckBox));
     rows.insert("CS1OP",
                 morvelCalibrationRow(ui.MorvelSetAndMonitorHeaterCalibrateSetIOffsetValueLineEdit));
@@ -176,11 +172,9 @@ void Zol_Terminal_QT::morvelAddHeaterWehneltRows()
     rows.insert("DVR", ledRow(ui.MorvelSetAndMonitorWehneltStatusVREGCheckBox));
     rows.insert("DIR", ledRow(ui.MorvelSetAndMonitorWehneltStatusIREGCheckBox));
     rows.insert("DON", ledRow(ui.MorvelSetAndMonitorWehneltStatusONSTATCheckBox));
-    rows.insert("S0R", morvelLabelRow(ui.MorvelSetAndMonitorWehneltRampGradientLabelValue, 1));
-    rows.insert("S0B", [this](const MorvelAnswer &a) {
-        setReceivedIndex(ui.MorvelSetAndMonitorWehneltRampBehaviorValueComboBox, a.value);
-    });
-    rows.insert("S0S", morvelLabelRow(ui.MorvelSetAndMonitorWehneltRampDeltaValueLabel, 1));
+    morvelAddRampRows(rows, 0, ui.MorvelSetAndMonitorWehneltRampGradientLabelValue,
+                      ui.MorvelSetAndMonitorWehneltRampBehaviorValueComboBox,
+                      ui.MorvelSetAndMonitorWehneltRampDeltaValueLabel, 1);
     rows.insert("CS0OP", morvelCalibrationRow(
                              ui.MorvelSetAndMonitorWehneltCalibrateSetVOffsetValueLineEdit));
     rows.insert("CS0GP",
@@ -210,12 +204,9 @@ void Zol_Terminal_QT::morvelAddEmissionRows()
                                     nominal));
     rows.insert("D1", ledRow(ui.MorvelSetAndMonitorEmissionOtherReleaseCheckBox));
     rows.insert("D2", ledRow(ui.MorvelSetAndMonitorEmissionOtherOKCheckBox));
-    rows.insert("S2R",
-                morvelLabelRow(ui.MorvelSetAndMonitorEmissionRampGradientLabelValue, 2, scale));
-    rows.insert("S2B", [this](const MorvelAnswer &a) {
-        setReceivedIndex(ui.MorvelSetAndMonitorEmissionRampBehaviorValueComboBox, a.value);
-    });
-    rows.insert("S2S", morvelLabelRow(ui.MorvelSetAndMonitorEmissionRampDeltaValueLabel, 2, scale));
+    morvelAddRampRows(rows, 2, ui.MorvelSetAndMonitorEmissionRampGradientLabelValue,
+                      ui.MorvelSetAndMonitorEmissionRampBehaviorValueComboBox,
+                      ui.MorvelSetAndMonitorEmissionRampDeltaValueLabel, 2, scale);
     rows.insert("CS2OP",
                 morvelCalibrationRow(ui.MorvelSetAndMonitorEmissionCalibrateSetIOffsetLineEdit));
     rows.insert("CS2GP",
@@ -330,4 +321,18 @@ void Zol_Terminal_QT::morvelApplyCalibrationAnswer(double value)
         ui.MorvelStatusDeviceCalibrationButton->setChecked(value > 0);
     }
     toggleCalibrationModeUI(value > 0);
+}
+
+// A channel's ramp answers: gradient "S<n>R" and step "S<n>S" in labels, behaviour "S<n>B" as
+// the index of its combo box (an existing one only, without sending it back).
+void Zol_Terminal_QT::morvelAddRampRows(QHash<QString, MorvelAnswerRow> &rows, int channel,
+                                        QLabel *gradient, QComboBox *behaviour, QLabel *step,
+                                        int decimals, double scale)
+{
+    const QString prefix = QStringLiteral("S%1").arg(channel);
+    rows.insert(prefix + 'R', morvelLabelRow(gradient, decimals, scale));
+    rows.insert(prefix + 'B', [this, behaviour](const MorvelAnswer &a) {
+        setReceivedIndex(behaviour, a.value);
+    });
+    rows.insert(prefix + 'S', morvelLabelRow(step, decimals, scale));
 }

@@ -1296,6 +1296,8 @@ private:
     MorvelAnswerRow morvelLabelRow(QLabel *label, int decimals, double scale = 1.0,
                                    const float *low = nullptr, const float *high = nullptr);
     MorvelAnswerRow morvelCalibrationRow(QLineEdit *edit);
+    void morvelAddRampRows(QHash<QString, MorvelAnswerRow> &rows, int channel, QLabel *gradient,
+                           QComboBox *behaviour, QLabel *step, int decimals, double scale = 1.0);
     bool morvelPercentMode(int channel) const;
     void morvelSetWidgetsFromFraction(int channel, double fraction);
     void morvelSetWidgetsFromText(int channel, const QString &text);
