@@ -14,15 +14,31 @@ set(ZOL_PCH_CORE <QByteArray> <QDateTime> <QDir> <QFile> <QHash> <QList> <QMap> 
 set(ZOL_PCH_WIDGETS ${ZOL_PCH_CORE} <QAction> <QApplication> <QCheckBox> <QComboBox>
     <QLabel> <QLineEdit> <QMainWindow> <QMenu> <QPushButton> <QStringListModel> <QWidget>)
 
-# zol_qt_pch(<target> <Qt dependencies>...): the target compiles with the precompiled Qt
-# headers its dependencies allow.
+# zol_qt_pch(<target> <Qt dependencies>... [HEADERS <own headers>...]): the target compiles
+# with the precompiled Qt headers its dependencies allow, and with the layer's own headers that
+# nearly every one of its sources includes (the window class and its form are most of the
+# parsing of a window source).
 function(zol_qt_pch target)
-  if("Qt5::Widgets" IN_LIST ARGN)
-    target_precompile_headers(${target} PRIVATE ${ZOL_PCH_WIDGETS})
+  cmake_parse_arguments(ARG "" "" "HEADERS" ${ARGN})
+  if("Qt5::Widgets" IN_LIST ARG_UNPARSED_ARGUMENTS)
+    set(headers ${ZOL_PCH_WIDGETS})
   else()
-    target_precompile_headers(${target} PRIVATE ${ZOL_PCH_CORE})
+    set(headers ${ZOL_PCH_CORE})
   endif()
+  foreach(header IN LISTS ARG_HEADERS)
+    list(APPEND headers "${CMAKE_SOURCE_DIR}/${header}")
+  endforeach()
+  target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
+
+# The test build: line tables are debug information enough for a back trace, and they cost a
+# fraction of full debug information to write and link. The test code itself runs once and is
+# not optimised (ZOL_TEST_COMPILE_OPTIONS, given to every test and its precompiled headers).
+# The program built alone keeps full debug information and optimisation.
+if(ZOL_BUILD_TESTS)
+  add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+endif()
+set(ZOL_TEST_COMPILE_OPTIONS $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0>)
 
 # ccache passes a source compiled with precompiled headers straight to the compiler unless it
 # is told that their macros and time stamps may be trusted.

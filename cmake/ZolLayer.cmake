@@ -1,10 +1,11 @@
-# zol_layer(<name> [DEPS <targets>...])
+# zol_layer(<name> [DEPS <targets>...] [PCH <headers>...])
 # One library per folder, made of every source in it, of the kind ZOL_LAYER_KIND says: shared
 # in the test build, so the many test executables link a layer without copying it. A folder that has no
 # sources yet gives an interface library so the layers above can already link it. Sources a
-# zol_logic_library of the folder has taken are left out.
+# zol_logic_library of the folder has taken are left out. PCH names headers (from the
+# source root) that nearly every source of the layer includes, to be precompiled with Qt's.
 function(zol_layer name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PCH" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h"
        "${CMAKE_CURRENT_SOURCE_DIR}/*.ui" "${CMAKE_CURRENT_SOURCE_DIR}/*.qrc")
@@ -22,7 +23,7 @@ function(zol_layer name)
     add_library(${name} ${ZOL_LAYER_KIND} ${sources})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-    zol_qt_pch(${name} ${ARG_DEPS})
+    zol_qt_pch(${name} ${ARG_DEPS} HEADERS ${ARG_PCH})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")

@@ -44,7 +44,11 @@ fi
 build build
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-# Second pass: the same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
-build build-asan -DZOL_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+# Second pass: the window-free layers (link, platform, parsers, transfers, device-tab logic,
+# widgets, plots) and their tests under AddressSanitizer and UndefinedBehaviorSanitizer, where
+# memory faults hide; the window tests ran in the first pass. -DZOL_WINDOW_TESTS=ON (the
+# default) puts them under the sanitizers too.
+build build-asan -DZOL_SANITIZE=ON -DZOL_WINDOW_TESTS=OFF -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
