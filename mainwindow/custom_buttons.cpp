@@ -15,7 +15,8 @@
 void Zol_Terminal_QT::initInternExternModifications()
 {
     receiveWindow = new ReceiveDataWidget(nullptr);
-    if (ui.loadCustomCommandOnStartupcheckBox->isChecked())
+    // Without the full form there is no autoload box; the box's default, ticked, holds.
+    if (!fullForm || ui.loadCustomCommandOnStartupcheckBox->isChecked())
         openAllCustomCommandFiles();
 }
 

@@ -109,6 +109,16 @@ public:
     explicit Zol_Terminal_QT(QWidget *parent = nullptr);
     ~Zol_Terminal_QT() override;
 
+protected:
+    // Which form the constructor builds. An edition that installs a form of its own takes
+    // EditionsOwn: the window then gets everything it shares (driver, models, patterns, timers,
+    // shortcuts, command-button windows, the lists' "Delete all items") but never the full
+    // form, its wiring or its device pages, so no widget of the full form ever exists.
+    enum class Form { Full, EditionsOwn };
+    Zol_Terminal_QT(QWidget *parent, Form form);
+
+public:
+
     // Digits of a version string read as one decimal number; 0 when there are none.
     int versionStringToInt(const QString &version) const;
     // True when both are valid version strings and a is older than b.
@@ -421,7 +431,16 @@ private:
     bool connectChecked(const QObject *sender, const char *signal, const QObject *receiver,
                         const char *method, Qt::ConnectionType type = Qt::AutoConnection);
 
-    // Steps of the constructor that touch the form.
+    // Steps of the constructor that touch no form: the models behind the lists and port
+    // boxes, the timers every edition runs, and the lists' action for an edition's own form.
+    void createModels();
+    void connectSharedTimers();
+    void createDeleteListItemsAction();
+    // Steps of the constructor that build or touch the full form.
+    void setUpFullFormViews();
+    void setUpFullFormPages();
+    // A line for the full form's output pane; dropped where the window has no full form.
+    void appendToFullPane(const QString &html);
     void setUpModels();
     void coupleListScrollBars();
     void installEventFilters();
