@@ -31,8 +31,10 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent, Form form)
     registerResources();
     // The window's name in both editions: a form names the window only while it has none.
     setObjectName(QStringLiteral("Zol_Terminal_QTClass"));
-    if (fullFormWanted)
+    if (fullFormWanted) {
         ui.setupUi(this);
+        fullForm = ui.centralWidget;
+    }
     connectionBarLoggedIn = false;
     versionValidator = new ZolVersionStringValidator(this);
     replyRegExpAddressed = std::make_unique<QRegExp>(replyPatternAddressed);
@@ -151,7 +153,6 @@ void Zol_Terminal_QT::createModels()
 // The full form's boxes and lists show the models.
 void Zol_Terminal_QT::setUpModels()
 {
-    fullForm = ui.centralWidget;
     for (QComboBox *box :
          {ui.transmitComboBox, ui.connectionTabLocalIPComboBox, ui.ConnectBarLocalIPComboBox,
           ui.connectionTabUsbPortComboBox, ui.connectionTabComPortComboBox,
