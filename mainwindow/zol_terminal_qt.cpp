@@ -175,8 +175,8 @@ void Zol_Terminal_QT::setUpModels()
     ui.ConnectBarComPortComboBox->setModel(comPortModel);
     ui.connectionTabGpibPadComboBox->setModel(gpibModel);
     ui.ConnectBarGpibPadComboBox->setModel(gpibModel);
-    // Both options are read when a row or a log entry is written; the customer edition, whose
-    // form replaces these boxes, sets them itself.
+    // Both options are read when a row or a log entry is written; an edition with its own
+    // form has neither box.
     connect(ui.loadSendReceiveTimestampsSettingCheckBox, &QCheckBox::toggled, this,
             [this](bool hideTime) {
                 txModel->setTimeColumnShown(!hideTime);

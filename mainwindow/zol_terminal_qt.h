@@ -481,8 +481,8 @@ protected:
     QStringListModel *comPortModel = nullptr;
     QStringListModel *gpibModel = nullptr;
 
-    // The status bar's labels. Guarded: the customer edition replaces the status bar, which
-    // destroys them, while timers of this window still fire.
+    // The status bar's labels. Guarded: an edition with its own form creates them on its own
+    // status bar only after this window's construction.
     QPointer<QLabel> connectionStatusLabel;
     QPointer<QLabel> statusLabel2;
     QPointer<QLabel> statusSpacerLabel;
@@ -582,8 +582,8 @@ protected:
     QFile rawReceiveLogFile;      // open while the raw receive log is on
     bool connectionBarCaliMode = false; // with connectionBarLoggedIn: the bar's login buttons
     QByteArray profibusOutputFrame; // the 16-byte output image the PROFIBUS tester builds
-    // The full form's central widget; gone once the customer edition has put its own form in
-    // place, and with it every list view and output pane of the full form.
+    // The full form's central widget; null in an edition that brings its own form, where no
+    // list view, output pane or other widget of the full form exists. Guard form access by it.
     QPointer<QWidget> fullForm;
 
     // Stand-ins of features that receive routed answers or send for the connection bar.
@@ -653,7 +653,7 @@ protected:
     void showDebugPane();
 
     QTimer dataRateTimer;
-    // The connection bar's interface choice; gone once an edition has replaced the full form.
+    // The connection bar's interface choice; null in an edition without the full form.
     QPointer<QComboBox> interfaceChoice;
     bool connectInProgress = false;
     struct LinkMessage

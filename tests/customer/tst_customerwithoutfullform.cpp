@@ -107,11 +107,12 @@ QSet<QString> objectNames(const QObject &root)
     return names;
 }
 
-// The lines the supply has received once the first has come in.
+// The lines the supply has received once the first has come in; none when nothing comes.
 QList<QByteArray> linesAtTheSupply(SimulatedDevice &device)
 {
     QList<QByteArray> lines;
-    QTest::qWaitFor([&] { return !(lines += device.takeReceivedLines()).isEmpty(); });
+    if (!QTest::qWaitFor([&] { return !(lines += device.takeReceivedLines()).isEmpty(); }))
+        return {};
     return lines;
 }
 
