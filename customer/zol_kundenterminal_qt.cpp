@@ -6,15 +6,11 @@
 #include <QStringListModel>
 
 Zol_Kundenterminal_QT::Zol_Kundenterminal_QT(QWidget *parent, const QString &folder)
-    : Zol_Terminal_QT(parent),
+    : Zol_Terminal_QT(parent, Form::EditionsOwn),
       responseRegExp(replyPatternAddressed),
       programFolder(folder)
 {
-    // The full form gave the window a small font of its own; this form's widgets take the
-    // program's font.
-    setFont(QFont());
-    // Replaces the full form's central widget, menu bar and status bar, and with them every
-    // widget of the full form; from here on only this form's widgets exist.
+    // The full form is never built: this form is the window's only one.
     form.setupUi(this);
     // The command set fixes the terminator: no detection. The control page reads error
     // replies itself.

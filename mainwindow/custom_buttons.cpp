@@ -15,7 +15,8 @@
 void Zol_Terminal_QT::initInternExternModifications()
 {
     receiveWindow = new ReceiveDataWidget(nullptr);
-    if (ui.loadCustomCommandOnStartupcheckBox->isChecked())
+    // Without the full form there is no autoload box; the box's default, ticked, holds.
+    if (!fullForm || ui.loadCustomCommandOnStartupcheckBox->isChecked())
         openAllCustomCommandFiles();
 }
 
@@ -92,8 +93,9 @@ void Zol_Terminal_QT::saveCCButtonList(const QString &listName, const QStringLis
     saveCCButtonListToJsonFile(listName, buttonData);
 }
 
-// The command-button windows outlive the full form in the customer edition, so the messages
-// go through the window's error display, which each edition points at its own pane.
+// The command-button windows open in the customer edition too, which has no full form, so
+// the messages go through the window's error display, which each edition points at its own
+// pane.
 void Zol_Terminal_QT::saveCCButtonListToJsonFile(const QString &name,
                                                  const QStringList &buttonData)
 {

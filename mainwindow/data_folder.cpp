@@ -66,8 +66,8 @@ QString Zol_Terminal_QT::dataFilePath(const QString &name)
 bool Zol_Terminal_QT::createFile(const QString &path)
 {
     if (TerminalDataFolder::makeFile(path)) {
-        ui.dbgEdit->append(QStringLiteral("<font color='black'>%1</font>")
-                               .arg(tr("File %1 created.").arg(path)));
+        appendToFullPane(QStringLiteral("<font color='black'>%1</font>")
+                             .arg(tr("File %1 created.").arg(path)));
         return true;
     }
     printErrorMessage(tr("Can not create file %1.").arg(path));

@@ -7,12 +7,12 @@ void Zol_Terminal_QT::parseDeviceCustomNotesContent(const QString &content)
 {
     switch (deviceNoteTable.append(content)) {
     case DeviceNoteTable::Parse::Empty:
-        ui.dbgEdit->append(QStringLiteral("<font color='black'>%1</font>")
-                               .arg(tr("No entries in deviceCustomNotes.txt found.")));
+        appendToFullPane(QStringLiteral("<font color='black'>%1</font>")
+                             .arg(tr("No entries in deviceCustomNotes.txt found.")));
         break;
     case DeviceNoteTable::Parse::Invalid:
-        ui.dbgEdit->append(QStringLiteral("<font color='red'>%1</font>")
-                               .arg(tr("deviceCustomNotes.txt is invalid.")));
+        appendToFullPane(QStringLiteral("<font color='red'>%1</font>")
+                             .arg(tr("deviceCustomNotes.txt is invalid.")));
         break;
     case DeviceNoteTable::Parse::Read:
         break;

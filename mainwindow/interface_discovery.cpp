@@ -55,8 +55,6 @@ void Zol_Terminal_QT::InitConnectionTab()
     // The form leaves the bar on one interface and its pages on another; start from the
     // interface the bar shows, so what both sets show is what a connect uses.
     setConnectWidgetInterface(ui.ConnectBarInterfacesComboBox->currentText());
-    connect(&dataRateTimer, &QTimer::timeout, this, &Zol_Terminal_QT::printDatarate);
-    dataRateTimer.start(1000);
 }
 
 QValidator *Zol_Terminal_QT::newAddressValidator()

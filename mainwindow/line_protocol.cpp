@@ -32,5 +32,5 @@ void Zol_Terminal_QT::SaveCheckSum(int index, bool enabled)
 
 void Zol_Terminal_QT::printErrorMessage(const QString &text)
 {
-    ui.dbgEdit->append(QStringLiteral("<font color='red'>%1</font>").arg(text));
+    appendToFullPane(QStringLiteral("<font color='red'>%1</font>").arg(text));
 }

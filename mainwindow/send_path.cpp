@@ -169,8 +169,9 @@ void Zol_Terminal_QT::scrollListToBottom(QAbstractItemView *view)
 LineListModel *Zol_Terminal_QT::newListModel()
 {
     auto *model = new LineListModel(this, listRowCap);
-    if (fullForm)
-        model->setTimeColumnShown(!ui.loadSendReceiveTimestampsSettingCheckBox->isChecked());
+    // Without the full form its time-stamp box keeps its default, ticked: rows without time.
+    model->setTimeColumnShown(fullForm
+                              && !ui.loadSendReceiveTimestampsSettingCheckBox->isChecked());
     return model;
 }
 

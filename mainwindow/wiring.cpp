@@ -127,7 +127,19 @@ void Zol_Terminal_QT::connectIndicators()
 {
     connectChecked(ui.actionReveiceData_Window, SIGNAL(triggered()), this,
                    SLOT(openReceiveWindow()));
+}
+
+// Timers that run in every edition, form or not: the data rate and the TX/RX indicators of
+// whichever status bar is installed, and the macros of the custom command-button windows,
+// which go out through the running edition's own send operation.
+void Zol_Terminal_QT::connectSharedTimers()
+{
+    connect(&dataRateTimer, &QTimer::timeout, this, &Zol_Terminal_QT::printDatarate);
+    dataRateTimer.start(1000);
     connectChecked(&rxTxLabelTimer, SIGNAL(timeout()), this, SLOT(disableStatusLabelRxTimer()));
+    connectChecked(&macroTimer, SIGNAL(timeout()), this, SLOT(timedTransmitMacroToInterface()));
+    connect(&macroEngine, &MacroEngine::commandReady, this,
+            [this](const QString &command) { TransmitMsg(command); });
 }
 
 // The terminal page: periodic and text-file sending, log, configurable buttons and blocks,
@@ -199,7 +211,6 @@ void Zol_Terminal_QT::connectCustomFeatures()
         {ui.openTerminalDataFolderPushButton, SIGNAL(clicked()), SLOT(openTerminalDataFolder())},
         {ui.deviceCustomNotesEditButton, SIGNAL(clicked()), SLOT(openDeviceCustomNotesFile())},
         {ui.ccw_CreateButton, SIGNAL(clicked()), SLOT(createCustomButtons())},
-        {&macroTimer, SIGNAL(timeout()), SLOT(timedTransmitMacroToInterface())},
         {ui.ccw_openButton, SIGNAL(clicked()), SLOT(createCCBWidgetFromJsonData())},
         {ui.py_cmd_test_start_button, SIGNAL(clicked()), SLOT(py_cmd_test_start_button_clicked())},
         {ui.py_cmd_test_clear_button, SIGNAL(clicked()), SLOT(py_cmd_test_clear_button_clicked())},
@@ -219,7 +230,4 @@ void Zol_Terminal_QT::connectCustomFeatures()
         connectChecked(row.sender, row.signal, this, row.slot);
     connectChecked(&pyTestBusyTimer, SIGNAL(timeout()), this,
                    SLOT(py_cmd_tester_test_running_gui_update()), Qt::UniqueConnection);
-    // Macro lines go out through the running edition's own send operation.
-    connect(&macroEngine, &MacroEngine::commandReady, this,
-            [this](const QString &command) { TransmitMsg(command); });
 }

@@ -6,35 +6,81 @@
 #include "resources/registerresources.h"
 #include "widgets/dialogs.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
 #include <QMetaObject>
 #include <QStringListModel>
 
 bool windowConstructed = false;
 
-Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
+Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent) : Zol_Terminal_QT(parent, Form::Full) {}
+
+// Without the full form the pointers of its struct stay null (value-initialised): a step that
+// would reach one of its widgets fails at once instead of writing into freed memory.
+Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent, Form form)
     : QMainWindow(parent),
       replyPatternAddressed(LineProtocol::replyPatternAddressed()),
       replyPattern(LineProtocol::replyPattern()),
       commandPattern(LineProtocol::commandPattern()),
-      errorReplyPattern(LineProtocol::errorReplyPattern())
+      errorReplyPattern(LineProtocol::errorReplyPattern()),
+      ui()
 {
+    const bool fullFormWanted = form == Form::Full;
     registerResources();
-    ui.setupUi(this);
+    // The window's name in both editions: a form names the window only while it has none.
+    setObjectName(QStringLiteral("Zol_Terminal_QTClass"));
+    if (fullFormWanted) {
+        ui.setupUi(this);
+        fullForm = ui.centralWidget;
+    }
     connectionBarLoggedIn = false;
     versionValidator = new ZolVersionStringValidator(this);
     replyRegExpAddressed = std::make_unique<QRegExp>(replyPatternAddressed);
     commandRegExp = std::make_unique<QRegExp>(commandPattern);
     errorReplyRegExp = std::make_unique<QRegExp>(errorReplyPattern);
+    createModels();
+    if (fullFormWanted)
+        setUpFullFormViews();
+    initShortcuts();
+    for (QTimer *timer : {&periodTimer, &textFileTimer, &stressTestTimer, &blockTimer})
+        timer->setTimerType(Qt::PreciseTimer);
+    rxTxLabelTimer.start(1000);
+    connectSharedTimers();
+    if (fullFormWanted)
+        setUpFullFormPages();
+    else
+        createDeleteListItemsAction();
+    rawReceiveLogActive = false;
+    morvelFlashSteps = {0, 6, 1, 3, 4, 2, 8, 7, 5, 10};
+    loadDeviceCustomNotesFile();
+    Zol_Terminal_QT::initInternExternModifications();
+    settingsTimer.start(600000);
+    if (fullFormWanted)
+        ui.dbgSplitter->setSizes({620, 100});
+    warnWhenUsbDriverMissing();
+    // The reconnect box belongs to the full form; an edition with its own form connects itself.
+    if (fullFormWanted)
+        scheduleAutoConnect();
+    windowConstructed = true;
+}
+
+// The full form's views: models, lists, scroll bars, event filters, tool bar and the
+// connection widgets.
+void Zol_Terminal_QT::setUpFullFormViews()
+{
     setUpModels();
     coupleListScrollBars();
     installEventFilters();
     ui.mainToolBar->hide();
     InitConnectionTab();
-    initShortcuts();
-    for (QTimer *timer : {&periodTimer, &textFileTimer, &stressTestTimer, &blockTimer})
-        timer->setTimerType(Qt::PreciseTimer);
-    rxTxLabelTimer.start(1000);
+}
+
+// The full form's pages, status bar and wiring, its device tabs and the interface scans into
+// its port boxes.
+void Zol_Terminal_QT::setUpFullFormPages()
+{
     setUpPages();
     setUpTerminalPage();
     // The File menu keeps only its exit action.
@@ -55,15 +101,25 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
     ruv_initTab();
     setUpInterfaceWidgets();
     InitTransmitFields();
-    rawReceiveLogActive = false;
-    morvelFlashSteps = {0, 6, 1, 3, 4, 2, 8, 7, 5, 10};
-    loadDeviceCustomNotesFile();
-    Zol_Terminal_QT::initInternExternModifications();
-    settingsTimer.start(600000);
-    ui.dbgSplitter->setSizes({620, 100});
-    warnWhenUsbDriverMissing();
-    scheduleAutoConnect();
-    windowConstructed = true;
+}
+
+// The full form's "Delete all items" is an action of the window, not of a page: the lists'
+// context menu offers it in every edition, so one without the full form gets it too.
+void Zol_Terminal_QT::createDeleteListItemsAction()
+{
+    auto *action = new QAction(
+        QIcon(QStringLiteral(":/images/images/icon_delete.png")),
+        QCoreApplication::translate("Zol_Terminal_QTClass", "Delete all items"), this);
+    action->setObjectName(QStringLiteral("actionDeleteListItems"));
+    action->setToolTip(action->text());
+    connect(action, &QAction::triggered, this, &Zol_Terminal_QT::DeleteAllListItems);
+    ui.actionDeleteListItems = action;
+}
+
+void Zol_Terminal_QT::appendToFullPane(const QString &html)
+{
+    if (fullForm)
+        ui.dbgEdit->append(html);
 }
 
 // Connects shortly after construction when the reconnect box is ticked; through the
@@ -81,9 +137,8 @@ Zol_Terminal_QT::~Zol_Terminal_QT()
 }
 
 // The item models behind the lists and the port and history combo boxes.
-void Zol_Terminal_QT::setUpModels()
+void Zol_Terminal_QT::createModels()
 {
-    fullForm = ui.centralWidget;
     rxModel = newListModel();
     txModel = newListModel();
     historyModel = new QStringListModel(this);
@@ -93,7 +148,11 @@ void Zol_Terminal_QT::setUpModels()
     gpibModel = new QStringListModel(this);
     txRowCounter = 0;
     rxRowCounter = 0;
+}
 
+// The full form's boxes and lists show the models.
+void Zol_Terminal_QT::setUpModels()
+{
     for (QComboBox *box :
          {ui.transmitComboBox, ui.connectionTabLocalIPComboBox, ui.ConnectBarLocalIPComboBox,
           ui.connectionTabUsbPortComboBox, ui.connectionTabComPortComboBox,
@@ -116,8 +175,8 @@ void Zol_Terminal_QT::setUpModels()
     ui.ConnectBarComPortComboBox->setModel(comPortModel);
     ui.connectionTabGpibPadComboBox->setModel(gpibModel);
     ui.ConnectBarGpibPadComboBox->setModel(gpibModel);
-    // Both options are read when a row or a log entry is written; the customer edition, whose
-    // form replaces these boxes, sets them itself.
+    // Both options are read when a row or a log entry is written; an edition with its own
+    // form has neither box.
     connect(ui.loadSendReceiveTimestampsSettingCheckBox, &QCheckBox::toggled, this,
             [this](bool hideTime) {
                 txModel->setTimeColumnShown(!hideTime);

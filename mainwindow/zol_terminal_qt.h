@@ -109,6 +109,16 @@ public:
     explicit Zol_Terminal_QT(QWidget *parent = nullptr);
     ~Zol_Terminal_QT() override;
 
+protected:
+    // Which form the constructor builds. An edition that installs a form of its own takes
+    // EditionsOwn: the window then gets everything it shares (driver, models, patterns, timers,
+    // shortcuts, command-button windows, the lists' "Delete all items") but never the full
+    // form, its wiring or its device pages, so no widget of the full form ever exists.
+    enum class Form { Full, EditionsOwn };
+    Zol_Terminal_QT(QWidget *parent, Form form);
+
+public:
+
     // Digits of a version string read as one decimal number; 0 when there are none.
     int versionStringToInt(const QString &version) const;
     // True when both are valid version strings and a is older than b.
@@ -421,7 +431,16 @@ private:
     bool connectChecked(const QObject *sender, const char *signal, const QObject *receiver,
                         const char *method, Qt::ConnectionType type = Qt::AutoConnection);
 
-    // Steps of the constructor that touch the form.
+    // Steps of the constructor that touch no form: the models behind the lists and port
+    // boxes, the timers every edition runs, and the lists' action for an edition's own form.
+    void createModels();
+    void connectSharedTimers();
+    void createDeleteListItemsAction();
+    // Steps of the constructor that build or touch the full form.
+    void setUpFullFormViews();
+    void setUpFullFormPages();
+    // A line for the full form's output pane; dropped where the window has no full form.
+    void appendToFullPane(const QString &html);
     void setUpModels();
     void coupleListScrollBars();
     void installEventFilters();
@@ -462,8 +481,8 @@ protected:
     QStringListModel *comPortModel = nullptr;
     QStringListModel *gpibModel = nullptr;
 
-    // The status bar's labels. Guarded: the customer edition replaces the status bar, which
-    // destroys them, while timers of this window still fire.
+    // The status bar's labels. Guarded: an edition with its own form creates them on its own
+    // status bar only after this window's construction.
     QPointer<QLabel> connectionStatusLabel;
     QPointer<QLabel> statusLabel2;
     QPointer<QLabel> statusSpacerLabel;
@@ -563,8 +582,8 @@ protected:
     QFile rawReceiveLogFile;      // open while the raw receive log is on
     bool connectionBarCaliMode = false; // with connectionBarLoggedIn: the bar's login buttons
     QByteArray profibusOutputFrame; // the 16-byte output image the PROFIBUS tester builds
-    // The full form's central widget; gone once the customer edition has put its own form in
-    // place, and with it every list view and output pane of the full form.
+    // The full form's central widget; null in an edition that brings its own form, where no
+    // list view, output pane or other widget of the full form exists. Guard form access by it.
     QPointer<QWidget> fullForm;
 
     // Stand-ins of features that receive routed answers or send for the connection bar.
@@ -634,7 +653,7 @@ protected:
     void showDebugPane();
 
     QTimer dataRateTimer;
-    // The connection bar's interface choice; gone once an edition has replaced the full form.
+    // The connection bar's interface choice; null in an edition without the full form.
     QPointer<QComboBox> interfaceChoice;
     bool connectInProgress = false;
     struct LinkMessage
