@@ -263,7 +263,6 @@ void Zol_Kundenterminal_QT::SetConnectInfo(bool connected)
                          .arg(form.PBBoardNmbSpinBox->value())
                          .arg(form.PBMasterAddrSpinBox->value())
                          .arg(form.PBSlaveAddrSpinBox->value());
-            TransmitMsgProfibus();
             break;
         default:
             status = tr("  <font color='Green'>  Connected to:  GPIB0::%1::%2::INSTR </font>")
