@@ -265,6 +265,7 @@ void TestCalManEditing::monitorDialog()
     QCOMPARE(dialog.commandEdits[1]->placeholderText(), QStringLiteral(">M1"));
     dialog.commandEdits[0]->setText(QStringLiteral(">M0"));
     dialog.commandEdits[1]->setText(QStringLiteral(">M1"));
+    dialog.commandEdits[2]->setText(QStringLiteral(">S0 30000")); // polled, so never sent
     bench.window.ui.actionCalmanMonitor->trigger();
     QVERIFY(dialog.isVisible());
     QVERIFY(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
