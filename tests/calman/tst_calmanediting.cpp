@@ -247,7 +247,11 @@ void TestCalManEditing::addressChange()
     QCOMPARE(bench.window.calMan.nextSQuery(), QString());
     QCOMPARE(bench.window.calMan.nextSQuery(), QStringLiteral("#5 >S0?"));
     ui.calmanAddrSpinBox->setValue(6);
-    QCOMPARE(bench.receivedUpToMarker(), (QStringList{">S0 ?", ">S1 ?", "#6 >S0 ?", "#6 >S1 ?"}));
+    // The register fields are asked for, never set: a value typed into one asks nothing.
+    ui.s1_Edit->setText(QStringLiteral("S1 0.5"));
+    ui.calmanAddrSpinBox->setValue(7);
+    QCOMPARE(bench.receivedUpToMarker(),
+             (QStringList{">S0 ?", ">S1 ?", "#6 >S0 ?", "#6 >S1 ?", "#7 >S0 ?"}));
 }
 
 void TestCalManEditing::monitorDialog()
