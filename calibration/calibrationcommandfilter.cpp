@@ -8,8 +8,7 @@ bool CalibrationCommandFilter::isCalibrationRegister(const QString &name)
     static const QRegularExpression calibration(QStringLiteral("^[Cc][A-Za-z0-9]+$"));
     static const QStringList notWritable
         = {"CAL", "CALI", "CLIST", "CLOGIN", "CFV", "CRC", "CRC32", "CHECKSUM"};
-    return calibration.match(name).hasMatch()
-           && !notWritable.contains(name, Qt::CaseInsensitive);
+    return calibration.match(name).hasMatch() && !notWritable.contains(name, Qt::CaseInsensitive);
 }
 
 bool CalibrationCommandFilter::isWritableCommand(const QString &line)

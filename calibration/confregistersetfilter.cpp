@@ -63,9 +63,9 @@ void checkPage(Refusals &refusals, ConfPageSetting &page, int number)
     for (std::size_t n = 0; n < page.leds.size(); ++n)
         refusals.polled(page.leds[n].command, s + QStringLiteral("StatusLED%1/Cmd").arg(n));
     for (std::size_t n = 0; n < page.autoRows.size(); ++n)
-        refusals.polled(page.autoRows[n].registerName,
-                        s + QStringLiteral("AutoUpdateRegister/ConfTab1RegGet%1/Edit/Caption")
-                                .arg(n));
+        refusals.polled(
+            page.autoRows[n].registerName,
+            s + QStringLiteral("AutoUpdateRegister/ConfTab1RegGet%1/Edit/Caption").arg(n));
 }
 
 } // namespace

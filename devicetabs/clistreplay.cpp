@@ -21,8 +21,7 @@ bool ClistReplay::isRegisterCommand(const QString &line)
     static const QRegularExpression command(
         QStringLiteral("^(#[0-9]{1,2} )?>([A-Za-z0-9]+) \\S.*$"));
     const QRegularExpressionMatch match = command.match(line);
-    return match.hasMatch()
-           && CalibrationCommandFilter::isCalibrationRegister(match.captured(2));
+    return match.hasMatch() && CalibrationCommandFilter::isCalibrationRegister(match.captured(2));
 }
 
 ClistReplay::Step ClistReplay::step()

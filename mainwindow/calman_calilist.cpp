@@ -357,7 +357,8 @@ QString Zol_Terminal_QT::nextFileWriteLine()
         return QString();
     if (CalibrationCommandFilter::isWritableCommand(line))
         return line;
-    printErrorMessage(tr("Not written, no calibration register command: %1").arg(line.toHtmlEscaped()));
+    printErrorMessage(
+        tr("Not written, no calibration register command: %1").arg(line.toHtmlEscaped()));
     return QString();
 }
 

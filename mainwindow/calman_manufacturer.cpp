@@ -67,8 +67,8 @@ void Zol_Terminal_QT::SetCalManAddress(int address)
     connectSetValueSliders();
     const bool addressed = ui.calmanAddrModeCheckBox->isChecked();
     for (QLineEdit *entry : {ui.s0_Edit, ui.s1_Edit}) {
-        const QString query
-            = CCalMan::prefixAddress(address, addressed, QStringLiteral(">%1 ?").arg(entry->text()));
+        const QString query = CCalMan::prefixAddress(address, addressed,
+                                                     QStringLiteral(">%1 ?").arg(entry->text()));
         if (LineProtocol::isQuery(query))
             TransmitMsg(query);
     }

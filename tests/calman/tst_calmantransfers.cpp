@@ -338,8 +338,8 @@ void TestCalManTransfers::loadedFileIsWrittenLineByLine()
     QCOMPARE(bench.receivedUpToMarker(),
              (QStringList{">CS0GP  1.25", "#3 >CKT    2", QString::fromLatin1(">CFN    Z\xe4")}));
     for (const char *refused : {">BOOT 1", ">BON 1", ">S0 30000"})
-        QVERIFY2(bench.window.output().contains(
-                     QStringLiteral("no calibration register command: ") + refused),
+        QVERIFY2(bench.window.output().contains(QStringLiteral("no calibration register command: ")
+                                                + refused),
                  refused);
     QVERIFY(bench.window.output().endsWith(QStringLiteral("Calibration timer stoped!")));
     QCOMPARE(ui.writeCaliValuesZEMOProgressBar->value(),

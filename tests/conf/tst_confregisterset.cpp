@@ -234,12 +234,17 @@ void TestConfRegisterSet::bindingsThatMayBeLoaded_data()
     QTest::addColumn<Binding>("binding");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("kept");
-    const Binding slider = [](ConfRegisterSet &s) -> QString & { return s.pages[4].sliders[1].command; };
-    const Binding setName = [](ConfRegisterSet &s) -> QString & { return s.pages[0].sliders[0].registerName; };
-    const Binding choice = [](ConfRegisterSet &s) -> QString & { return s.pages[19].caliRegisters[9].command; };
+    const Binding slider
+        = [](ConfRegisterSet &s) -> QString & { return s.pages[4].sliders[1].command; };
+    const Binding setName
+        = [](ConfRegisterSet &s) -> QString & { return s.pages[0].sliders[0].registerName; };
+    const Binding choice
+        = [](ConfRegisterSet &s) -> QString & { return s.pages[19].caliRegisters[9].command; };
     const Binding led = [](ConfRegisterSet &s) -> QString & { return s.pages[3].leds[5].command; };
-    const Binding autoRow = [](ConfRegisterSet &s) -> QString & { return s.pages[3].autoRows[2].registerName; };
-    const Binding monitor = [](ConfRegisterSet &s) -> QString & { return s.pages[7].monitorRegisters[1]; };
+    const Binding autoRow
+        = [](ConfRegisterSet &s) -> QString & { return s.pages[3].autoRows[2].registerName; };
+    const Binding monitor
+        = [](ConfRegisterSet &s) -> QString & { return s.pages[7].monitorRegisters[1]; };
     const Binding bit = [](ConfRegisterSet &s) -> QString & { return s.bitRegisters[9]; };
     const Binding setRow = [](ConfRegisterSet &s) -> QString & { return s.setRegisters[2]; };
     QTest::newRow("slider: nominal value") << slider << "CS0T" << true;
@@ -278,7 +283,8 @@ void TestConfRegisterSet::bindingsThatMayBeLoaded()
     QCOMPARE(binding(set), kept ? text : QString());
     QCOMPARE(refused.size(), kept ? 0 : 1);
     if (!kept)
-        QVERIFY2(refused.first().contains(QStringLiteral("\"%1\"").arg(text)), qPrintable(refused.first()));
+        QVERIFY2(refused.first().contains(QStringLiteral("\"%1\"").arg(text)),
+                 qPrintable(refused.first()));
 }
 
 QTEST_GUILESS_MAIN(TestConfRegisterSet)

@@ -283,15 +283,17 @@ void TestOtvToolsWindow::clistReplay()
     const QString path = dir.filePath("replay.txt");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\n>CFN 123\r\n>BOOT x\r\n>CFV 0.55\r\n>CS0GP 12345\r\n>BON 1\r\n>S0 30000\r\n>*\r\n>CS1GP 1\r\n\n");
+    file.write("\n>CFN 123\r\n>BOOT x\r\n>CFV 0.55\r\n>CS0GP 12345\r\n"
+               ">BON 1\r\n>S0 30000\r\n>*\r\n>CS1GP 1\r\n\n");
     file.close();
     window->otvCaliTickMs = 100;
     window->OtvOpenCaliFileButtonClicked(); // cancelled
     QVERIFY(window->pane().contains("Calibration file wasn't selected!"));
     dialogs->files.enqueue(path);
     window->ui.OtvOpenCaliFileButton->click();
-    QCOMPARE(window->ui.OtvCaliFileToDeviceTextEdit->toPlainText(),
-             QString(">CFN 123\n>BOOT x\n>CFV 0.55\n>CS0GP 12345\n>BON 1\n>S0 30000\n>*\n>CS1GP 1"));
+    QCOMPARE(
+        window->ui.OtvCaliFileToDeviceTextEdit->toPlainText(),
+        QString(">CFN 123\n>BOOT x\n>CFV 0.55\n>CS0GP 12345\n>BON 1\n>S0 30000\n>*\n>CS1GP 1"));
     QVERIFY(window->pane().contains("Calibration file was successfully red."));
 
     window->ui.OtvSaveCaliValInDeviceButton->click();

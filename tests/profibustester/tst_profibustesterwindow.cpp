@@ -564,12 +564,12 @@ static void connectWithTester(Window &w, int board = 0)
 
 void TestProfibusTesterWindow::subPageSwitchSendsNothing_data()
 {
-    QTest::addColumn<QString>("applied");  // the nominal value set with "set"; empty: none
-    QTest::addColumn<QString>("typed");    // then typed into the nominal edit, not set
-    QTest::addColumn<double>("slider");    // then the slider moved to
+    QTest::addColumn<QString>("applied");   // the nominal value set with "set"; empty: none
+    QTest::addColumn<QString>("typed");     // then typed into the nominal edit, not set
+    QTest::addColumn<double>("slider");     // then the slider moved to
     QTest::addColumn<int>("terminalCount"); // then typed on the PB Terminal page; -1: not
     QTest::addColumn<int>("count");
-    QTest::addColumn<double>("shown");     // on the Profibus Tester page afterwards
+    QTest::addColumn<double>("shown");      // on the Profibus Tester page afterwards
     QTest::newRow("nominal typed, not set") << "100" << "10" << 10.0 << -1 << 6553 << 10.0;
     QTest::newRow("nominal restored, never set") << "" << "100" << 0.0 << 30000 << 30000 << 0.0;
 }
