@@ -4,6 +4,7 @@
 #include "customer/zol_kundenterminal_qt.h"
 
 #include "link/checksum.h"
+#include "link/cprofibusmfc.h"
 #include "link/interfacekind.h"
 #include "widgets/dialogs.h"
 
@@ -263,7 +264,6 @@ void Zol_Kundenterminal_QT::SetConnectInfo(bool connected)
                          .arg(form.PBBoardNmbSpinBox->value())
                          .arg(form.PBMasterAddrSpinBox->value())
                          .arg(form.PBSlaveAddrSpinBox->value());
-            TransmitMsgProfibus();
             break;
         default:
             status = tr("  <font color='Green'>  Connected to:  GPIB0::%1::%2::INSTR </font>")
@@ -285,6 +285,9 @@ void Zol_Kundenterminal_QT::SetConnectInfo(bool connected)
                                       .arg(error),
                                   connectErrorMessageMs);
         form.dbgEdit->append(CZolTerminalDriver::ErrorText(error).trimmed().toHtmlEscaped());
+        if (link == InterfaceKind::Profibus && CProfibusMFC::IsNoBoardError(error))
+            printErrorMessage(tr("No PROFIBUS board was found (board %1): the link is not open.")
+                                  .arg(form.PBBoardNmbSpinBox->value()));
     }
     toggleTabVisibility(driver.IsConnected() && currentInterfaceName == interfaceKindName(InterfaceKind::Profibus));
 }

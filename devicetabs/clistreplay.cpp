@@ -1,12 +1,8 @@
 #include "devicetabs/clistreplay.h"
 
+#include "calibration/calibrationcommandfilter.h"
+
 #include <QRegularExpression>
-
-namespace {
-
-const QStringList refusedRegisters = {"BOOT", "RES", "RESF", "RESI", "HISD", "LOGIN", "PLOIN"};
-
-} // namespace
 
 void ClistReplay::load(const QStringList &value)
 {
@@ -25,7 +21,7 @@ bool ClistReplay::isRegisterCommand(const QString &line)
     static const QRegularExpression command(
         QStringLiteral("^(#[0-9]{1,2} )?>([A-Za-z0-9]+) \\S.*$"));
     const QRegularExpressionMatch match = command.match(line);
-    return match.hasMatch() && !refusedRegisters.contains(match.captured(2).toUpper());
+    return match.hasMatch() && CalibrationCommandFilter::isCalibrationRegister(match.captured(2));
 }
 
 ClistReplay::Step ClistReplay::step()

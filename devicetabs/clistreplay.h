@@ -1,9 +1,8 @@
 #pragma once
 // Replays a calibration list to a supply, one line per tick. A line holding ">CFV" (the
 // firmware version) is passed over, a line holding ">*" ends the replay unsent, and only
-// register commands go out: an optional "#n ", ">", a register name of letters and digits, a
-// blank and a value, the name none of the commands that restart, reset, erase or log in.
-// Other lines are passed over and reported.
+// calibration register commands go out: an optional "#n ", ">", a calibration or
+// configuration register, a blank and a value. Other lines are passed over and reported.
 #include <QString>
 #include <QStringList>
 

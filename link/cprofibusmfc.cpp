@@ -4,6 +4,7 @@
 #include "link/cprofibuslog.h"
 #include "link/cprofibusmaster.h"
 #include "platform/profibusmaster.h"
+#include "platform/winerror.h"
 
 #include <cstring>
 #include <memory>
@@ -61,6 +62,9 @@ int CProfibusMFC::Start(int board, int master, int slave)
     s.settings.board = board;
     s.settings.master = master;
     s.settings.slave = slave;
+    // A new link never hands the slave an image of an earlier one: the unit stays off with
+    // set values 0 until the window sends.
+    s.output.Set({});
     s.running = std::make_unique<CProfibusMaster>(platform::profibusMaster(), s.log, s.input, s.output);
     const int error = s.running->Start(s.settings);
     if (error)
@@ -89,6 +93,11 @@ int CProfibusMFC::Close()
     std::lock_guard<std::mutex> lock(s.mutex);
     s.stop();
     return 0;
+}
+
+bool CProfibusMFC::IsNoBoardError(int code)
+{
+    return code == platform::winerror::BadUnit;
 }
 
 void CProfibusMFC::Log(int flags, const QString &text)

@@ -15,9 +15,12 @@ class CProfibusMFC
 public:
     CProfibusMFC();
 
-    // Starts the master on the board; 0 or a system error code. A board whose slave
-    // does not answer still counts as started.
+    // Starts the master on the board with an all-zero output image; 0 or a system error
+    // code. A board whose slave does not answer still counts as started.
     int Start(int board, int master, int slave);
+    // Whether an error code of Start means that no master board (or no driver for it) is
+    // there.
+    static bool IsNoBoardError(int code);
     // The 16 input bytes and a line feed: count is 17.
     int Read(char *buffer, int size, int &count);
     // Sends nothing itself (the output image travels cyclically); reports 16 bytes.

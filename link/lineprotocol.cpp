@@ -94,6 +94,13 @@ QByteArray detectTerminator(const QByteArray &buffer)
     return {};
 }
 
+bool isQuery(const QString &text)
+{
+    static const QRegularExpression query(
+        QStringLiteral("^(#[0-9A-Za-z]+ ?)?> *[A-Za-z0-9]+ *\\? *\\z"));
+    return query.match(text).hasMatch();
+}
+
 bool isErrorReply(const QString &line)
 {
     const QRegularExpressionMatch match = replyRegExpAddressed().match(line);

@@ -31,6 +31,11 @@ QStringList terminatorNames();
 // these occurs first in that order anywhere in the buffer; empty when none occurs.
 QByteArray detectTerminator(const QByteArray &buffer);
 
+// Whether a text only asks: an optional "#" address, ">", one register name and "?" (blanks
+// around the name allowed). Pollers send nothing else, so a set command bound to a polled
+// row never goes out.
+bool isQuery(const QString &text);
+
 // errorReplyRegExp applied to the simplified value of an answer: its first non-blank
 // character is "E" and the character after it a digit.
 bool valueIsErrorCode(const QStringRef &value);

@@ -339,9 +339,9 @@ void Zol_Terminal_QT::WriteCaliFileToZEMOKTimer()
         endFileWrite();
 }
 
-// The line of the current step, when it is a register command. The read-only CFV and the
-// list's end line are skipped silently, every other line that is no register command is
-// listed in red and skipped.
+// The line of the current step, when it writes a calibration register. The read-only CFV and
+// the list's end line are skipped silently, every other line (set values, switches, resets)
+// is listed in red and skipped.
 QString Zol_Terminal_QT::nextFileWriteLine()
 {
     const int lines = ui.CaliFileReadEdit->blockCount();
@@ -357,7 +357,8 @@ QString Zol_Terminal_QT::nextFileWriteLine()
         return QString();
     if (CalibrationCommandFilter::isWritableCommand(line))
         return line;
-    printErrorMessage(tr("Not written, no register command: %1").arg(line.toHtmlEscaped()));
+    printErrorMessage(
+        tr("Not written, no calibration register command: %1").arg(line.toHtmlEscaped()));
     return QString();
 }
 

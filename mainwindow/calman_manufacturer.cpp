@@ -2,6 +2,8 @@
 // page's module address, which decides the prefix of the poller's commands.
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "link/lineprotocol.h"
+
 #include <QSignalBlocker>
 #include <qwt_slider.h>
 
@@ -53,7 +55,8 @@ void Zol_Terminal_QT::SetCalmanAddrModeEnab(bool on)
 }
 
 // A new module: both sliders go to 0 without a command, the module is asked for its set
-// values, and the next nominal-value and set-value answers align the panels again.
+// values (a register field that would make more than a query asks nothing), and the next
+// nominal-value and set-value answers align the panels again.
 void Zol_Terminal_QT::SetCalManAddress(int address)
 {
     calMan.setAddress(address);
@@ -63,9 +66,12 @@ void Zol_Terminal_QT::SetCalManAddress(int address)
     }
     connectSetValueSliders();
     const bool addressed = ui.calmanAddrModeCheckBox->isChecked();
-    for (QLineEdit *entry : {ui.s0_Edit, ui.s1_Edit})
-        TransmitMsg(
-            CCalMan::prefixAddress(address, addressed, QStringLiteral(">%1 ?").arg(entry->text())));
+    for (QLineEdit *entry : {ui.s0_Edit, ui.s1_Edit}) {
+        const QString query = CCalMan::prefixAddress(address, addressed,
+                                                     QStringLiteral(">%1 ?").arg(entry->text()));
+        if (LineProtocol::isQuery(query))
+            TransmitMsg(query);
+    }
     s0RangeRefreshPending = s1RangeRefreshPending = true;
     s0SliderSyncPending = s1SliderSyncPending = false;
 }

@@ -3,8 +3,9 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "calibration/monitorrowmatch.h"
+#include "link/lineprotocol.h"
 
-// A row that is off or has no command gives its turn to the next one in the same tick.
+// A row that is off or has no query gives its turn to the next one in the same tick.
 void Zol_Terminal_QT::OnTimerCalManMonRequest()
 {
     if (!driver.IsConnected())
@@ -15,7 +16,8 @@ void Zol_Terminal_QT::OnTimerCalManMonRequest()
     for (int tries = 0; tries < rows; ++tries) {
         const int row = calManMonRequestIndex;
         const QString command = calManMonitorDlg.commandEdits[row]->text();
-        if (calManMonitorDlg.checkBoxes[row]->isChecked() && !command.isEmpty()) {
+        if (calManMonitorDlg.checkBoxes[row]->isChecked()
+            && LineProtocol::isQuery(MonitorRowMatch::query(command))) {
             TransmitMsg(MonitorRowMatch::query(command));
             ++calManMonRequestIndex;
             return;

@@ -4,6 +4,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "calibration/deviceactivity.h"
+#include "link/lineprotocol.h"
 #include "mainwindow/maintab.h"
 
 #include <QCheckBox>
@@ -148,13 +149,15 @@ void Zol_Terminal_QT::GetCalRegister()
                                   ui.Custom7Button}) {
         if (!custom->isChecked())
             continue;
-        if (!custom->command.isEmpty())
-            TransmitMsg(calMan.withAddress(QStringLiteral(">%1 ?").arg(custom->command)));
+        const QString query = calMan.withAddress(QStringLiteral(">%1 ?").arg(custom->command));
+        if (LineProtocol::isQuery(query))
+            TransmitMsg(query);
         return;
     }
 }
 
-// Two idle ticks, then rows m0 to m3; a row that is off keeps its place in the cycle.
+// Two idle ticks, then rows m0 to m3; a row that is off, or whose text would make more than
+// a query, keeps its place in the cycle.
 void Zol_Terminal_QT::OnTimerAddCalReg()
 {
     if (!driver.IsConnected())
@@ -166,6 +169,8 @@ void Zol_Terminal_QT::OnTimerAddCalReg()
     if (index >= 2 && index <= 5) {
         if (boxes[index - 2]->isChecked())
             text = calMan.withAddress2(commands[index - 2]->text() + QLatin1Char('?'));
+        if (!LineProtocol::isQuery(text))
+            text.clear();
     } else if (index != 1) {
         index = 0;
     }

@@ -2,6 +2,7 @@
 // the per-user "confCalman" folder.
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "calibration/confregistersetfilter.h"
 #include "widgets/dialogs.h"
 #include "widgets/qconfcalmantab.h"
 #include "widgets/qkradiobutton.h"
@@ -58,7 +59,11 @@ bool Zol_Terminal_QT::confLoadIniFile(const QString &path)
         confSearchIniFileButtonClicked();
         return false;
     }
-    applyConfRegisterSet(ConfRegisterSetFile::read(path));
+    ConfRegisterSet set = ConfRegisterSetFile::read(path);
+    const QStringList refused = ConfRegisterSetFilter::clearRefused(set);
+    applyConfRegisterSet(set);
+    for (const QString &line : refused)
+        printErrorMessage(line.toHtmlEscaped());
     return true;
 }
 

@@ -1,8 +1,10 @@
-// The Conf tab's nine pollers: each tick sends at most one query of its group.
+// The Conf tab's nine pollers: each tick sends at most one query of its group, and only a
+// query: a row whose text would make a set command is passed over.
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "calibration/confpollcycle.h"
 #include "calibration/confregisterkey.h"
+#include "link/lineprotocol.h"
 #include "widgets/qconfcalmantab.h"
 #include "widgets/qkcheckbox.h"
 
@@ -42,11 +44,15 @@ void Zol_Terminal_QT::ConfSetTimerIntervalClicked()
         printErrorMessage(tr("An interval of 0 ms is not applied; those timers keep theirs."));
 }
 
+// The LED's command names the register; the query of that register is sent. A command
+// without ">" goes to the send check as it stands, which refuses it with its message.
 void Zol_Terminal_QT::OnTimerUpdateLED()
 {
     const QString command = confLedBoxes.at(confNextRow(confLedIndex, 15))->command;
-    if (!command.isEmpty())
-        confSend(command);
+    if (command.isEmpty())
+        return;
+    const ConfRegisterKey key = ConfRegisterKey::fromCommand(command);
+    confSend(key.isValid() ? key.query() : command);
 }
 
 void Zol_Terminal_QT::OnTimerUpdateSetReg()
@@ -62,7 +68,9 @@ void Zol_Terminal_QT::OnTimerUpdateTabCali()
     if (confCaliRegister.isEmpty())
         return;
     confCaliRegister = confCaliRegister.trimmed();
-    confSend(confCaliCommandHead(confCaliRegister) + QStringLiteral(" ?"));
+    const QString query = confCaliCommandHead(confCaliRegister) + QStringLiteral(" ?");
+    if (LineProtocol::isQuery(query))
+        confSend(query);
 }
 
 void Zol_Terminal_QT::pollConfPageRow(QTabWidget *side, int firstPage, unsigned &counter,
@@ -70,7 +78,7 @@ void Zol_Terminal_QT::pollConfPageRow(QTabWidget *side, int firstPage, unsigned 
 {
     const ConfPageRow at = confNextPageRow(counter, side->currentIndex(), rowsPerPage);
     const QString text = (confPages.at(firstPage + at.page)->*query)(at.row);
-    if (!text.isEmpty())
+    if (LineProtocol::isQuery(text))
         confSend(text);
 }
 
@@ -104,7 +112,7 @@ void Zol_Terminal_QT::pollConfMonitor(QTabWidget *side, int firstPage, unsigned 
     if (slot < 0)
         return;
     const QString query = confPages.at(firstPage + slot / 2)->monitorQuery(slot % 2);
-    if (!query.isEmpty())
+    if (LineProtocol::isQuery(query))
         confSend(query);
 }
 

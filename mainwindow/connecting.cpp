@@ -31,6 +31,7 @@ void Zol_Terminal_QT::Connect()
     if (connectInProgress)
         return;
     driver.Disconnect();
+    profibusCheckTimer.stop(); // the tester's link is gone; its check must not judge this one
     if (currentInterfaceName == profibusName)
         showDebugPane();
     const ConnectStep step = connectStep(currentInterfaceName);
@@ -205,9 +206,6 @@ void Zol_Terminal_QT::SetConnectInfo(bool connected)
     } else {
         printErrorMessage(QStringLiteral("Error SetConnectInfo"));
     }
-    // The link starts from the output image the PROFIBUS set values give.
-    if (connected && currentInterfaceName == profibusName)
-        TransmitMsgProfibus();
     if (!line.isEmpty()) {
         if (connected) {
             if (connectionStatusLabel)
@@ -221,7 +219,7 @@ void Zol_Terminal_QT::SetConnectInfo(bool connected)
             statusBar()->showMessage(failure.arg(error), statusMessageMs);
             ui.dbgEdit->append(CZolTerminalDriver::ErrorText(error));
             if (currentInterfaceName == profibusName)
-                resetProfibusAddressIndicator();
+                reportProfibusStartFailure();
         }
     }
     if (dataRateLabel)

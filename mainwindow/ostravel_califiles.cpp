@@ -152,7 +152,7 @@ void Zol_Terminal_QT::OtvSaveCaliValInDeviceButtonClicked()
     otvCaliSendTimer.start(otvCaliTickMs);
 }
 
-// Lines that are no register commands are not sent; the pane names them by line number and
+// Lines that write no calibration register are not sent; the pane names them by line number and
 // register word only.
 void Zol_Terminal_QT::OtvOnTimerSendCaliValues()
 {
@@ -161,8 +161,8 @@ void Zol_Terminal_QT::OtvOnTimerSendCaliValues()
     case ClistReplay::Kind::End: endOtvClistReplay(); break;
     case ClistReplay::Kind::Send: TransmitMsg(step.line); break;
     case ClistReplay::Kind::Skipped:
-        ui.dbgEdit->append(tr("<font color='red'>Line %1 not sent: not a register command "
-                              "(%2).</font>")
+        ui.dbgEdit->append(tr("<font color='red'>Line %1 not sent: not a calibration register "
+                              "command (%2).</font>")
                                .arg(step.lineNumber)
                                .arg(step.registerName.isEmpty()
                                         ? tr("no register")

@@ -3,6 +3,9 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "devicetabs/profibusslaveaddress.h"
+#include "link/cprofibusmfc.h"
+
+#include <QStatusBar>
 
 void Zol_Terminal_QT::BerechneSlaveAddrPB(int)
 {
@@ -48,8 +51,28 @@ void Zol_Terminal_QT::ConnectPBButtonClicked()
     setCurrentInterfaceText();
     ui.ConnectBarPBSlaveAddrSpinBox->setValue(ui.adrSlavePBSpinBox->value());
     ui.connectionTabPBSlaveAddrSpinBox->setValue(ui.adrSlavePBSpinBox->value());
-    QTimer::singleShot(profibusCheckMs, this, &Zol_Terminal_QT::OnTimerCheckPBConnection);
-    ConnectToProfibus();
+    profibusCheckTimer.start(profibusCheckMs);
+    if (!ConnectToProfibus())
+        reportProfibusStartFailure();
+}
+
+// A link that did not start is known at once: no need to wait for the connection check.
+void Zol_Terminal_QT::reportProfibusStartFailure()
+{
+    resetProfibusAddressIndicator();
+    if (!fullForm)
+        return;
+    const int error = driver.GetLastError();
+    const QString text = CProfibusMFC::IsNoBoardError(error)
+                             ? tr("No PROFIBUS board was found (board %1): the link is not open.")
+                                   .arg((connectionBarActive ? ui.ConnectBarPBBoardNmbSpinBox
+                                                             : ui.connectionTabPBBoardNmbSpinBox)
+                                            ->value())
+                             : tr("The PROFIBUS link could not be started: %1")
+                                   .arg(CZolTerminalDriver::ErrorText(error).trimmed());
+    showDebugPane();
+    printErrorMessage(text.toHtmlEscaped());
+    statusBar()->showMessage(text);
 }
 
 void Zol_Terminal_QT::DisconnectPBButtonClicked()
@@ -62,9 +85,10 @@ void Zol_Terminal_QT::OnTimerToggleAddrLED()
     ui.adrPBCheckBox->setChecked(!ui.adrPBCheckBox->isChecked());
 }
 
+// Judges the link the tester opened; a link opened since then is none of its business.
 void Zol_Terminal_QT::OnTimerCheckPBConnection()
 {
-    if (!fullForm)
+    if (!fullForm || driver.GetInterfaceKind() != CInterface::PROFIBUS)
         return;
     const bool good = ui.adrPBCheckBox->text() == tr("Address OK")
                       && ui.adrPBCheckBox->isChecked() && !profibusLedTimer.isActive();
@@ -93,6 +117,7 @@ void Zol_Terminal_QT::prepareProfibusTesterConnect(int slave)
 void Zol_Terminal_QT::resetProfibusAddressIndicator()
 {
     profibusLedTimer.stop();
+    profibusCheckTimer.stop();
     if (!fullForm)
         return;
     ui.adrPBCheckBox->setChecked(false);

@@ -37,29 +37,29 @@ Zol_Terminal_QT::ProfibusChannel Zol_Terminal_QT::profibusChannel(int channel)
 
 void Zol_Terminal_QT::SetH0_S0EditText(double value)
 {
-    sliderToProfibusCount(0, value, true);
+    sliderToProfibusCount(0, value);
 }
 
 void Zol_Terminal_QT::SetH0_S1EditText(double value)
 {
-    sliderToProfibusCount(1, value, true);
+    sliderToProfibusCount(1, value);
 }
 
 // The magnitude gives the count; a slider below zero ticks the sign box, one above zero
-// unticks it (at zero the box keeps its state).
-void Zol_Terminal_QT::sliderToProfibusCount(int channel, double value, bool showAndSend)
+// unticks it (at zero the box keeps its state). The nominal value is the applied one, the
+// top of the slider's scale, never text typed into the nominal edit and not yet set.
+void Zol_Terminal_QT::sliderToProfibusCount(int channel, double value)
 {
     const ProfibusChannel c = profibusChannel(channel);
     changeProfibusImage(
         [&] {
             c.countSpin->setValue(
-                ProfibusCountScale::countOf(std::fabs(value), numberIn(c.nominalEdit)));
+                ProfibusCountScale::countOf(std::fabs(value), c.slider->upperBound()));
             if (value != 0)
                 c.signBox->setChecked(value < 0);
-            if (showAndSend)
-                c.valueLabel->setText(QString::number(value, 'f', 8));
+            c.valueLabel->setText(QString::number(value, 'f', 8));
         },
-        showAndSend);
+        true);
 }
 
 void Zol_Terminal_QT::H0_S0Changed(int)
@@ -175,17 +175,12 @@ void Zol_Terminal_QT::SetS0SliderMinMax()
     }
 }
 
+// A sub-page switch only shows: the counts are the image, and the Profibus Tester page's
+// sliders show them. Nothing is recomputed from the sliders and nothing is sent.
 void Zol_Terminal_QT::H0_S0S1Changed(int page)
 {
-    changeProfibusImage(
-        [&] {
-            for (int channel : {0, 1}) {
-                if (page == 0)
-                    sliderToProfibusCount(channel, profibusChannel(channel).slider->value(),
-                                          false);
-                else if (page == 1)
-                    profibusCountToSlider(channel);
-            }
-        },
-        true);
+    if (page != 1)
+        return;
+    for (int channel : {0, 1})
+        profibusCountToSlider(channel);
 }

@@ -13,6 +13,9 @@ constexpr int addressBlinkMs = 500;
 void Zol_Terminal_QT::setUpProfibusTester()
 {
     profibusLedTimer.setInterval(addressBlinkMs);
+    profibusCheckTimer.setSingleShot(true);
+    connect(&profibusCheckTimer, &QTimer::timeout, this,
+            &Zol_Terminal_QT::OnTimerCheckPBConnection);
     // The form starts unipolar.
     for (int channel : {0, 1}) {
         for (QPushButton *button : profibusChannel(channel).negativePresets)

@@ -510,6 +510,7 @@ protected:
     std::array<QTimer, 9> confTimers;
     QTimer trivoTimer;
     QTimer profibusLedTimer;
+    QTimer profibusCheckTimer; // the connection check of the tester's own connect
     std::array<QTimer, 7> otvTimers;
     QTimer otvCaliSendTimer;
     QTimer otvCaliReadTimer;
@@ -890,13 +891,14 @@ private:
     void prepareProfibusTesterConnect(int slave);
     void resetProfibusAddressIndicator();
     void confirmProfibusAddress();
+    void reportProfibusStartFailure();
     // Runs one change of the tester's widgets. Changes nest (a box mirrors its twin, a spin
     // box clicks a ramp button); the image is rebuilt, and sent when a change asked for it,
     // once, when the outermost change ends.
     void changeProfibusImage(const std::function<void()> &change, bool send);
     int profibusChangeDepth = 0;
     bool profibusSendPending = false;
-    void sliderToProfibusCount(int channel, double value, bool showAndSend);
+    void sliderToProfibusCount(int channel, double value);
     void profibusCountToSlider(int channel);
     void presetProfibusSlider(int channel, double factor);
     void switchProfibusRange(int channel, bool bipolar);

@@ -288,6 +288,12 @@ void TestCalibrationFiles::writableCommands_data()
     QTest::newRow("ploin") << ">PLOIN 1" << false;
     QTest::newRow("no command") << "CS0GP 5" << false;
     QTest::newRow("name with sign") << ">CS0-GP 5" << false;
+    QTest::newRow("lower case") << ">cs0gp 5" << true;
+    QTest::newRow("unit on") << ">BON 1" << false;
+    QTest::newRow("set value") << ">S0 30000" << false;
+    QTest::newRow("output") << "#2 >B1 1" << false;
+    QTest::newRow("calibration mode") << ">CALI 1" << false;
+    QTest::newRow("calibration login") << ">CLOGIN X" << false;
 }
 
 void TestCalibrationFiles::writableCommands()

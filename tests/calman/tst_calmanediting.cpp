@@ -247,7 +247,11 @@ void TestCalManEditing::addressChange()
     QCOMPARE(bench.window.calMan.nextSQuery(), QString());
     QCOMPARE(bench.window.calMan.nextSQuery(), QStringLiteral("#5 >S0?"));
     ui.calmanAddrSpinBox->setValue(6);
-    QCOMPARE(bench.receivedUpToMarker(), (QStringList{">S0 ?", ">S1 ?", "#6 >S0 ?", "#6 >S1 ?"}));
+    // The register fields are asked for, never set: a value typed into one asks nothing.
+    ui.s1_Edit->setText(QStringLiteral("S1 0.5"));
+    ui.calmanAddrSpinBox->setValue(7);
+    QCOMPARE(bench.receivedUpToMarker(),
+             (QStringList{">S0 ?", ">S1 ?", "#6 >S0 ?", "#6 >S1 ?", "#7 >S0 ?"}));
 }
 
 void TestCalManEditing::monitorDialog()
@@ -265,6 +269,7 @@ void TestCalManEditing::monitorDialog()
     QCOMPARE(dialog.commandEdits[1]->placeholderText(), QStringLiteral(">M1"));
     dialog.commandEdits[0]->setText(QStringLiteral(">M0"));
     dialog.commandEdits[1]->setText(QStringLiteral(">M1"));
+    dialog.commandEdits[2]->setText(QStringLiteral(">S0 30000")); // polled, so never sent
     bench.window.ui.actionCalmanMonitor->trigger();
     QVERIFY(dialog.isVisible());
     QVERIFY(dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));

@@ -131,6 +131,9 @@ void TestCalManPolling::monitorRowsAndCalibrationRegister()
     QVERIFY(bench.onQuietCalManPage());
     auto &ui = bench.window.ui;
     ui.m2checkBox->setChecked(true);
+    // A row is polled, never sent: a set command typed into it asks nothing.
+    ui.m3_Edit->setText(QStringLiteral(">S0 30000 "));
+    ui.m3checkBox->setChecked(true);
     for (int tick = 0; tick < 6; ++tick)
         bench.window.OnTimerAddCalReg();
     ui.Custom3Button->command = QStringLiteral("CS0OP");
@@ -140,6 +143,9 @@ void TestCalManPolling::monitorRowsAndCalibrationRegister()
     bench.window.OnTimerCReg();
     ui.Custom4Button->setChecked(true);
     bench.window.GetCalRegister(); // a user register without a command asks nothing
+    ui.Custom5Button->command = QStringLiteral("S0 30000");
+    ui.Custom5Button->setChecked(true);
+    bench.window.GetCalRegister();
     ui.addCmdCal1Edit->setText(QStringLiteral("m0 ?"));
     ui.addResCal1Edit->setText(QStringLiteral("old"));
     ui.addCal1Button->setEnabled(true);

@@ -318,14 +318,15 @@ void TestCalManTransfers::listSaveStartsInOrderFolder()
     QSettings().remove(QStringLiteral("CalibrationFiles/root"));
 }
 
-// Register commands go out one per tick; the read-only value, the end line and what is no
-// register command stay behind, the latter listed in red.
+// Calibration register commands go out one per tick; the read-only value, the end line and
+// what writes no calibration register (a reset, a switch, a set value) stay behind, the
+// latter listed in red.
 void TestCalManTransfers::loadedFileIsWrittenLineByLine()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("list.txt"));
     QVERIFY(writeFile(path, "\r\n>CFV    1.04\r\n>CS0GP  1.25\r\n#3 >CKT    2\r\n>BOOT 1\r\n"
-                            ">CFN    Z\xe4\r\n>*\r\n"));
+                            ">BON 1\r\n>S0 30000\r\n>CFN    Z\xe4\r\n>*\r\n"));
     CalibrationBench bench;
     QVERIFY(bench.onPage(filePage));
     auto &ui = bench.window.ui;
@@ -336,7 +337,10 @@ void TestCalManTransfers::loadedFileIsWrittenLineByLine()
     QTRY_VERIFY_WITH_TIMEOUT(!bench.window.calMan.caliFileTimer.isActive(), 10000);
     QCOMPARE(bench.receivedUpToMarker(),
              (QStringList{">CS0GP  1.25", "#3 >CKT    2", QString::fromLatin1(">CFN    Z\xe4")}));
-    QVERIFY(bench.window.output().contains(QStringLiteral("no register command: >BOOT 1")));
+    for (const char *refused : {">BOOT 1", ">BON 1", ">S0 30000"})
+        QVERIFY2(bench.window.output().contains(QStringLiteral("no calibration register command: ")
+                                                + refused),
+                 refused);
     QVERIFY(bench.window.output().endsWith(QStringLiteral("Calibration timer stoped!")));
     QCOMPARE(ui.writeCaliValuesZEMOProgressBar->value(),
              ui.writeCaliValuesZEMOProgressBar->maximum());

@@ -1,6 +1,7 @@
 // Register-set files: a set written and read again is the same set; names are read without
 // regard to case; missing keys take their defaults; a rewrite replaces the whole file.
 #include "calibration/confregisterset.h"
+#include "calibration/confregistersetfilter.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,6 +17,8 @@ private slots:
     void valuesThatAreNoNumbers();
     void rewriteReplacesTheFile();
     void unwritableFileIsReported();
+    void bindingsThatMayBeLoaded_data();
+    void bindingsThatMayBeLoaded();
 
 private:
     QString writeText(const QString &name, const QByteArray &text);
@@ -221,6 +224,67 @@ void TestConfRegisterSet::unwritableFileIsReported()
     const QString path = blocker + QStringLiteral("/set.ini");
     QVERIFY(!ConfRegisterSetFile::write(ConfRegisterSet(), path, &error));
     QVERIFY(error.contains(path));
+}
+
+using Binding = QString &(*)(ConfRegisterSet &);
+Q_DECLARE_METATYPE(Binding)
+
+void TestConfRegisterSet::bindingsThatMayBeLoaded_data()
+{
+    QTest::addColumn<Binding>("binding");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("kept");
+    const Binding slider
+        = [](ConfRegisterSet &s) -> QString & { return s.pages[4].sliders[1].command; };
+    const Binding setName
+        = [](ConfRegisterSet &s) -> QString & { return s.pages[0].sliders[0].registerName; };
+    const Binding choice
+        = [](ConfRegisterSet &s) -> QString & { return s.pages[19].caliRegisters[9].command; };
+    const Binding led = [](ConfRegisterSet &s) -> QString & { return s.pages[3].leds[5].command; };
+    const Binding autoRow
+        = [](ConfRegisterSet &s) -> QString & { return s.pages[3].autoRows[2].registerName; };
+    const Binding monitor
+        = [](ConfRegisterSet &s) -> QString & { return s.pages[7].monitorRegisters[1]; };
+    const Binding bit = [](ConfRegisterSet &s) -> QString & { return s.bitRegisters[9]; };
+    const Binding setRow = [](ConfRegisterSet &s) -> QString & { return s.setRegisters[2]; };
+    QTest::newRow("slider: nominal value") << slider << "CS0T" << true;
+    QTest::newRow("slider: set value") << slider << "S0" << false;
+    QTest::newRow("slider: reset") << slider << "RESF" << false;
+    QTest::newRow("set register: default") << setName << "CS0T" << true;
+    QTest::newRow("set register: boot") << setName << "BOOT" << false;
+    QTest::newRow("choice: gain") << choice << "cs0gp" << true;
+    QTest::newRow("choice: calibration mode") << choice << "CALI" << false;
+    QTest::newRow("choice: login") << choice << "CLOGIN" << false;
+    QTest::newRow("LED: status register") << led << "DON" << true;
+    QTest::newRow("LED: with a value") << led << "S0 30000" << false;
+    QTest::newRow("auto row: register") << autoRow << "M0" << true;
+    QTest::newRow("auto row: two words") << autoRow << "BON 1" << false;
+    QTest::newRow("monitor: register") << monitor << "M1" << true;
+    QTest::newRow("monitor: command") << monitor << ">M1" << false;
+    QTest::newRow("bit register: flag") << bit << "#3 >CPLRTY" << true;
+    QTest::newRow("bit register: unit on") << bit << ">BON" << false;
+    QTest::newRow("bit register: with a value") << bit << ">CPLRTY 1" << false;
+    QTest::newRow("set row: calibration value") << setRow << " >CS0T 1,5" << true;
+    QTest::newRow("set row: set value") << setRow << ">S0 30000" << false;
+    QTest::newRow("set row: second line") << setRow << ">CS0T 1\n>BON 1" << false;
+    QTest::newRow("set row: no >") << setRow << "CS0T 1" << false;
+    QTest::newRow("empty") << setRow << "" << true;
+}
+
+// What a row may be bound to from a file: the refused binding is emptied and named.
+void TestConfRegisterSet::bindingsThatMayBeLoaded()
+{
+    QFETCH(Binding, binding);
+    QFETCH(QString, text);
+    QFETCH(bool, kept);
+    ConfRegisterSet set;
+    binding(set) = text;
+    const QStringList refused = ConfRegisterSetFilter::clearRefused(set);
+    QCOMPARE(binding(set), kept ? text : QString());
+    QCOMPARE(refused.size(), kept ? 0 : 1);
+    if (!kept)
+        QVERIFY2(refused.first().contains(QStringLiteral("\"%1\"").arg(text)),
+                 qPrintable(refused.first()));
 }
 
 QTEST_GUILESS_MAIN(TestConfRegisterSet)

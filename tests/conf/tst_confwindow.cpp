@@ -45,6 +45,7 @@ private slots:
     void loadTakesTheFullItemName();
     void loadResetsWhatTheFileLacks();
     void missingFileOnLoad();
+    void fileBindsCalibrationRegistersOnly();
     void deleteAsksFirst();
 
 private:
@@ -142,9 +143,12 @@ void TestConfWindow::tabLedPolling()
     ConfWindow window;
     window.confLedBoxes[2]->command = QStringLiteral(">DON?");
     QCOMPARE(tick(window, &Zol_Terminal_QT::OnTimerUpdateLED, 2), QStringList());
-    QCOMPARE(tick(window, &Zol_Terminal_QT::OnTimerUpdateLED, 1), QStringList{">DON?"});
+    QCOMPARE(tick(window, &Zol_Terminal_QT::OnTimerUpdateLED, 1), QStringList{">DON ?"});
     QCOMPARE(tick(window, &Zol_Terminal_QT::OnTimerUpdateLED, 14), QStringList());
-    QCOMPARE(tick(window, &Zol_Terminal_QT::OnTimerUpdateLED, 1), QStringList{">DON?"});
+    QCOMPARE(tick(window, &Zol_Terminal_QT::OnTimerUpdateLED, 1), QStringList{">DON ?"});
+    // A set command bound to an LED is polled as the query of its register, never sent.
+    window.confLedBoxes[3]->command = QStringLiteral("#2 >S0 30000");
+    QCOMPARE(tick(window, &Zol_Terminal_QT::OnTimerUpdateLED, 1), QStringList{"#2 >S0 ?"});
 }
 
 void TestConfWindow::pageRowPolling()
@@ -160,6 +164,9 @@ void TestConfWindow::pageRowPolling()
     window.ui.ConfTabWidgetLeft->setCurrentIndex(7);
     QCOMPARE(tick(window, &Zol_Terminal_QT::OnTimerUpdateTabRegLedsL, 1), QStringList{">L0P7 ?"});
     QCOMPARE(tick(window, &Zol_Terminal_QT::OnTimerUpdateTabRegLedsR, 6), QStringList());
+    // A row whose name carries a value would make a set command: its tick passes.
+    window.page(7)->statusLeds[1]->command = QStringLiteral("S0 30000");
+    QCOMPARE(tick(window, &Zol_Terminal_QT::OnTimerUpdateTabRegLedsL, 2), QStringList{">L2P7 ?"});
 
     QConfCalmanTab *right = window.page(12);
     for (int row = 0; row < 4; ++row) {
@@ -178,6 +185,10 @@ void TestConfWindow::monitorPolling()
     ConfWindow window;
     window.page(0)->monitorRegisterEdits[0]->setText(QStringLiteral("M0"));
     window.page(0)->monitorRegisterEdits[1]->setText(QStringLiteral("M1"));
+    window.page(1)->monitorRegisterEdits[0]->setText(QStringLiteral("BON 1"));
+    window.ui.ConfTabWidgetLeft->setCurrentIndex(1);
+    QCOMPARE(tick(window, &Zol_Terminal_QT::OnTimerUpdateTabMonValuesL, 3), QStringList());
+    window.ui.ConfTabWidgetLeft->setCurrentIndex(0);
     for (const char *expected : {">M0 ?", ">M1 ?", "", ">M0 ?", ">M1 ?", ""})
         QCOMPARE(tick(window, &Zol_Terminal_QT::OnTimerUpdateTabMonValuesL, 1).join(QString()),
                  QString::fromLatin1(expected));
@@ -467,8 +478,8 @@ static void fillSomeRows(ConfWindow &window)
     page->caliRegisterButtons[2]->command = QStringLiteral("CS0GP");
     page->sliderMinEdits[0]->setText(QStringLiteral("-10"));
     page->sliderMaxEdits[0]->setText(QStringLiteral("10"));
-    window.confSetRegEdits[3]->setText(QStringLiteral(" >S0 1,5"));
-    window.confBitRegEdits[8]->setText(QStringLiteral("#2 >BX"));
+    window.confSetRegEdits[3]->setText(QStringLiteral(" >CS0T 1,5"));
+    window.confBitRegEdits[8]->setText(QStringLiteral("#2 >CPLRTY"));
     window.confLedBoxes[14]->command = QStringLiteral(">DON?");
     window.confLedBoxes[14]->colorChecked = 5;
 }
@@ -500,8 +511,8 @@ void TestConfWindow::saveAndLoad()
     QCOMPARE(page->caliRegisterButtons[2]->text(), QStringLiteral("gain, fine"));
     QCOMPARE(page->sliders[0]->lowerBound(), -10.0);
     QCOMPARE(page->sliders[0]->upperBound(), 10.0);
-    QCOMPARE(loaded.confSetRegEdits[3]->text(), QStringLiteral(" >S0 1,5"));
-    QCOMPARE(loaded.confBitRegEdits[8]->text(), QStringLiteral("#2 >BX"));
+    QCOMPARE(loaded.confSetRegEdits[3]->text(), QStringLiteral(" >CS0T 1,5"));
+    QCOMPARE(loaded.confBitRegEdits[8]->text(), QStringLiteral("#2 >CPLRTY"));
     QCOMPARE(loaded.confLedBoxes[14]->colorChecked, 5);
     // The loaded page 0's first choice became the chosen register (empty in this set).
     QVERIFY(loaded.confCaliRegister.isEmpty());
@@ -522,7 +533,7 @@ void TestConfWindow::overwriteAsksFirst()
     window.ui.confSaveIniFileButton->click();
     QCOMPARE(dialogs->shown.last().text, QStringLiteral("Settings file already exists"));
     QCOMPARE(dialogs->shown.last().offeredButtons, (QStringList{"Save", "Cancel"}));
-    QCOMPARE(ConfRegisterSetFile::read(path).bitRegisters[8], QStringLiteral("#2 >BX"));
+    QCOMPARE(ConfRegisterSetFile::read(path).bitRegisters[8], QStringLiteral("#2 >CPLRTY"));
 
     dialogs->texts.enqueue(QStringLiteral("bench"));
     dialogs->choices.enqueue(0); // Save
@@ -555,19 +566,19 @@ void TestConfWindow::loadTakesTheFullItemName()
     ConfWindow window;
     const QString folder = window.getConfCalmanPath();
     ConfRegisterSet set;
-    set.bitRegisters[0] = QStringLiteral(">OLD");
+    set.bitRegisters[0] = QStringLiteral(">COLD");
     QVERIFY(ConfRegisterSetFile::write(set, folder + QStringLiteral("set.old.ini"), nullptr));
-    set.bitRegisters[0] = QStringLiteral(">NEW");
+    set.bitRegisters[0] = QStringLiteral(">CNEW");
     QVERIFY(ConfRegisterSetFile::write(set, folder + QStringLiteral("set.ini"), nullptr));
     window.ui.confSearchIniFileButton->click();
     QCOMPARE(window.ui.ConfIniFilesComboBox->count(), 2);
     window.ui.ConfIniFilesComboBox->setCurrentText(QStringLiteral("set.old.ini"));
     window.ui.confLoadIniFileButton->click();
-    QCOMPARE(window.confBitRegEdits[0]->text(), QStringLiteral(">OLD"));
+    QCOMPARE(window.confBitRegEdits[0]->text(), QStringLiteral(">COLD"));
 
     dialogs->files.enqueue(folder + QStringLiteral("set.ini"));
     window.ui.confSearchLoadIniFileButton->click();
-    QCOMPARE(window.confBitRegEdits[0]->text(), QStringLiteral(">NEW"));
+    QCOMPARE(window.confBitRegEdits[0]->text(), QStringLiteral(">CNEW"));
     QCOMPARE(dialogs->startFolders, QStringList{folder});
 }
 
@@ -617,6 +628,50 @@ void TestConfWindow::missingFileOnLoad()
     QCOMPARE(dialogs->shown[0].informativeText, QStringLiteral("Settings file not found"));
     QCOMPARE(window.confBitRegEdits[0]->text(), QStringLiteral(">KEEP"));
     QCOMPARE(window.confCaliRegister, QStringLiteral("CS0OP")); // the choice is taken all the same
+}
+
+// A shared file cannot make the tab's buttons, sliders or pollers switch, set or reset the
+// supply: such bindings stay empty and each is named in red.
+void TestConfWindow::fileBindsCalibrationRegistersOnly()
+{
+    ConfWindow window;
+    const QString path = window.getConfCalmanPath() + QStringLiteral("shared.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[TAB2]\nSlider1\\Cmd=RESF\nSlider2\\Cmd=CS1T\nSlider1\\RegName=BOOT\n"
+               "CaliRegister0\\Cmd=CS0GP\nCaliRegister1\\Cmd=RESI\n"
+               "StatusLED0\\Cmd=DON\nStatusLED1\\Cmd=S0 30000\n"
+               "[SetReg]\nReg0\\Caption=>S0 30000\nReg1\\Caption=\"#2 >CS0GP 5\"\n"
+               "[BitRegister]\nBitRegister0\\Caption=>BON\n"
+               "[StatusLED3]\nCmd=>DON?\n");
+    file.close();
+    dialogs->files.enqueue(path);
+    window.ui.ConfStartComCheckBox->setChecked(true);
+    window.ui.confSearchLoadIniFileButton->click();
+    QConfCalmanTab *page = window.page(2);
+    QCOMPARE(page->sliderRegisterEdits[0]->text(), QString());
+    QCOMPARE(page->sliderRegisterEdits[1]->text(), QStringLiteral("CS1T"));
+    QCOMPARE(page->setRegisterNameEdits[0]->text(), QString());
+    QCOMPARE(page->caliRegisterButtons[0]->command, QStringLiteral("CS0GP"));
+    QCOMPARE(page->caliRegisterButtons[1]->command, QString());
+    QCOMPARE(page->statusLeds[0]->command, QStringLiteral("DON"));
+    QCOMPARE(page->statusLeds[1]->command, QString());
+    QCOMPARE(window.confSetRegEdits[0]->text(), QString());
+    QCOMPARE(window.confSetRegEdits[1]->text(), QStringLiteral("#2 >CS0GP 5"));
+    QCOMPARE(window.confBitRegEdits[0]->text(), QString());
+    QCOMPARE(window.confLedBoxes[3]->command, QStringLiteral(">DON?"));
+    const QString output = window.ui.dbgEdit->toPlainText();
+    for (const char *refused :
+         {"TAB2/Slider1/Cmd = \"RESF\"", "TAB2/Slider1/RegName = \"BOOT\"",
+          "TAB2/CaliRegister1/Cmd = \"RESI\"", "TAB2/StatusLED1/Cmd = \"S0 30000\"",
+          "SetReg/Reg0/Caption = \">S0 30000\"", "BitRegister/BitRegister0/Caption = \">BON\""})
+        QVERIFY2(output.contains(QStringLiteral("Register set: ") + refused), refused);
+    QVERIFY(window.ui.dbgEdit->toHtml().contains(QStringLiteral("#ff0000")));
+    window.takeSent();
+    page->setRegisterButtons[0]->click();
+    window.ui.ConfSetReg1Button->click();
+    window.ui.ConfBitReg1ONButton->click();
+    QCOMPARE(window.takeSent(), QStringList());
 }
 
 void TestConfWindow::deleteAsksFirst()

@@ -402,8 +402,10 @@ void TestConnecting::profibusDisablesTerminalAndCalibration()
     QVERIFY(!window->ui.TabWidget->isTabEnabled(calibration));
     QVERIFY(!window->ui.ConnectBarPBMasterAddrSpinBox->isEnabled());
     QVERIFY(window->output().contains("Connected to Profibus."));
-    // The output image is published at once and listed as sent.
-    QCOMPARE(window->txModel->rowCount(), 1);
+    // A connect sends no image: the new link keeps the unit off with set values 0 until the
+    // user sends.
+    QCOMPARE(window->txModel->rowCount(), 0);
+    QTRY_COMPARE(board.slaveOutputs().toHex(' '), QByteArray(16, '\0').toHex(' '));
     QFile log(QStringLiteral("ProfibusMFC.log"));
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().contains("BAUDRATE: 45.45 kBaud"));

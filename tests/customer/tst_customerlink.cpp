@@ -445,8 +445,14 @@ void tst_CustomerLink::everyLinkReportsItsOutcome()
         QVERIFY(error != 0);
         QCOMPARE(w.form.statusBar->currentMessage(), status.arg(error));
         QCOMPARE(w.connectionStatusLabel->text(), QString("  <font color='Red'> disconnected</font>  "));
-        QVERIFY2(lines.last().startsWith(QString::number(error) + ":"), qPrintable(pane));
-        QVERIFY(lines.value(lines.size() - 2).isEmpty());
+        // A missing PROFIBUS board is also said in plain words.
+        const bool noBoard = link == Profibus;
+        const int errorLine = lines.size() - (noBoard ? 2 : 1);
+        QVERIFY2(lines.value(errorLine).startsWith(QString::number(error) + ":"), qPrintable(pane));
+        QVERIFY(lines.value(errorLine - 1).isEmpty());
+        if (noBoard)
+            QCOMPARE(lines.last(),
+                     QString("No PROFIBUS board was found (board 3): the link is not open."));
         // A failed GPIB open is explained first, and the board goes offline.
         const bool gpib = link == Ieee488;
         QCOMPARE(pane.contains("Error : ConnectToIEEE488"), gpib);

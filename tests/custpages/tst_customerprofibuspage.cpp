@@ -243,7 +243,8 @@ void TestCustomerProfibusPage::inputImageIsShown()
 }
 
 // Connect and Disconnect on the connection page: the Profibus page stands in for Control and
-// Timed exactly while the PROFIBUS link is open, and the connect hands the page's image over.
+// Timed exactly while the PROFIBUS link is open. The connect sends nothing: the new link
+// keeps the unit off with set values 0 until the user sends the page's image.
 void TestCustomerProfibusPage::pagesFollowTheLinkOpenedOnTheConnectionPage()
 {
     Window w(folder.path());
@@ -266,6 +267,8 @@ void TestCustomerProfibusPage::pagesFollowTheLinkOpenedOnTheConnectionPage()
     w.form.connectButton->click();
     QVERIFY(w.driver.IsConnected());
     QCOMPARE(pagesShown(), QString("--+"));
+    QTRY_COMPARE(sim->slaveOutputs().toHex(' '), QByteArray(16, '\0').toHex(' '));
+    w.form.profibusSendButton->click();
     QTRY_COMPARE(sim->slaveOutputs().toHex(' '),
                  QByteArray::fromHex("00800000000000000000000000000000").toHex(' '));
 

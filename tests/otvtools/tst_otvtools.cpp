@@ -190,10 +190,12 @@ void TestOtvTools::replay_data()
     QTest::newRow("other commands skipped")
         << QStringList{">BOOT x", ">RESI y", "#3 >CS0GP 7", "text", ">X?"}
         << QStringList{"-", "-", "#3 >CS0GP 7", "-", "-", "END"};
+    // The second version line is an ordinary line, and the read-only version is no
+    // register a file may write.
     QTest::newRow("version twice")
-        << QStringList{">CFV 1", ">CFV 2", ">A 1"} << QStringList{">CFV 2", ">A 1", "END"};
+        << QStringList{">CFV 1", ">CFV 2", ">CA 1"} << QStringList{"-", ">CA 1", "END"};
     QTest::newRow("end mark anywhere")
-        << QStringList{">A 1", "x >* y", ">B 2"} << QStringList{">A 1", "END"};
+        << QStringList{">CA 1", "x >* y", ">CB 2"} << QStringList{">CA 1", "END"};
 }
 
 void TestOtvTools::replay()
@@ -228,6 +230,10 @@ void TestOtvTools::registerCommands_data()
     QTest::newRow("query") << ">CS0T ?" << true;
     QTest::newRow("three-digit address") << "#123 >CS0T 1" << false;
     QTest::newRow("no >") << "CS0T 1" << false;
+    QTest::newRow("unit on") << ">BON 1" << false;
+    QTest::newRow("set value") << "#1 >S0 30000" << false;
+    QTest::newRow("calibration mode") << ">CALI 1" << false;
+    QTest::newRow("list") << ">CLIST 1" << false;
 }
 
 void TestOtvTools::registerCommands()

@@ -283,15 +283,17 @@ void TestOtvToolsWindow::clistReplay()
     const QString path = dir.filePath("replay.txt");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\n>CFN 123\r\n>BOOT x\r\n>CFV 0.55\r\n>CS0GP 12345\r\n>*\r\n>CS1GP 1\r\n\n");
+    file.write("\n>CFN 123\r\n>BOOT x\r\n>CFV 0.55\r\n>CS0GP 12345\r\n"
+               ">BON 1\r\n>S0 30000\r\n>*\r\n>CS1GP 1\r\n\n");
     file.close();
     window->otvCaliTickMs = 100;
     window->OtvOpenCaliFileButtonClicked(); // cancelled
     QVERIFY(window->pane().contains("Calibration file wasn't selected!"));
     dialogs->files.enqueue(path);
     window->ui.OtvOpenCaliFileButton->click();
-    QCOMPARE(window->ui.OtvCaliFileToDeviceTextEdit->toPlainText(),
-             QString(">CFN 123\n>BOOT x\n>CFV 0.55\n>CS0GP 12345\n>*\n>CS1GP 1"));
+    QCOMPARE(
+        window->ui.OtvCaliFileToDeviceTextEdit->toPlainText(),
+        QString(">CFN 123\n>BOOT x\n>CFV 0.55\n>CS0GP 12345\n>BON 1\n>S0 30000\n>*\n>CS1GP 1"));
     QVERIFY(window->pane().contains("Calibration file was successfully red."));
 
     window->ui.OtvSaveCaliValInDeviceButton->click();
@@ -299,8 +301,13 @@ void TestOtvToolsWindow::clistReplay()
     QVERIFY(window->ui.OtvCancelSaveCaliValInDeviceButton->isEnabled());
     QTRY_VERIFY(!window->otvCaliSendTimer.isActive());
     QCOMPARE(sent(), QByteArray(">CFN 123\r\n>CS0GP 12345\r\n"));
-    QVERIFY(window->pane().contains("Line 2 not sent: not a register command (&gt;BOOT)")
-            || window->pane().contains("Line 2 not sent: not a register command (>BOOT)"));
+    // Set values and switches are no calibration registers: a file does not switch the unit.
+    for (const QString &refused : {"Line 2 not sent: not a calibration register command (&gt;BOOT)",
+                                   "Line 5 not sent: not a calibration register command (&gt;BON)",
+                                   "Line 6 not sent: not a calibration register command (&gt;S0)"})
+        QVERIFY2(window->pane().contains(refused)
+                     || window->pane().contains(QString(refused).replace("&gt;", ">")),
+                 qPrintable(refused));
     QVERIFY(window->ui.OtvCaliFileToDeviceTextEdit->isEnabled());
     QVERIFY(window->ui.OtvStartComCheckBox->isChecked());
 }

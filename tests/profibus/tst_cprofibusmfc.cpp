@@ -77,6 +77,7 @@ private slots:
     void missingBoardFailsClearly();
     void silentSlaveCountsAsConnected();
     void closeJoinsThreadsAndQuickReconnectWorks();
+    void reconnectStartsFromZeroImage();
 
 private:
     void useBoard(ProfibusMaster *board);
@@ -251,6 +252,7 @@ void TestCProfibusMFC::missingBoardFailsClearly()
     if (deviceFiles)
         useBoard(new ProfibusDeviceFiles(emptyDevices.path()));
     QCOMPARE(link->Start(3, 2, 7), 20);
+    QVERIFY(CProfibusMFC::IsNoBoardError(20));
     const QString log = logText();
     QVERIFY(log.contains("[ MAIN] open service read device //./PROFIBUS/Board3/Pb0/Service\n"
                          "[ MAIN] 20: The system cannot find the device specified.\n"
@@ -292,6 +294,20 @@ void TestCProfibusMFC::closeJoinsThreadsAndQuickReconnectWorks()
     QTRY_COMPARE(sim->slaveOutputs(), image(0x30));
     sim->setSlaveInputs(image(0x50));
     QTRY_COMPARE(CProfibusMFC::InputImage(), image(0x50));
+}
+
+// After a link loss the unit must not come back on by itself: the image of the earlier link
+// (S0 count 30000, unit on) is not handed to the slave again.
+void TestCProfibusMFC::reconnectStartsFromZeroImage()
+{
+    const QByteArray unitOn = QByteArray::fromHex("30750000000000010000000000000000");
+    QCOMPARE(link->Start(0, 2, 7), 0);
+    CProfibusMFC::SetOutputImage(unitOn);
+    QTRY_COMPARE(sim->slaveOutputs(), unitOn);
+    QCOMPARE(link->Close(), 0);
+    QCOMPARE(link->Start(0, 2, 7), 0);
+    QTRY_COMPARE(sim->slaveOutputs().toHex(' '), QByteArray(16, '\0').toHex(' '));
+    QVERIFY(!CProfibusMFC::IsNoBoardError(0));
 }
 
 QTEST_GUILESS_MAIN(TestCProfibusMFC)

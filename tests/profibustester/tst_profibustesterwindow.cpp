@@ -6,7 +6,10 @@
 #include "link/cprofibusmfc.h"
 #include "linksim/fastprofibusintervals.h"
 #include "linksim/simprofibusmaster.h"
+#include "platform/profibusdevicefiles.h"
 #include "support/scripteddialogs.h"
+#include "support/simulateddevice.h"
+#include "support/simulatortcpserver.h"
 #include "widgets/qklcdnumber.h"
 
 #include <QTemporaryDir>
@@ -34,6 +37,7 @@ public:
     using Zol_Terminal_QT::logFile;
     using Zol_Terminal_QT::loggingActive;
     using Zol_Terminal_QT::profibusCheckMs;
+    using Zol_Terminal_QT::profibusCheckTimer;
     using Zol_Terminal_QT::profibusPulseMs;
     using Zol_Terminal_QT::rxModel;
     using Zol_Terminal_QT::txModel;
@@ -92,6 +96,13 @@ private slots:
     void pulseModeClearsOutputAgain();
     void spinBoxSendsOnReturnNotOnFocusLoss();
     void settingsKeepTypeValuesAndMonitorNotation();
+    void subPageSwitchSendsNothing_data();
+    void subPageSwitchSendsNothing();
+    void sliderConvertsWithTheAppliedNominal();
+    void reconnectStartsFromSafeImage();
+    void connectionCheckJudgesOnlyItsOwnLink_data();
+    void connectionCheckJudgesOnlyItsOwnLink();
+    void missingBoardIsReportedAtOnce();
 
 private:
     QTemporaryDir folder{QDir::tempPath() + "/profibustester_XXXXXX"};
@@ -538,6 +549,154 @@ void TestProfibusTesterWindow::settingsKeepTypeValuesAndMonitorNotation()
     QVERIFY(w.ui.htM1LcdNumber->fixedNotation);
     QCOMPARE(w.ui.htM1LcdNumber->decimals, 3);
     QVERIFY(!w.ui.htM0LcdNumber->fixedNotation);
+}
+
+// Sets the tester's connect up as the user does and clicks Connect.
+static void connectWithTester(Window &w, int board = 0)
+{
+    w.ui.connectionTabPBBoardNmbSpinBox->setValue(board);
+    w.ui.connectionTabPBMasterAddrSpinBox->setValue(2);
+    w.ui.ConnectBarPBBoardNmbSpinBox->setValue(board);
+    w.ui.ConnectBarPBMasterAddrSpinBox->setValue(2);
+    w.ui.adrSlavePBSpinBox->setValue(7);
+    w.ui.connectPBButton->click();
+}
+
+void TestProfibusTesterWindow::subPageSwitchSendsNothing_data()
+{
+    QTest::addColumn<QString>("applied");   // the nominal value set with "set"; empty: none
+    QTest::addColumn<QString>("typed");     // then typed into the nominal edit, not set
+    QTest::addColumn<double>("slider");     // then the slider moved to
+    QTest::addColumn<int>("terminalCount"); // then typed on the PB Terminal page; -1: not
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("shown");      // on the Profibus Tester page afterwards
+    QTest::newRow("nominal typed, not set") << "100" << "10" << 10.0 << -1 << 6553 << 10.0;
+    QTest::newRow("nominal restored, never set") << "" << "100" << 0.0 << 30000 << 30000 << 0.0;
+}
+
+// A switch between the PB Terminal and Profibus Tester pages shows, it sends nothing and
+// changes no count; the only nominal value is the applied one.
+void TestProfibusTesterWindow::subPageSwitchSendsNothing()
+{
+    QFETCH(QString, applied);
+    QFETCH(double, slider);
+    QFETCH(int, terminalCount);
+    QFETCH(int, count);
+    Window w;
+    QVERIFY(w.connectProfibus());
+    w.ui.PBTabWidget->setCurrentIndex(1);
+    if (!applied.isEmpty()) {
+        w.ui.H0_CS0TEdit->setText(applied);
+        w.ui.H0_SetCSXTButton->click();
+    }
+    if (slider != 0)
+        w.ui.H0_S0Slider->setValue(slider);
+    QFETCH(QString, typed);
+    w.ui.H0_CS0TEdit->setText(typed);
+    if (terminalCount >= 0) {
+        w.ui.PBTabWidget->setCurrentIndex(0);
+        w.ui.H0_S0Spin->setValue(terminalCount);
+        w.ui.PBTabWidget->setCurrentIndex(1);
+    }
+    const int sends = w.sends();
+    const QByteArray image = w.ui.H0_InputEdit->text().toLatin1();
+    for (int page : {0, 1, 0, 1, 0})
+        w.ui.PBTabWidget->setCurrentIndex(page);
+    QCOMPARE(w.sends(), sends);
+    QCOMPARE(w.ui.H0_S0Spin->value(), count);
+    QCOMPARE(w.ui.H0_InputEdit->text().toLatin1(), image);
+    w.ui.PBTabWidget->setCurrentIndex(1);
+    QFETCH(double, shown);
+    QVERIFY(qAbs(w.ui.H0_S0Slider->value() - shown) < 0.01);
+    w.driver.Disconnect();
+}
+
+void TestProfibusTesterWindow::sliderConvertsWithTheAppliedNominal()
+{
+    Window w;
+    QVERIFY(w.connectProfibus());
+    w.ui.H0_CS0TEdit->setText("100");
+    w.ui.H0_SetCSXTButton->click();
+    w.ui.H0_CS0TEdit->setText("10"); // not set: the slider still spans 0 to 100
+    w.ui.H0_S0Slider->setValue(20);
+    QCOMPARE(w.ui.H0_S0Spin->value(), 13107);
+    QTRY_COMPARE(sim->slaveOutputs().left(2).toHex(' '), QByteArray("33 33"));
+    w.driver.Disconnect();
+}
+
+// After a link loss the unit stays off: a new link of the tester starts from an image with
+// the unit off and set values 0, whatever the last link carried, until the user sends.
+void TestProfibusTesterWindow::reconnectStartsFromSafeImage()
+{
+    Window w;
+    w.profibusCheckMs = 60000;
+    connectWithTester(w);
+    QVERIFY(w.driver.IsConnected());
+    w.ui.H0_CS0TEdit->setText("100");
+    w.ui.H0_SetCSXTButton->click();
+    w.ui.H0_S0_50_Button->click();
+    w.ui.H0_BONCheckBox_2->click();
+    QTRY_COMPARE(outputByte(*sim, 7) & 0x01, 0x01);
+    QCOMPARE(outputByte(*sim, 1), 0x7F);
+    w.ui.disconnectPBButton->click();
+    QVERIFY(!w.driver.IsConnected());
+    const int sends = w.sends();
+    connectWithTester(w);
+    QVERIFY(w.driver.IsConnected());
+    QTRY_COMPARE(sim->slaveOutputs().toHex(' '), QByteArray(16, '\0').toHex(' '));
+    QCOMPARE(w.sends(), sends);
+    w.ui.PBSendButton->click(); // the user's send: the image of the page goes out
+    QTRY_COMPARE(outputByte(*sim, 7) & 0x01, 0x01);
+    w.driver.Disconnect();
+}
+
+void TestProfibusTesterWindow::connectionCheckJudgesOnlyItsOwnLink_data()
+{
+    QTest::addColumn<bool>("disconnectFirst");
+    QTest::newRow("tester disconnected, then LAN opened") << true;
+    QTest::newRow("LAN opened in place of the tester's link") << false;
+}
+
+// The check after a tester connect looks at the tester's link only: a LAN link opened
+// before it runs stays open.
+void TestProfibusTesterWindow::connectionCheckJudgesOnlyItsOwnLink()
+{
+    QFETCH(bool, disconnectFirst);
+    SimulatedDevice device;
+    SimulatorTcpServer server(device);
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    Window w;
+    w.profibusCheckMs = 300;
+    sim->setSlaveAnswering(false);
+    connectWithTester(w);
+    QVERIFY(w.driver.IsConnected());
+    if (disconnectFirst)
+        w.ui.disconnectPBButton->click();
+    w.driver.SetWindowHandle(&w);
+    QVERIFY(w.driver.ConnectLAN("127.0.0.1", "", server.port(), 0));
+    QTest::qWait(3 * w.profibusCheckMs);
+    QVERIFY(w.driver.IsConnected());
+    QCOMPARE(w.driver.GetInterfaceKind(), int(CInterface::LAN));
+    QVERIFY(!w.output().contains("ABBRUCH"));
+    w.driver.Disconnect();
+}
+
+void TestProfibusTesterWindow::missingBoardIsReportedAtOnce()
+{
+    QTemporaryDir noDevices;
+    platform::ProfibusDeviceFiles deviceFiles(noDevices.path());
+    platform::setProfibusMaster(&deviceFiles);
+    Window w;
+    w.profibusCheckMs = 300;
+    connectWithTester(w, 3);
+    QVERIFY(!w.driver.IsConnected());
+    QVERIFY2(w.output().contains("No PROFIBUS board was found (board 3)"), qPrintable(w.output()));
+    QVERIFY(w.statusBar()->currentMessage().contains("No PROFIBUS board was found"));
+    QCOMPARE(w.ui.adrPBCheckBox->text(), QString("Disconnected"));
+    QVERIFY(!w.profibusCheckTimer.isActive());
+    QTest::qWait(3 * w.profibusCheckMs);
+    QVERIFY(!w.output().contains("ABBRUCH"));
+    platform::setProfibusMaster(sim.get());
 }
 
 QTEST_MAIN(TestProfibusTesterWindow)

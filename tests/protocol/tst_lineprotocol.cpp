@@ -18,6 +18,8 @@ private slots:
     void replyGroups();
     void isErrorReply_data();
     void isErrorReply();
+    void queries_data();
+    void queries();
 };
 
 void TestLineProtocol::patternTexts()
@@ -160,6 +162,29 @@ void TestLineProtocol::isErrorReply()
     QFETCH(QString, line);
     QFETCH(bool, error);
     QCOMPARE(LineProtocol::isErrorReply(line), error);
+}
+
+void TestLineProtocol::queries_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("query");
+    QTest::newRow("plain") << ">S0 ?" << true;
+    QTest::newRow("no blank") << ">DON?" << true;
+    QTest::newRow("addressed") << "#3 >CS0GP ?" << true;
+    QTest::newRow("address in base 16") << "#1f >M0?" << true;
+    QTest::newRow("blanks around the name") << ">  DON  ?" << true;
+    QTest::newRow("set command") << ">S0 30000" << false;
+    QTest::newRow("set command asked") << ">S0 30000 ?" << false;
+    QTest::newRow("two registers") << ">BON 1;>S0 ?" << false;
+    QTest::newRow("no register") << "> ?" << false;
+    QTest::newRow("no >") << "S0 ?" << false;
+    QTest::newRow("second line") << ">S0 ?\n>BON 1" << false;
+}
+
+void TestLineProtocol::queries()
+{
+    QFETCH(QString, text);
+    QTEST(LineProtocol::isQuery(text), "query");
 }
 
 QTEST_GUILESS_MAIN(TestLineProtocol)
