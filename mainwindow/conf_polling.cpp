@@ -44,13 +44,17 @@ void Zol_Terminal_QT::ConfSetTimerIntervalClicked()
         printErrorMessage(tr("An interval of 0 ms is not applied; those timers keep theirs."));
 }
 
-// The LED's command names the register; the query of that register is sent. A command
-// without ">" goes to the send check as it stands, which refuses it with its message.
+// A query goes out as it stands; any other command only names the register whose query is
+// sent. A command without ">" goes to the send check as it stands, which refuses it with its
+// message.
 void Zol_Terminal_QT::OnTimerUpdateLED()
 {
     const QString command = confLedBoxes.at(confNextRow(confLedIndex, 15))->command;
-    if (command.isEmpty())
+    if (command.isEmpty() || LineProtocol::isQuery(command)) {
+        if (!command.isEmpty())
+            confSend(command);
         return;
+    }
     const ConfRegisterKey key = ConfRegisterKey::fromCommand(command);
     confSend(key.isValid() ? key.query() : command);
 }

@@ -143,9 +143,9 @@ void TestConfWindow::tabLedPolling()
     ConfWindow window;
     window.confLedBoxes[2]->command = QStringLiteral(">DON?");
     QCOMPARE(tick(window, &Zol_Terminal_QT::OnTimerUpdateLED, 2), QStringList());
-    QCOMPARE(tick(window, &Zol_Terminal_QT::OnTimerUpdateLED, 1), QStringList{">DON ?"});
+    QCOMPARE(tick(window, &Zol_Terminal_QT::OnTimerUpdateLED, 1), QStringList{">DON?"});
     QCOMPARE(tick(window, &Zol_Terminal_QT::OnTimerUpdateLED, 14), QStringList());
-    QCOMPARE(tick(window, &Zol_Terminal_QT::OnTimerUpdateLED, 1), QStringList{">DON ?"});
+    QCOMPARE(tick(window, &Zol_Terminal_QT::OnTimerUpdateLED, 1), QStringList{">DON?"});
     // A set command bound to an LED is polled as the query of its register, never sent.
     window.confLedBoxes[3]->command = QStringLiteral("#2 >S0 30000");
     QCOMPARE(tick(window, &Zol_Terminal_QT::OnTimerUpdateLED, 1), QStringList{"#2 >S0 ?"});
