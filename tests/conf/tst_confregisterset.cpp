@@ -16,6 +16,8 @@ private slots:
     void valuesThatAreNoNumbers();
     void rewriteReplacesTheFile();
     void unwritableFileIsReported();
+    void precisionIsClampedToTheBox_data();
+    void precisionIsClampedToTheBox();
 
 private:
     QString writeText(const QString &name, const QByteArray &text);
@@ -74,7 +76,7 @@ static ConfRegisterSet sampleSet()
         p.address = i + 100;
         p.base = 16;
         p.notation = i % 3 == 0 ? 'E' : 'f';
-        p.precision = 12;
+        p.precision = 9;
         p.monitorRegisters[0] = QStringLiteral("M0");
         p.monitorRegisters[1] = QStringLiteral(" m1, spaced");
         p.sliders[0] = {QStringLiteral("S0"), true, QStringLiteral("-5"), QStringLiteral("1e3"),
@@ -194,7 +196,7 @@ void TestConfRegisterSet::valuesThatAreNoNumbers()
     QVERIFY(!path.isEmpty());
     const ConfPageSetting p = ConfRegisterSetFile::read(path).pages[0];
     QCOMPARE(p.address, 0);
-    QCOMPARE(p.precision, 12);
+    QCOMPARE(p.precision, 10);
     QVERIFY(!p.addressMode);
     QVERIFY(p.sliders[0].autoUpdate);
     QVERIFY(!p.sliders[1].autoUpdate);
@@ -221,6 +223,30 @@ void TestConfRegisterSet::unwritableFileIsReported()
     const QString path = blocker + QStringLiteral("/set.ini");
     QVERIFY(!ConfRegisterSetFile::write(ConfRegisterSet(), path, &error));
     QVERIFY(error.contains(path));
+}
+
+void TestConfRegisterSet::precisionIsClampedToTheBox_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("precision");
+    QTest::newRow("largest int") << QByteArray("2147483647") << 10;
+    QTest::newRow("one above the box") << QByteArray("11") << 10;
+    QTest::newRow("top of the box") << QByteArray("10") << 10;
+    QTest::newRow("bottom of the box") << QByteArray("0") << 0;
+    QTest::newRow("negative") << QByteArray("-2147483648") << 0;
+    QTest::newRow("no number") << QByteArray("lots") << 0;
+    QTest::newRow("too long for an int") << QByteArray("99999999999999999999") << 0;
+}
+
+// A number formatter asserts on a precision of two thousand million digits.
+void TestConfRegisterSet::precisionIsClampedToTheBox()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, precision);
+    const QString path
+        = writeText(QStringLiteral("precision.ini"), "[TAB4]\nPrecision=" + stored + "\n");
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(ConfRegisterSetFile::read(path).pages[4].precision, precision);
 }
 
 QTEST_GUILESS_MAIN(TestConfRegisterSet)

@@ -9,7 +9,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class TestConfWindow : public QObject
 {
@@ -46,6 +49,9 @@ private slots:
     void loadResetsWhatTheFileLacks();
     void missingFileOnLoad();
     void deleteAsksFirst();
+    void absurdPrecisionFromAFile();
+    void unreadableSetFilesAreRefused_data();
+    void unreadableSetFilesAreRefused();
 
 private:
     ScriptedDialogs *dialogs = nullptr;
@@ -636,6 +642,55 @@ void TestConfWindow::deleteAsksFirst()
     dialogs->choices.enqueue(0); // with an empty list nothing is deleted
     window.ui.confDeleteIniFileButton->click();
     QVERIFY(QDir(window.getConfCalmanPath()).exists());
+}
+
+// The next answer after loading such a set aborted the program inside the number formatting.
+void TestConfWindow::absurdPrecisionFromAFile()
+{
+    ConfWindow window;
+    const QString path = window.getConfCalmanPath() + QStringLiteral("precise.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[TAB2]\nNotationFormat=102\nPrecision=2147483647\nM0Caption=M0\n");
+    file.close();
+    dialogs->files.enqueue(path);
+    window.ui.confSearchLoadIniFileButton->click();
+    QCOMPARE(window.page(2)->precision, 10);
+    window.confParseReceivedData(QStringLiteral("M0:1.5"));
+    QCOMPARE(window.page(2)->monitorValueEdits[0]->text(), QStringLiteral("1.5000000000"));
+}
+
+void TestConfWindow::unreadableSetFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("fifo") << QStringLiteral("fifo");
+    QTest::newRow("device") << QStringLiteral("device");
+    QTest::newRow("too large") << QStringLiteral("large");
+}
+
+// A FIFO would make the read wait forever, a huge file fill the memory: each is named in red
+// and nothing of the set changes.
+void TestConfWindow::unreadableSetFilesAreRefused()
+{
+    QFETCH(QString, kind);
+    ConfWindow window;
+    window.confBitRegEdits[0]->setText(QStringLiteral(">KEEP"));
+    QString path = window.getConfCalmanPath() + QStringLiteral("odd.ini");
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        path = QStringLiteral("/dev/zero");
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(5 * 1024 * 1024));
+    }
+    dialogs->files.enqueue(path);
+    window.ui.confSearchLoadIniFileButton->click();
+    QCOMPARE(window.confBitRegEdits[0]->text(), QStringLiteral(">KEEP"));
+    QVERIFY(window.lastMessage().contains(path));
+    QCOMPARE(dialogs->shown.size(), 0);
+    QVERIFY(kind == QLatin1String("device") || QFile::remove(path));
 }
 
 QTEST_MAIN(TestConfWindow)
