@@ -400,6 +400,7 @@ private:
     void appendTesterSettingBindings(QVector<SettingBinding> &bindings);
     QStringList storedHistory();
     void loadSettingsTextFile(const QString &path);
+    QString checkedSettingsFilePath();
     static void setConnectionWidgetText(QWidget *widget, const QString &text);
     static QString connectionWidgetText(QWidget *widget);
 
@@ -1712,6 +1713,7 @@ private:
     void endCommonValuesRead(bool timedOut);
     void endCommonValuesWrite();
     bool openCalibrationFile();
+    void finishCalibrationFile();
     void startListRead(int firstAddress);
     bool nextListAddress();
     void endListRead(bool cancelled);
