@@ -2,6 +2,9 @@
 // settings page, read once at start, written every ten minutes and on close.
 #include "customer/zol_kundenterminal_qt.h"
 
+#include "mainwindow/files/boundedfile.h"
+
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
@@ -14,11 +17,25 @@ void chooseExisting(QComboBox *box, const QString &text)
         box->setCurrentIndex(index);
 }
 
+// The settings file when it is missing or a regular file of bounded size; otherwise (a FIFO
+// would hang the start) no file, so the defaults hold, with the reason.
+QString usableSettingsFile(const QString &path, QString *refusal)
+{
+    if (QFileInfo::exists(path))
+        *refusal = BoundedFile::refusal(path, BoundedFile::SettingsFileBytes);
+    return refusal->isEmpty() ? path : QString();
+}
+
 } // namespace
 
 void Zol_Kundenterminal_QT::ReadSettings()
 {
-    QSettings s(programFile(QStringLiteral("config.ini")), QSettings::IniFormat);
+    QString refusal;
+    QSettings s(usableSettingsFile(programFile(QStringLiteral("config.ini")), &refusal),
+                QSettings::IniFormat);
+    if (!refusal.isEmpty())
+        form.dbgEdit->append(
+            QStringLiteral("<font color='red'>%1</font>").arg(refusal.toHtmlEscaped()));
     chooseExisting(form.UsbPortComboBox, s.value("ext_USBPort").toString());
     chooseExisting(form.UsbBaudrateComboBox, s.value("ext_USBBaudrate", "115200").toString());
     form.hostIPEdit->setText(s.value("ext_HostIP").toString());
@@ -58,6 +75,14 @@ void Zol_Kundenterminal_QT::ReadSettings()
 void Zol_Kundenterminal_QT::WriteSettings()
 {
     const QString path = programFile(QStringLiteral("config.ini"));
+    QString refusal;
+    if (usableSettingsFile(path, &refusal).isEmpty()) {
+        if (!settingsWriteFailed)
+            form.dbgEdit->append(
+                QStringLiteral("<font color='red'>%1</font>").arg(refusal.toHtmlEscaped()));
+        settingsWriteFailed = true;
+        return;
+    }
     QSettings s(path, QSettings::IniFormat);
     s.setValue("ext_USBPort", form.UsbPortComboBox->currentText());
     s.setValue("ext_USBBaudrate", form.UsbBaudrateComboBox->currentText());

@@ -1,5 +1,7 @@
 #include "customer/zol_kundenterminal_qt.h"
 
+#include "mainwindow/viewlinelimits.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardItemModel>
@@ -16,6 +18,7 @@ Zol_Kundenterminal_QT::Zol_Kundenterminal_QT(QWidget *parent, const QString &fol
     // Replaces the full form's central widget, menu bar and status bar, and with them every
     // widget of the full form; from here on only this form's widgets exist.
     form.setupUi(this);
+    form.dbgEdit->document()->setMaximumBlockCount(ViewLineLimits::OutputPane);
     // The command set fixes the terminator: no detection. The control page reads error
     // replies itself.
     receiveCutter.setTerminatorFixed(true);

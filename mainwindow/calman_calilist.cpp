@@ -7,6 +7,7 @@
 #include "calibration/calibrationfilefolder.h"
 #include "calibration/calibrationlistfile.h"
 #include "mainwindow/files/boundedfile.h"
+#include "mainwindow/files/wholefilesave.h"
 #include "widgets/dialogs.h"
 
 #include <QDate>
@@ -141,8 +142,10 @@ bool Zol_Terminal_QT::openCalibrationFile()
     }
     calMan.caliFile.setFileName(path);
     calMan.caliFileHasWholeList = false;
-    if (!calMan.caliFile.open(QIODevice::WriteOnly)
-        || calMan.caliFile.write(earlier) != earlier.size()) {
+    // Unbuffered: every line reaches the file system at once, and a write it refuses is
+    // seen at that line instead of being lost in a buffer.
+    if (!calMan.caliFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || !WholeFileSave::writeAll(calMan.caliFile, earlier)) {
         calMan.caliFile.cancelWriting();
         calMan.caliFile.commit();
         ui.dbgEdit->append(tr("<font color='red'>Can't open calibration file %0!</font>")
@@ -162,7 +165,13 @@ void Zol_Terminal_QT::finishCalibrationFile()
     if (!file.isOpen())
         return;
     const QString path = file.fileName().toHtmlEscaped();
-    if (!calMan.caliFileHasWholeList) {
+    if (file.error() != QFileDevice::NoError) {
+        // A line was refused (its reason is in the pane already): the commit only discards.
+        file.commit();
+        printErrorMessage(
+            tr("Calibration file %1 couldn't be written; the old file was left as it was.")
+                .arg(path));
+    } else if (!calMan.caliFileHasWholeList) {
         file.cancelWriting();
         file.commit();
         printErrorMessage(
@@ -289,16 +298,21 @@ void Zol_Terminal_QT::evaluateCListAnswer(QString &line, bool isError)
 
 bool Zol_Terminal_QT::writeCaliFileLine(const QString &line)
 {
-    if (!calMan.caliFile.isOpen())
+    if (!calMan.caliFile.isOpen() || calMan.caliFile.error() != QFileDevice::NoError)
         return false;
     QString text = ui.saveCaliDataWithoutAddrCheckBox->isChecked()
                        ? CalibrationListFile::withoutAddress(line)
                        : line;
     if (CalibrationListFile::isHeader(text))
         text.clear();
-    const QByteArray bytes = CalibrationListFile::fileLine(text);
-    if (calMan.caliFile.write(bytes) != bytes.size())
+    // A refused line spoils the whole file: it will not replace the old one.
+    if (!WholeFileSave::writeAll(calMan.caliFile, CalibrationListFile::fileLine(text))) {
+        printErrorMessage(tr("Calibration file %1: %2")
+                              .arg(calMan.caliFile.fileName().toHtmlEscaped(),
+                                   calMan.caliFile.errorString().toHtmlEscaped()));
+        calMan.caliFile.cancelWriting();
         return false;
+    }
     if (CalibrationListFile::isEndLine(text))
         calMan.caliFileHasWholeList = true;
     return true;

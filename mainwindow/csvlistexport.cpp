@@ -1,5 +1,7 @@
 #include "mainwindow/csvlistexport.h"
 
+#include "mainwindow/files/wholefilesave.h"
+
 #include <QAbstractItemModel>
 #include <QByteArray>
 #include <QIODevice>
@@ -27,7 +29,7 @@ bool CsvListExport::write(QIODevice &out, const std::function<void(int)> &progre
         appendCells(line, transmit, row, columns);
         appendCells(line, receive, row, columns);
         line += "\r\n";
-        if (out.write(line) != line.size())
+        if (!WholeFileSave::writeAll(out, line))
             return false;
         if (progress)
             progress(row);

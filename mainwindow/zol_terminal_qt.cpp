@@ -1,6 +1,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "link/lineprotocol.h"
+#include "mainwindow/viewlinelimits.h"
 #include "mainwindow/zolversionstringvalidator.h"
 #include "platform/windowmessage.h"
 #include "resources/registerresources.h"
@@ -61,6 +62,7 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent)
     Zol_Terminal_QT::initInternExternModifications();
     settingsTimer.start(600000);
     ui.dbgSplitter->setSizes({620, 100});
+    ui.dbgEdit->document()->setMaximumBlockCount(ViewLineLimits::OutputPane);
     warnWhenUsbDriverMissing();
     scheduleAutoConnect();
     windowConstructed = true;

@@ -21,4 +21,6 @@ public:
     // The same for content produced piece by piece: write returns false on a failed write.
     static Outcome save(const QString &path, const std::function<bool(QIODevice &)> &write,
                         QString *error);
+    // Writes every byte, also when the device takes a part only; false when it takes no more.
+    static bool writeAll(QIODevice &out, const QByteArray &bytes);
 };
