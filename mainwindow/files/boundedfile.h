@@ -17,6 +17,9 @@ public:
     static constexpr qint64 CaliListAppendBytes = 16 * 1024 * 1024; // lists appended to
     static constexpr qint64 ButtonFileBytes = 1024 * 1024;        // command-button JSON
     static constexpr qint64 NotesFileBytes = 256 * 1024;          // device notes
+    static constexpr qint64 FirmwareFileBytes = 16 * 1024 * 1024; // about 170 KB when real
+    static constexpr qint64 BinaryFileBytes = 16 * 1024 * 1024;   // binary files to send
+    static constexpr qint64 EepromFileBytes = 1024 * 1024;        // an EEPROM image
     // A calibration list of all 128 addresses has about 7,000 lines.
     static constexpr int CaliListFileLines = 10000;
 
