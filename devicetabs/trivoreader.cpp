@@ -86,8 +86,7 @@ TrivoReader::Outcome TrivoReader::next(const QString &line)
         // A value that is no number is the byte 0; above 255 the low 8 bits count.
         const char byte = char(line.trimmed().toUInt() & 0xFF);
         if (file_->write(&byte, 1) != 1)
-            return fail(
-                tr("the EEPROM file could not be written: %1").arg(file_->errorString()));
+            return fail(tr("the EEPROM file could not be written: %1").arg(file_->errorString()));
     }
     ++index_;
     out.command = query();

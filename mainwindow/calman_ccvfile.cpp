@@ -40,8 +40,7 @@ void Zol_Terminal_QT::SaveComCaliValuesToFile()
                                : QString();
     QString error;
     switch (WholeFileSave::save(path, CcvFile::format(entries, prefix), &error)) {
-    case WholeFileSave::Saved:
-        break;
+    case WholeFileSave::Saved: break;
     case WholeFileSave::NotOpened:
         ui.dbgEdit->append(tr("<font color='red'>Can't open *.ccv file</font>"));
         return;

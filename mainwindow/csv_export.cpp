@@ -55,8 +55,8 @@ void Zol_Terminal_QT::exportSendReceive()
         },
         &error);
     if (outcome == WholeFileSave::NotOpened) {
-        ui.dbgEdit->append(tr("<font color='red'>Unable to open *.csv file %1, error %2</font>")
-                               .arg(name, error));
+        ui.dbgEdit->append(
+            tr("<font color='red'>Unable to open *.csv file %1, error %2</font>").arg(name, error));
         return;
     }
     if (outcome == WholeFileSave::NotWritten) {

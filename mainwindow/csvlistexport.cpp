@@ -10,7 +10,9 @@
 CsvListExport::CsvListExport(const QAbstractItemModel &transmitList,
                              const QAbstractItemModel &receiveList,
                              const SecretCommand &secretCommands)
-    : transmit(transmitList), receive(receiveList), secrets(secretCommands)
+    : transmit(transmitList)
+    , receive(receiveList)
+    , secrets(secretCommands)
 {
 }
 

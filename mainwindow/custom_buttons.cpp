@@ -83,7 +83,8 @@ CustomCommandButtonWindow *Zol_Terminal_QT::openCustomCommandWindow(const QStrin
         || !BoundedFile::read(fileName, BoundedFile::ButtonFileBytes, &content, &error)) {
         // A missing file needs no more words; a FIFO or a huge file is named.
         printErrorMessage(QFileInfo::exists(fileName)
-                              ? tr("Unable to open file.") + QLatin1Char(' ') + error.toHtmlEscaped()
+                              ? tr("Unable to open file.") + QLatin1Char(' ')
+                                    + error.toHtmlEscaped()
                               : tr("Unable to open file."));
         return nullptr;
     }

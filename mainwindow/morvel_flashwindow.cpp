@@ -183,7 +183,8 @@ bool Zol_Terminal_QT::frmw_loadFirmwareFile(const QString &fileName)
     const QFileInfo info(fileName);
     const bool special = info.exists() && !info.isFile() && !info.isDir();
     if (special)
-        printErrorMessage(tr("%1 is no regular file; it was not read.").arg(fileName.toHtmlEscaped()));
+        printErrorMessage(
+            tr("%1 is no regular file; it was not read.").arg(fileName.toHtmlEscaped()));
     if (fileName.isEmpty() || special || !file.open(QIODevice::ReadOnly)) {
         ui.dbgEdit->append(tr("<font color='red'>Unable to open firmware file.</font>"));
         return false;

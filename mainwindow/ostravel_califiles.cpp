@@ -131,8 +131,8 @@ void Zol_Terminal_QT::OtvOpenCaliFileButtonClicked()
     }
     QByteArray content;
     QString error;
-    if (!BoundedFile::readText(name, BoundedFile::CaliListFileBytes,
-                               BoundedFile::CaliListFileLines, &content, &error)) {
+    if (!BoundedFile::readText(name, BoundedFile::CaliListFileBytes, BoundedFile::CaliListFileLines,
+                               &content, &error)) {
         ui.dbgEdit->append(tr("<font color='red'>Calibration file couldn't be opened. Error: "
                               "%0</font>")
                                .arg(error.toHtmlEscaped()));

@@ -114,9 +114,9 @@ void Zol_Terminal_QT::writeDataToLogFile(const char *chunk, int length)
     if (WholeFileSave::writeAll(logFile, stamp + QByteArray(chunk, length)) && logFile.flush())
         return;
     // A full disk: said once, and the log ends with what it holds.
-    printErrorMessage(tr("Log file %1 couldn't be written (%2); logging has stopped.")
-                          .arg(logFile.fileName().toHtmlEscaped(),
-                               logFile.errorString().toHtmlEscaped()));
+    printErrorMessage(
+        tr("Log file %1 couldn't be written (%2); logging has stopped.")
+            .arg(logFile.fileName().toHtmlEscaped(), logFile.errorString().toHtmlEscaped()));
     logFile.close();
 }
 

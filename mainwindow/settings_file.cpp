@@ -59,9 +59,8 @@ QVariant withoutSecrets(const SecretCommand &secrets, const QString &key, const 
 QString Zol_Terminal_QT::checkedSettingsFilePath()
 {
     const QString path = getTerminalSettingsFilePath();
-    const QString refusal = path.isEmpty()
-                                ? QString()
-                                : BoundedFile::refusal(path, BoundedFile::SettingsFileBytes);
+    const QString refusal
+        = path.isEmpty() ? QString() : BoundedFile::refusal(path, BoundedFile::SettingsFileBytes);
     if (refusal.isEmpty())
         return path;
     printErrorMessage(refusal.toHtmlEscaped());
@@ -148,11 +147,10 @@ QStringList Zol_Terminal_QT::storedHistory()
                                  historyModel->rowCount() - storedHistoryLength);
     QStringList history = historyModel->stringList();
     const SecretCommand secrets = secretCommands();
-    history.erase(std::remove_if(history.begin(), history.end(),
-                                 [&secrets](const QString &entry) {
-                                     return secrets.carriesSecret(entry);
-                                 }),
-                  history.end());
+    history.erase(
+        std::remove_if(history.begin(), history.end(),
+                       [&secrets](const QString &entry) { return secrets.carriesSecret(entry); }),
+        history.end());
     return history;
 }
 

@@ -26,8 +26,7 @@ QString BoundedFile::refusal(const QString &path, qint64 maxBytes)
     return QString();
 }
 
-bool BoundedFile::read(const QString &path, qint64 maxBytes, QByteArray *content,
-                       QString *error)
+bool BoundedFile::read(const QString &path, qint64 maxBytes, QByteArray *content, QString *error)
 {
     QString reason = refusal(path, maxBytes);
     QFile file(path);
@@ -59,8 +58,8 @@ QString BoundedFile::binaryRefusal(const QString &path, const QByteArray &conten
         .arg(at);
 }
 
-bool BoundedFile::readText(const QString &path, qint64 maxBytes, int maxLines,
-                           QByteArray *content, QString *error)
+bool BoundedFile::readText(const QString &path, qint64 maxBytes, int maxLines, QByteArray *content,
+                           QString *error)
 {
     if (!read(path, maxBytes, content, error))
         return false;

@@ -10,16 +10,16 @@ class BoundedFile
 public:
     // Bounds of the kinds of file the program reads, in bytes. Each is far above what a real
     // file of its kind holds.
-    static constexpr qint64 SettingsFileBytes = 4 * 1024 * 1024;  // the INI files
-    static constexpr qint64 TextFileBytes = 4 * 1024 * 1024;      // a text file to send
-    static constexpr qint64 CcvFileBytes = 256 * 1024;            // about 2 KB when real
-    static constexpr qint64 CaliListFileBytes = 1024 * 1024;      // calibration lists
+    static constexpr qint64 SettingsFileBytes = 4 * 1024 * 1024;    // the INI files
+    static constexpr qint64 TextFileBytes = 4 * 1024 * 1024;        // a text file to send
+    static constexpr qint64 CcvFileBytes = 256 * 1024;              // about 2 KB when real
+    static constexpr qint64 CaliListFileBytes = 1024 * 1024;        // calibration lists
     static constexpr qint64 CaliListAppendBytes = 16 * 1024 * 1024; // lists appended to
-    static constexpr qint64 ButtonFileBytes = 1024 * 1024;        // command-button JSON
-    static constexpr qint64 NotesFileBytes = 256 * 1024;          // device notes
-    static constexpr qint64 FirmwareFileBytes = 16 * 1024 * 1024; // about 170 KB when real
-    static constexpr qint64 BinaryFileBytes = 16 * 1024 * 1024;   // binary files to send
-    static constexpr qint64 EepromFileBytes = 1024 * 1024;        // an EEPROM image
+    static constexpr qint64 ButtonFileBytes = 1024 * 1024;          // command-button JSON
+    static constexpr qint64 NotesFileBytes = 256 * 1024;            // device notes
+    static constexpr qint64 FirmwareFileBytes = 16 * 1024 * 1024;   // about 170 KB when real
+    static constexpr qint64 BinaryFileBytes = 16 * 1024 * 1024;     // binary files to send
+    static constexpr qint64 EepromFileBytes = 1024 * 1024;          // an EEPROM image
     // A calibration list of all 128 addresses has about 7,000 lines.
     static constexpr int CaliListFileLines = 10000;
 

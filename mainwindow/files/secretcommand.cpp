@@ -16,7 +16,8 @@ QString patternText(const QStringList &extraRegisters)
         if (!name.trimmed().isEmpty())
             names << QRegularExpression::escape(name.trimmed());
     }
-    return QStringLiteral(R"(^(\s*(?:#\S*?\s*)?>?\s*(?:%1)(?![A-Za-z0-9_])[\s=,:;]*)([^\s?=,:;].*)$)")
+    return QStringLiteral(
+               R"(^(\s*(?:#\S*?\s*)?>?\s*(?:%1)(?![A-Za-z0-9_])[\s=,:;]*)([^\s?=,:;].*)$)")
         .arg(names.join(QLatin1Char('|')));
 }
 
@@ -24,8 +25,7 @@ QString patternText(const QStringList &extraRegisters)
 
 SecretCommand::SecretCommand(const QStringList &extraRegisters)
     : pattern(patternText(extraRegisters), QRegularExpression::CaseInsensitiveOption)
-{
-}
+{}
 
 bool SecretCommand::carriesSecret(const QString &line) const
 {

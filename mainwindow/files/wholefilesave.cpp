@@ -5,7 +5,8 @@
 WholeFileSave::Outcome WholeFileSave::save(const QString &path, const QByteArray &content,
                                            QString *error)
 {
-    return save(path, [&content](QIODevice &out) { return writeAll(out, content); }, error);
+    return save(
+        path, [&content](QIODevice &out) { return writeAll(out, content); }, error);
 }
 
 // A full file system first takes part of a write and refuses the rest: write until every

@@ -395,19 +395,23 @@ void TestCalManTransfers::ccvBadFiles_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("ckt");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "file" << QByteArray() << "0" << "was red successfully";
+    QTest::newRow("empty") << "file" << QByteArray() << "0"
+                           << "was red successfully";
     QTest::newRow("truncated") << "file" << QByteArray(">CKT    3\n>CS1G") << "3"
                                << "was red successfully";
     QTest::newRow("NUL byte") << "file" << QByteArray(">CKT    3\n\0>CS1GN  1\n", 21) << "0"
                               << "NUL byte at offset 10";
     QTest::newRow("10 MB line") << "file" << QByteArray(10 * 1024 * 1024, 'x') << "0"
                                 << "larger than";
-    QTest::newRow("200,000 lines") << "file" << QByteArray(200000, '\n') + ">CKT    3\n" << "0"
+    QTest::newRow("200,000 lines") << "file" << QByteArray(200000, '\n') + ">CKT    3\n"
+                                   << "0"
                                    << "first 1000 lines were read";
     QTest::newRow("odd-case key") << "file" << QByteArray(">ckt    3\n>CKT    2\n") << "2"
                                   << "was red successfully";
-    QTest::newRow("fifo") << "fifo" << QByteArray() << "0" << "is no regular file";
-    QTest::newRow("device") << "device" << QByteArray() << "0" << "is no regular file";
+    QTest::newRow("fifo") << "fifo" << QByteArray() << "0"
+                          << "is no regular file";
+    QTest::newRow("device") << "device" << QByteArray() << "0"
+                            << "is no regular file";
 }
 
 void TestCalManTransfers::ccvBadFiles()

@@ -387,7 +387,8 @@ void TestCustomMainWindow::saveOnAFullDiskKeepsTheOldFile()
     }
     QCOMPARE(readFile(file), good);
     const QString output = window.ui.dbgEdit->toPlainText();
-    QVERIFY2(output.startsWith("Unable to write file. " + file) && output.contains("left as it was"),
+    QVERIFY2(output.startsWith("Unable to write file. " + file)
+                 && output.contains("left as it was"),
              qPrintable(output));
 }
 
@@ -403,17 +404,20 @@ void TestCustomMainWindow::badButtonFiles_data()
     for (int i = 0; i < 5000; ++i)
         many += QByteArray(i ? "," : "") + R"({"ButtonName": "B", "ButtonText": ">a"})";
     many += "]}";
-    QTest::newRow("empty") << "file" << QByteArray() << 0 << "" << "";
-    QTest::newRow("truncated") << "file" << QByteArray(R"({"ListName": "Ben)") << 0 << "" << "";
-    QTest::newRow("NUL byte") << "file" << QByteArray("{\"ListName\": \"A\0B\"}", 17) << 0
-                              << "" << "";
+    QTest::newRow("empty") << "file" << QByteArray() << 0 << ""
+                           << "";
+    QTest::newRow("truncated") << "file" << QByteArray(R"({"ListName": "Ben)") << 0 << ""
+                               << "";
+    QTest::newRow("NUL byte") << "file" << QByteArray("{\"ListName\": \"A\0B\"}", 17) << 0 << ""
+                              << "";
     QTest::newRow("5,000 entries") << "file" << many << 100 << "Many"
                                    << "only the first 100 rows were opened, 4900 more";
     QTest::newRow("odd-case keys") << "file" << QByteArray(R"({"listname": "Odd"})") << 0 << ""
                                    << "";
     QTest::newRow("10 MB") << "file" << QByteArray(10 * 1024 * 1024, ' ') << -1 << ""
                            << "larger than";
-    QTest::newRow("fifo") << "fifo" << QByteArray() << -1 << "" << "is no regular file";
+    QTest::newRow("fifo") << "fifo" << QByteArray() << -1 << ""
+                          << "is no regular file";
 }
 
 void TestCustomMainWindow::badButtonFiles()
@@ -451,7 +455,8 @@ void TestCustomMainWindow::deviceNoteIsTextInTheStatusBar()
     Window window;
     QCOMPARE(window.returnMatchingDeviceString("Converter (FT12AB34)"),
              QString("rack <b>3</b> & co"));
-    QVERIFY(window.statusLinkText("Converter (FT12AB34)").contains("rack &lt;b&gt;3&lt;/b&gt; &amp; co"));
+    QVERIFY(window.statusLinkText("Converter (FT12AB34)")
+                .contains("rack &lt;b&gt;3&lt;/b&gt; &amp; co"));
 }
 
 void TestCustomMainWindow::closingMainWindowClosesButtonWindows()

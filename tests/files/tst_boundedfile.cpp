@@ -37,7 +37,8 @@ QString TestBoundedFile::make(const QString &kind)
     if (kind == QLatin1String("missing"))
         return path;
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.resize(kind == QLatin1String("large") ? 101 : 100))
+    if (!file.open(QIODevice::WriteOnly)
+        || !file.resize(kind == QLatin1String("large") ? 101 : 100))
         return QString();
     return path;
 }
@@ -46,11 +47,16 @@ void TestBoundedFile::refusals_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("fifo") << "fifo" << "is no regular file";
-    QTest::newRow("device") << "device" << "is no regular file";
-    QTest::newRow("folder") << "folder" << "is no regular file";
-    QTest::newRow("missing") << "missing" << "does not exist";
-    QTest::newRow("one byte too large") << "large" << "is larger than 100 bytes";
+    QTest::newRow("fifo") << "fifo"
+                          << "is no regular file";
+    QTest::newRow("device") << "device"
+                            << "is no regular file";
+    QTest::newRow("folder") << "folder"
+                            << "is no regular file";
+    QTest::newRow("missing") << "missing"
+                             << "does not exist";
+    QTest::newRow("one byte too large") << "large"
+                                        << "is larger than 100 bytes";
 }
 
 void TestBoundedFile::refusals()

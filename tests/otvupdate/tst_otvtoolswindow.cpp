@@ -313,7 +313,6 @@ void TestOtvToolsWindow::clistReplay()
     QVERIFY(window->ui.OtvStartComCheckBox->isChecked());
 }
 
-
 // Measured before: a fragment in place of the old file, and "Cali file OK!" all the same.
 void TestOtvToolsWindow::savesOnAFullDiskKeepTheOldFile_data()
 {
@@ -337,8 +336,8 @@ void TestOtvToolsWindow::savesOnAFullDiskKeepTheOldFile()
         if (capture) {
             window->otvCaliTickMs = 1000;
             window->ui.OtvSaveCaliIntoFileButton->click();
-            for (const QByteArray &answer : {QByteArray(">CLIST:\"Name\"  Content"), line,
-                                             QByteArray(">*")})
+            for (const QByteArray &answer :
+                 {QByteArray(">CLIST:\"Name\"  Content"), line, QByteArray(">*")})
                 window->receive(answer);
         } else {
             window->ui.OtvAutRXTextEdit->setPlainText(QString::fromLatin1(line));
@@ -372,8 +371,8 @@ void TestOtvToolsWindow::badReplayFiles_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("NUL byte") << "file" << QByteArray(">CS0GP 1\n\0>*\n", 13) << "NUL byte";
     QTest::newRow("10 MB line") << "file" << QByteArray(10 * 1024 * 1024, 'x') << "larger than";
-    QTest::newRow("100,000 lines") << "file" << QByteArray(">CS0GP 1\n").repeated(100000)
-                                   << "more than the 10000";
+    QTest::newRow("100,000 lines")
+        << "file" << QByteArray(">CS0GP 1\n").repeated(100000) << "more than the 10000";
     QTest::newRow("fifo") << "fifo" << QByteArray() << "is no regular file";
 }
 

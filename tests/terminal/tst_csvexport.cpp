@@ -114,8 +114,7 @@ void TestCsvExport::secretsAreMasked()
     window.ui.actionExportCSV->trigger();
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(),
-             QByteArray("0;#1f >LOGIN ***;LOGIN:***;\r\n1;>RESF,***;\r\n"));
+    QCOMPARE(file.readAll(), QByteArray("0;#1f >LOGIN ***;LOGIN:***;\r\n1;>RESF,***;\r\n"));
 }
 
 QTEST_MAIN(TestCsvExport)
