@@ -61,7 +61,7 @@ bool Zol_Terminal_QT::confLoadIniFile(const QString &path)
         confSearchIniFileButtonClicked();
         return false;
     }
-    const QString refusal = BoundedFile::refusal(path, BoundedFile::SettingsFileBytes);
+    const QString refusal = BoundedFile::refusal(path, BoundedFile::RegisterSetFileBytes);
     if (!refusal.isEmpty()) {
         printErrorMessage(refusal.toHtmlEscaped());
         return false;

@@ -10,7 +10,8 @@ class BoundedFile
 public:
     // Bounds of the kinds of file the program reads, in bytes. Each is far above what a real
     // file of its kind holds.
-    static constexpr qint64 SettingsFileBytes = 4 * 1024 * 1024;    // the INI files
+    static constexpr qint64 SettingsFileBytes = 4 * 1024 * 1024;    // the settings files
+    static constexpr qint64 RegisterSetFileBytes = 1024 * 1024;     // about 60 KB when real
     static constexpr qint64 TextFileBytes = 4 * 1024 * 1024;        // a text file to send
     static constexpr qint64 CcvFileBytes = 256 * 1024;              // about 2 KB when real
     static constexpr qint64 CaliListFileBytes = 1024 * 1024;        // calibration lists

@@ -18,6 +18,8 @@ private slots:
     void unwritableFileIsReported();
     void precisionIsClampedToTheBox_data();
     void precisionIsClampedToTheBox();
+    void damagedFiles_data();
+    void damagedFiles();
 
 private:
     QString writeText(const QString &name, const QByteArray &text);
@@ -247,6 +249,37 @@ void TestConfRegisterSet::precisionIsClampedToTheBox()
         = writeText(QStringLiteral("precision.ini"), "[TAB4]\nPrecision=" + stored + "\n");
     QVERIFY(!path.isEmpty());
     QCOMPARE(ConfRegisterSetFile::read(path).pages[4].precision, precision);
+}
+
+// What a damaged file gives: every key it does not hold whole takes its default.
+void TestConfRegisterSet::damagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("address");
+    QTest::newRow("empty") << QByteArray() << QString() << 0;
+    QTest::newRow("cut in a value") << QByteArray("[TAB3]\nAddressingMode\\Address=12\nCaption=Thr")
+                                    << "Thr" << 12;
+    QTest::newRow("cut in a section name") << QByteArray("[TAB3]\nCaption=Three\n[TA")
+                                           << "Three" << 0;
+    QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe", 14) << QString()
+                            << 0;
+    QTest::newRow("odd-case keys") << QByteArray("[tab3]\nCAPTION=Odd\naddressingmode\\ADDRESS=7\n")
+                                   << "Odd" << 7;
+}
+
+void TestConfRegisterSet::damagedFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, caption);
+    QFETCH(int, address);
+    const QString path = writeText(QStringLiteral("damaged.ini"), content);
+    QVERIFY(!path.isEmpty());
+    const ConfPageSetting p = ConfRegisterSetFile::read(path).pages[3];
+    QCOMPARE(p.caption, caption);
+    QCOMPARE(p.address, address);
+    QCOMPARE(p.precision, 6);
+    QCOMPARE(p.sliders[1].registerValue, QStringLiteral("0.01"));
 }
 
 QTEST_GUILESS_MAIN(TestConfRegisterSet)

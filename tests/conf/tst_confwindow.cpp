@@ -666,6 +666,7 @@ void TestConfWindow::unreadableSetFilesAreRefused_data()
     QTest::newRow("fifo") << QStringLiteral("fifo");
     QTest::newRow("device") << QStringLiteral("device");
     QTest::newRow("too large") << QStringLiteral("large");
+    QTest::newRow("200,000 entries") << QStringLiteral("entries");
 }
 
 // A FIFO would make the read wait forever, a huge file fill the memory: each is named in red
@@ -683,7 +684,13 @@ void TestConfWindow::unreadableSetFilesAreRefused()
     } else {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.resize(5 * 1024 * 1024));
+        if (kind == QLatin1String("large")) {
+            QVERIFY(file.resize(5 * 1024 * 1024));
+        } else {
+            file.write("[BitRegister]\nBitRegister0\\Caption=>GONE\n[Extra]\n");
+            for (int i = 0; i < 200000; ++i)
+                file.write(QByteArray("k") + QByteArray::number(i) + "=1\n");
+        }
     }
     dialogs->files.enqueue(path);
     window.ui.confSearchLoadIniFileButton->click();

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStringListModel>
@@ -421,6 +422,38 @@ private slots:
         QVERIFY2(window->output().contains(path), qPrintable(window->output()));
         QVERIFY(!window->output().contains("successfully"));
         QFile::remove(QDir::home().filePath("odd.txt"));
+    }
+
+    // The settings file itself as a FIFO or grown huge: start and save go on with the
+    // defaults, and the file is left alone.
+    void settingsFileThatCannotBeRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("fifo") << "fifo" << "Can not create file";
+        QTest::newRow("too large") << "large" << "is larger than";
+    }
+    void settingsFileThatCannotBeRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        const QString path = settingsPath(); // asking for it makes a missing file
+        const auto removeAfterwards = qScopeGuard([&path] { QFile::remove(path); });
+        QFile::remove(path);
+        if (kind == "fifo") {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(5 * 1024 * 1024));
+        }
+        window->ui.periodEdit->setText("7");
+        window->ReadSettings();
+        QCOMPARE(window->ui.periodEdit->text(), QStringLiteral("50"));
+        window->WriteSettings();
+        QVERIFY2(window->output().contains(message) && window->output().contains(path),
+                 qPrintable(window->output()));
+        QCOMPARE(QFileInfo(path).size(), kind == "fifo" ? 0 : 5 * 1024 * 1024);
     }
 
     void connectionKeysFollowTheActiveWidgets()
