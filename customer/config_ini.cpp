@@ -71,16 +71,12 @@ void Zol_Kundenterminal_QT::ReadSettings()
     form.controlDeviceCommunicationAddressSpinBox->setValue(s.value("ext_Address", 0).toInt());
 }
 
-// A file that cannot be written is named in the message pane once, not every ten minutes.
 void Zol_Kundenterminal_QT::WriteSettings()
 {
     const QString path = programFile(QStringLiteral("config.ini"));
     QString refusal;
     if (usableSettingsFile(path, &refusal).isEmpty()) {
-        if (!settingsWriteFailed)
-            form.dbgEdit->append(
-                QStringLiteral("<font color='red'>%1</font>").arg(refusal.toHtmlEscaped()));
-        settingsWriteFailed = true;
+        reportSettingsWrite(false, path);
         return;
     }
     QSettings s(path, QSettings::IniFormat);
@@ -107,9 +103,14 @@ void Zol_Kundenterminal_QT::WriteSettings()
     s.setValue("ext_showDbg", form.settingsDbgCheckBox->isChecked());
     s.setValue("ext_ChecksumMode", form.settings_checksumModeCHKBox->isChecked());
     s.sync();
-    const bool failed = s.status() != QSettings::NoError;
-    if (failed && !settingsWriteFailed)
+    reportSettingsWrite(s.status() == QSettings::NoError, path);
+}
+
+// A file that cannot be written is named in the message pane once, not every ten minutes.
+void Zol_Kundenterminal_QT::reportSettingsWrite(bool written, const QString &path)
+{
+    if (!written && !settingsWriteFailed)
         form.dbgEdit->append(tr("<font color='red'>The settings could not be written to %1.</font>")
                                .arg(path.toHtmlEscaped()));
-    settingsWriteFailed = failed;
+    settingsWriteFailed = !written;
 }
