@@ -144,10 +144,12 @@ bool Zol_Terminal_QT::openCalibrationFile()
     calMan.caliFileHasWholeList = false;
     // Unbuffered: every line reaches the file system at once, and a write it refuses is
     // seen at that line instead of being lost in a buffer.
-    if (!calMan.caliFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || !WholeFileSave::writeAll(calMan.caliFile, earlier)) {
-        calMan.caliFile.cancelWriting();
-        calMan.caliFile.commit();
+    const bool opened = calMan.caliFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (!opened || !WholeFileSave::writeAll(calMan.caliFile, earlier)) {
+        if (opened) {
+            calMan.caliFile.cancelWriting();
+            calMan.caliFile.commit();
+        }
         ui.dbgEdit->append(tr("<font color='red'>Can't open calibration file %0!</font>")
                                .arg(path.toHtmlEscaped()));
         return false;

@@ -36,10 +36,11 @@ SecretCommand secretCommands()
     return SecretCommand({MorvelSecrets::writeGuard().registerName});
 }
 
-// Captions, titles and paths are no commands: a button named "Login admin" keeps its name.
+// Captions, titles and file paths are no commands: a button named "Login admin" keeps its
+// name.
 bool holdsCommands(const QString &key)
 {
-    static const QRegularExpression names(QStringLiteral("(Name|Title|Path|geometry)$"),
+    static const QRegularExpression names(QStringLiteral("(Name|Title|Path|File|geometry)$"),
                                           QRegularExpression::CaseInsensitiveOption);
     return !names.match(key).hasMatch();
 }
