@@ -65,5 +65,6 @@ QByteArray CalibrationListFile::fileLine(const QString &line)
 
 QString CalibrationListFile::decode(const QByteArray &content)
 {
-    return QString::fromLatin1(content);
+    // Every byte: the QByteArray overload would stop at the first NUL byte.
+    return QString::fromLatin1(content.constData(), content.size());
 }

@@ -3,7 +3,7 @@
 // groups, the device-activity count, the address prefix "#<address> " and the flags of the
 // calibration transfers. It sends nothing and connects nothing; the window's slots hand its
 // texts to the send path and connect its timers.
-#include <QFile>
+#include <QSaveFile>
 #include <QString>
 #include <QTimer>
 
@@ -83,7 +83,9 @@ public:
     int requestStep = 0;
     int requestAddress = 0;
     bool saveListToFile = false;
-    QFile caliFile;
+    // Written next to the old file, which it replaces once a whole list is in it.
+    QSaveFile caliFile;
+    bool caliFileHasWholeList = false;
     QString caliFileName;
     bool listReadActive = false;
     bool fileWriteActive = false;

@@ -50,11 +50,20 @@ QByteArray CcvFile::format(const QList<Entry> &entries, const QString &prefix)
     return text.toLatin1();
 }
 
-QList<CcvFile::Entry> CcvFile::parse(const QByteArray &content)
+QList<CcvFile::Entry> CcvFile::parse(const QByteArray &content, int *linesLeftOut)
 {
     QList<Entry> entries;
-    const QStringList lines = QString::fromLatin1(content).split(QLatin1Char('\n'));
-    for (QString line : lines) {
+    // Every byte: the QByteArray overload would stop at the first NUL byte.
+    QStringList lines
+        = QString::fromLatin1(content.constData(), content.size()).split(QLatin1Char('\n'));
+    if (lines.size() > MaxLines) {
+        if (linesLeftOut)
+            *linesLeftOut = lines.size() - MaxLines;
+        lines.erase(lines.begin() + MaxLines, lines.end());
+    } else if (linesLeftOut) {
+        *linesLeftOut = 0;
+    }
+    for (QString line : qAsConst(lines)) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         for (const QString &piece : piecesOf(line)) {

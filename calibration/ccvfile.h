@@ -20,8 +20,12 @@ public:
     // The file for the given entries (written in the order given) with prefix in front of
     // every line, the closing line ">* " included.
     static QByteArray format(const QList<Entry> &entries, const QString &prefix);
+    // A real file has 52 lines; the rest of a longer one is left out.
+    static constexpr int MaxLines = 1000;
+
     // The entries of a file: for each line the first key, in file order, found anywhere in
     // it decides, and the value is the rest of the line after it. Lines without a key and
-    // empty lines are skipped; a line longer than 512 characters is read in pieces.
-    static QList<Entry> parse(const QByteArray &content);
+    // empty lines are skipped; a line longer than 512 characters is read in pieces. Only the
+    // first MaxLines lines are read; linesLeftOut gets how many were not.
+    static QList<Entry> parse(const QByteArray &content, int *linesLeftOut = nullptr);
 };

@@ -87,7 +87,10 @@ ConfPageSetting readPage(const KeyReader &keys, int page)
     p.address = keys.number(s + QStringLiteral("/AddressingMode/Address"), 0);
     p.base = keys.number(s + QStringLiteral("/AddressingMode/Base"), 10);
     p.notation = keys.number(s + QStringLiteral("/NotationFormat"), 'G');
-    p.precision = keys.number(s + QStringLiteral("/Precision"), 6);
+    // Number formatting asserts on a precision far beyond what the precision box allows.
+    p.precision = qBound(ConfRegisterSetFile::MinPrecision,
+                         keys.number(s + QStringLiteral("/Precision"), 6),
+                         ConfRegisterSetFile::MaxPrecision);
     p.monitorRegisters[0] = keys.text(s + QStringLiteral("/M0Caption"));
     p.monitorRegisters[1] = keys.text(s + QStringLiteral("/M1Caption"));
     for (int i = 0; i < 2; ++i) {

@@ -63,6 +63,9 @@ struct ConfRegisterSet
 };
 
 namespace ConfRegisterSetFile {
+// The precision box's range; a file's precision is clamped to it.
+constexpr int MinPrecision = 0;
+constexpr int MaxPrecision = 10;
 // The set in the file; every key the file lacks (all of them for a missing or unreadable
 // file) takes its default.
 ConfRegisterSet read(const QString &path);

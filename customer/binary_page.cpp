@@ -2,9 +2,10 @@
 // binary mode takes the terminal's lists and the command senders out of use.
 #include "customer/zol_kundenterminal_qt.h"
 
+#include "mainwindow/files/boundedfile.h"
 #include "widgets/dialogs.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 void Zol_Kundenterminal_QT::enableBinaryMode(bool on)
 {
@@ -25,12 +26,16 @@ void Zol_Kundenterminal_QT::searchBinFileToSend()
     const QString path = Dialogs::current().openFileName(this, tr("Open file"), QString(),
                                                          tr("All files (*.*)"));
     form.bin_filePathEdit->setText(path);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    QByteArray content;
+    QString error;
+    if (path.isEmpty()
+        || !BoundedFile::read(path, BoundedFile::BinaryFileBytes, &content, &error)) {
+        if (QFileInfo::exists(path))
+            printErrorMessage(error.toHtmlEscaped());
         form.dbgEdit->append(tr("<font color='red'>Could not open text file.</font>"));
         return;
     }
-    binaryBlocks.start(file.readAll());
+    binaryBlocks.start(content);
 }
 
 // Nothing is checked here: the first tick reports a missing file or link.

@@ -2,6 +2,9 @@
 // settings page, read once at start, written every ten minutes and on close.
 #include "customer/zol_kundenterminal_qt.h"
 
+#include "mainwindow/files/boundedfile.h"
+
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
@@ -14,11 +17,25 @@ void chooseExisting(QComboBox *box, const QString &text)
         box->setCurrentIndex(index);
 }
 
+// The settings file when it is missing or a regular file of bounded size; otherwise (a FIFO
+// would hang the start) no file, so the defaults hold, with the reason.
+QString usableSettingsFile(const QString &path, QString *refusal)
+{
+    if (QFileInfo::exists(path))
+        *refusal = BoundedFile::refusal(path, BoundedFile::SettingsFileBytes);
+    return refusal->isEmpty() ? path : QString();
+}
+
 } // namespace
 
 void Zol_Kundenterminal_QT::ReadSettings()
 {
-    QSettings s(programFile(QStringLiteral("config.ini")), QSettings::IniFormat);
+    QString refusal;
+    QSettings s(usableSettingsFile(programFile(QStringLiteral("config.ini")), &refusal),
+                QSettings::IniFormat);
+    if (!refusal.isEmpty())
+        form.dbgEdit->append(
+            QStringLiteral("<font color='red'>%1</font>").arg(refusal.toHtmlEscaped()));
     chooseExisting(form.UsbPortComboBox, s.value("ext_USBPort").toString());
     chooseExisting(form.UsbBaudrateComboBox, s.value("ext_USBBaudrate", "115200").toString());
     form.hostIPEdit->setText(s.value("ext_HostIP").toString());
@@ -54,10 +71,14 @@ void Zol_Kundenterminal_QT::ReadSettings()
     form.controlDeviceCommunicationAddressSpinBox->setValue(s.value("ext_Address", 0).toInt());
 }
 
-// A file that cannot be written is named in the message pane once, not every ten minutes.
 void Zol_Kundenterminal_QT::WriteSettings()
 {
     const QString path = programFile(QStringLiteral("config.ini"));
+    QString refusal;
+    if (usableSettingsFile(path, &refusal).isEmpty()) {
+        reportSettingsWrite(false, path);
+        return;
+    }
     QSettings s(path, QSettings::IniFormat);
     s.setValue("ext_USBPort", form.UsbPortComboBox->currentText());
     s.setValue("ext_USBBaudrate", form.UsbBaudrateComboBox->currentText());
@@ -82,9 +103,14 @@ void Zol_Kundenterminal_QT::WriteSettings()
     s.setValue("ext_showDbg", form.settingsDbgCheckBox->isChecked());
     s.setValue("ext_ChecksumMode", form.settings_checksumModeCHKBox->isChecked());
     s.sync();
-    const bool failed = s.status() != QSettings::NoError;
-    if (failed && !settingsWriteFailed)
+    reportSettingsWrite(s.status() == QSettings::NoError, path);
+}
+
+// A file that cannot be written is named in the message pane once, not every ten minutes.
+void Zol_Kundenterminal_QT::reportSettingsWrite(bool written, const QString &path)
+{
+    if (!written && !settingsWriteFailed)
         form.dbgEdit->append(tr("<font color='red'>The settings could not be written to %1.</font>")
                                .arg(path.toHtmlEscaped()));
-    settingsWriteFailed = failed;
+    settingsWriteFailed = !written;
 }

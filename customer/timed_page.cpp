@@ -2,9 +2,10 @@
 // one per tick of the line delay. Both send through the window's own send operation.
 #include "customer/zol_kundenterminal_qt.h"
 
+#include "mainwindow/files/boundedfile.h"
 #include "widgets/dialogs.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTextDocument>
 
@@ -67,12 +68,16 @@ void Zol_Kundenterminal_QT::searchFileToSend()
     const QString path = Dialogs::current().openFileName(this, tr("Open file."), QString(),
                                                          tr("Text files (*.txt);"));
     form.timed_filePathEdit->setText(path);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QByteArray content;
+    QString error;
+    if (path.isEmpty() || !BoundedFile::read(path, BoundedFile::TextFileBytes, &content, &error)) {
+        if (QFileInfo::exists(path))
+            printErrorMessage(error.toHtmlEscaped());
         form.dbgEdit->append(tr("<font color='red'>Unable to open file.</font>"));
         return;
     }
-    form.timed_textEdit->setPlainText(QString::fromUtf8(file.readAll()));
+    // As a read in text mode: the view takes LF line ends only.
+    form.timed_textEdit->setPlainText(QString::fromUtf8(content.replace("\r", "")));
     form.dbgEdit->append(tr("<font color='green'>File read.</font>"));
 }
 

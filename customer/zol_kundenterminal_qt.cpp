@@ -1,5 +1,7 @@
 #include "customer/zol_kundenterminal_qt.h"
 
+#include "mainwindow/viewlinelimits.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardItemModel>
@@ -12,6 +14,7 @@ Zol_Kundenterminal_QT::Zol_Kundenterminal_QT(QWidget *parent, const QString &fol
 {
     // The full form is never built: this form is the window's only one.
     form.setupUi(this);
+    form.dbgEdit->document()->setMaximumBlockCount(ViewLineLimits::OutputPane);
     // The command set fixes the terminator: no detection. The control page reads error
     // replies itself.
     receiveCutter.setTerminatorFixed(true);

@@ -130,6 +130,7 @@ public slots:
 private:
     void enableAdvancedSettings(bool enabled);
     void connectSettingsPage();
+    void reportSettingsWrite(bool written, const QString &path);
 
     bool settingsWriteFailed = false;
 

@@ -44,8 +44,10 @@ QString TrivoReader::startCalibration()
 
 QString TrivoReader::startEeprom(const QString &path, QString *error)
 {
+    // Unbuffered: a save file's buffer drops what a full file system refuses at the commit,
+    // which then passes for a whole file; each byte is checked as it goes instead.
     auto file = std::make_unique<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly)) {
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         *error = file->errorString();
         return QString();
     }
@@ -83,7 +85,8 @@ TrivoReader::Outcome TrivoReader::next(const QString &line)
     } else {
         // A value that is no number is the byte 0; above 255 the low 8 bits count.
         const char byte = char(line.trimmed().toUInt() & 0xFF);
-        file_->write(&byte, 1);
+        if (file_->write(&byte, 1) != 1)
+            return fail(tr("the EEPROM file could not be written: %1").arg(file_->errorString()));
     }
     ++index_;
     out.command = query();

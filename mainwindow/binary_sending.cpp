@@ -4,6 +4,7 @@
 
 #include "link/firmwarecrc32.h"
 #include "mainwindow/externaldifftool.h"
+#include "mainwindow/files/boundedfile.h"
 #include "widgets/dialogs.h"
 
 #include <QDesktopServices>
@@ -40,13 +41,17 @@ void Zol_Terminal_QT::binary_selectFileButtonClicked()
 {
     const QString path = Dialogs::current().openFileName(this, tr("Open file"), QString(),
                                                          tr("All files (*.*)"));
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    QByteArray content;
+    QString error;
+    if (path.isEmpty()
+        || !BoundedFile::read(path, BoundedFile::BinaryFileBytes, &content, &error)) {
+        if (QFileInfo::exists(path))
+            printErrorMessage(error.toHtmlEscaped());
         ui.dbgEdit->append(tr("<font color='red'>Could not open file.</font>"));
         return;
     }
     ui.binary_sendFilePath->setText(path);
-    binaryFileData = file.readAll();
+    binaryFileData = content;
     ui.binary_sendFileCRCEdit->setText(checksumText(binaryFileData));
 }
 

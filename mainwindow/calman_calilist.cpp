@@ -6,6 +6,8 @@
 #include "calibration/calibrationcommandfilter.h"
 #include "calibration/calibrationfilefolder.h"
 #include "calibration/calibrationlistfile.h"
+#include "mainwindow/files/boundedfile.h"
+#include "mainwindow/files/wholefilesave.h"
 #include "widgets/dialogs.h"
 
 #include <QDate>
@@ -114,11 +116,13 @@ void Zol_Terminal_QT::SaveCaliValuesToFile()
                           "will be read.</font>"));
 }
 
-// An existing file is overwritten (Yes) or appended to (No); anything else cancels.
+// An existing file is overwritten (Yes) or appended to (No); anything else cancels. The list
+// goes into a new file next to it either way (appending copies the old content first), so the
+// old file stays as it was until a whole list has been read.
 bool Zol_Terminal_QT::openCalibrationFile()
 {
     const QString path = calMan.caliFileName;
-    QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::Truncate;
+    bool append = false;
     if (QFileInfo::exists(path)) {
         const int answer = Dialogs::current().choose(
             nullptr, QMessageBox::Question, QString(), tr("<b>The file already exists.</b>"),
@@ -126,12 +130,26 @@ bool Zol_Terminal_QT::openCalibrationFile()
                "(NO).\nOr press CANCEL to cancel the operation."),
             {tr("Yes"), tr("No"), tr("Cancel")});
         if (answer == 1)
-            mode = QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::Append;
+            append = true;
         else if (answer != 0)
             return false;
     }
+    QByteArray earlier;
+    QString error;
+    if (append && !BoundedFile::read(path, BoundedFile::CaliListAppendBytes, &earlier, &error)) {
+        printErrorMessage(error.toHtmlEscaped());
+        return false;
+    }
     calMan.caliFile.setFileName(path);
-    if (!calMan.caliFile.open(mode)) {
+    calMan.caliFileHasWholeList = false;
+    // Unbuffered: every line reaches the file system at once, and a write it refuses is
+    // seen at that line instead of being lost in a buffer.
+    const bool opened = calMan.caliFile.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (!opened || !WholeFileSave::writeAll(calMan.caliFile, earlier)) {
+        if (opened) {
+            calMan.caliFile.cancelWriting();
+            calMan.caliFile.commit();
+        }
         ui.dbgEdit->append(tr("<font color='red'>Can't open calibration file %0!</font>")
                                .arg(path.toHtmlEscaped()));
         return false;
@@ -139,6 +157,35 @@ bool Zol_Terminal_QT::openCalibrationFile()
     ui.dbgEdit->append(tr("<font color='green'>Calibration file was opened: %0!</font>")
                            .arg(path.toHtmlEscaped()));
     return true;
+}
+
+// At the end of a read: the new file replaces the old one when it holds a whole list and
+// every byte reached the disk; otherwise the old file stays and the pane says so.
+void Zol_Terminal_QT::finishCalibrationFile()
+{
+    QSaveFile &file = calMan.caliFile;
+    if (!file.isOpen())
+        return;
+    const QString path = file.fileName().toHtmlEscaped();
+    if (file.error() != QFileDevice::NoError) {
+        // A line was refused (its reason is in the pane already): the commit only discards.
+        file.commit();
+        printErrorMessage(
+            tr("Calibration file %1 couldn't be written; the old file was left as it was.")
+                .arg(path));
+    } else if (!calMan.caliFileHasWholeList) {
+        file.cancelWriting();
+        file.commit();
+        printErrorMessage(
+            tr("Calibration file %1 was left as it was: no whole list was read.").arg(path));
+    } else if (!file.commit()) {
+        printErrorMessage(tr("Calibration file %1 couldn't be written (%2); the old file was "
+                             "left as it was.")
+                              .arg(path, file.errorString().toHtmlEscaped()));
+    } else {
+        ui.dbgEdit->append(
+            tr("<font color='green'>Calibration file was written successfully!</font>"));
+    }
 }
 
 void Zol_Terminal_QT::SetCaliFilePath()
@@ -209,7 +256,7 @@ void Zol_Terminal_QT::endListRead(bool cancelled)
     setTransferControlsEnabled(true);
     calMan.listReadActive = false;
     calMan.fileWriteActive = false;
-    calMan.caliFile.close();
+    finishCalibrationFile();
     calMan.saveListToFile = false;
     if (cancelled) {
         listPacer.reset();
@@ -253,19 +300,23 @@ void Zol_Terminal_QT::evaluateCListAnswer(QString &line, bool isError)
 
 bool Zol_Terminal_QT::writeCaliFileLine(const QString &line)
 {
-    if (!calMan.caliFile.isOpen())
+    if (!calMan.caliFile.isOpen() || calMan.caliFile.error() != QFileDevice::NoError)
         return false;
     QString text = ui.saveCaliDataWithoutAddrCheckBox->isChecked()
                        ? CalibrationListFile::withoutAddress(line)
                        : line;
     if (CalibrationListFile::isHeader(text))
         text.clear();
-    const QByteArray bytes = CalibrationListFile::fileLine(text);
-    if (calMan.caliFile.write(bytes) != bytes.size())
+    // A refused line spoils the whole file: it will not replace the old one.
+    if (!WholeFileSave::writeAll(calMan.caliFile, CalibrationListFile::fileLine(text))) {
+        printErrorMessage(tr("Calibration file %1: %2")
+                              .arg(calMan.caliFile.fileName().toHtmlEscaped(),
+                                   calMan.caliFile.errorString().toHtmlEscaped()));
+        calMan.caliFile.cancelWriting();
         return false;
+    }
     if (CalibrationListFile::isEndLine(text))
-        ui.dbgEdit->append(
-            tr("<font color='green'>Calibration file was written successfully!</font>"));
+        calMan.caliFileHasWholeList = true;
     return true;
 }
 
@@ -280,14 +331,16 @@ void Zol_Terminal_QT::ReadCaliValuesFromFile()
         ui.dbgEdit->append(tr("<font color='blue'>Calibration file wasn't selected!</font>"));
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray content;
+    QString error;
+    if (!BoundedFile::readText(path, BoundedFile::CaliListFileBytes, BoundedFile::CaliListFileLines,
+                               &content, &error)) {
         ui.dbgEdit->append(tr("<font color='red'>Calibration file couldn't be opened. Error: "
                               "%0</font>")
-                               .arg(file.errorString().toHtmlEscaped()));
+                               .arg(error.toHtmlEscaped()));
         return;
     }
-    QString text = CalibrationListFile::decode(file.readAll());
+    QString text = CalibrationListFile::decode(content);
     text.remove(QLatin1Char('\r'));
     ui.CaliFileReadEdit->appendPlainText(text);
     ui.CaliFileReadEdit->moveCursor(QTextCursor::Start);
@@ -368,7 +421,7 @@ void Zol_Terminal_QT::endFileWrite()
     setTransferControlsEnabled(true);
     calMan.listReadActive = false;
     calMan.fileWriteActive = false;
-    calMan.caliFile.close();
+    finishCalibrationFile();
     calMan.saveListToFile = false;
     ui.dbgEdit->append(tr("<font color='green'>Calibration timer stoped!</font>"));
 }

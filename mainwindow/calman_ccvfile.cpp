@@ -3,9 +3,9 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "calibration/ccvfile.h"
+#include "mainwindow/files/boundedfile.h"
+#include "mainwindow/files/wholefilesave.h"
 #include "widgets/dialogs.h"
-
-#include <QFile>
 
 void Zol_Terminal_QT::SaveComCaliValuesToFile()
 {
@@ -38,19 +38,24 @@ void Zol_Terminal_QT::SaveComCaliValuesToFile()
     const QString prefix = ui.addressCFNCheckBox->isChecked()
                                ? QStringLiteral("#%1 ").arg(ui.adressSpinBox->value())
                                : QString();
-    const QByteArray content = CcvFile::format(entries, prefix);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        || file.write(content) != content.size() || !file.flush()) {
+    QString error;
+    switch (WholeFileSave::save(path, CcvFile::format(entries, prefix), &error)) {
+    case WholeFileSave::Saved: break;
+    case WholeFileSave::NotOpened:
         ui.dbgEdit->append(tr("<font color='red'>Can't open *.ccv file</font>"));
         return;
+    case WholeFileSave::NotWritten:
+        printErrorMessage(tr("*.ccv file %1 couldn't be written (%2); an existing file was left "
+                             "as it was.")
+                              .arg(path.toHtmlEscaped(), error.toHtmlEscaped()));
+        return;
     }
-    file.close();
     ui.dbgEdit->append(tr("<font color='green'>*.ccv file %1 was written successfully.</font>")
                            .arg(path.toHtmlEscaped()));
 }
 
-// Registers missing from the file keep what the page shows.
+// Registers missing from the file keep what the page shows. Only a regular file of bounded
+// size without binary data is read, and only its first lines.
 void Zol_Terminal_QT::ReadComCaliValuesFromFile()
 {
     const QString path
@@ -59,14 +64,29 @@ void Zol_Terminal_QT::ReadComCaliValuesFromFile()
         ui.dbgEdit->append(tr("<font color='black'>*.ccv file was not selected</font>"));
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray content;
+    QString error;
+    if (!BoundedFile::read(path, BoundedFile::CcvFileBytes, &content, &error)) {
         ui.dbgEdit->append(tr("<font color='red'>Can't open *.ccv file (ReadOnly)</font>"));
+        printErrorMessage(error.toHtmlEscaped());
         return;
     }
-    for (const CcvFile::Entry &entry : CcvFile::parse(file.readAll()))
+    const QString binary = BoundedFile::binaryRefusal(path, content);
+    if (!binary.isEmpty()) {
+        printErrorMessage(binary.toHtmlEscaped());
+        return;
+    }
+    int leftOut = 0;
+    for (const CcvFile::Entry &entry : CcvFile::parse(content, &leftOut))
         setCommonValue(entry.first, entry.second, true);
-    file.close();
+    if (leftOut > 0) {
+        printErrorMessage(tr("*.ccv file %1: only its first %2 lines were read, %3 more were "
+                             "left out.")
+                              .arg(path.toHtmlEscaped())
+                              .arg(CcvFile::MaxLines)
+                              .arg(leftOut));
+        return;
+    }
     ui.dbgEdit->append(tr("<font color='green'>*.ccv file %1 was red successfully.</font>")
                            .arg(path.toHtmlEscaped()));
 }

@@ -3,6 +3,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "calibration/confregistersetfilter.h"
+#include "mainwindow/files/boundedfile.h"
 #include "widgets/dialogs.h"
 #include "widgets/qconfcalmantab.h"
 #include "widgets/qkradiobutton.h"
@@ -52,11 +53,18 @@ void Zol_Terminal_QT::confSearchLoadIniFileButtonClicked()
 
 bool Zol_Terminal_QT::confLoadIniFile(const QString &path)
 {
-    if (!QFileInfo(path).isFile()) {
+    // A folder (an empty list names the folder itself) counts as no file; any other thing
+    // that is no regular file of bounded size is named in red.
+    if (!QFileInfo::exists(path) || QFileInfo(path).isDir()) {
         Dialogs::current().choose(nullptr, QMessageBox::Warning, QString(),
                                   tr("Load settings error"), tr("Settings file not found"),
                                   {tr("OK")});
         confSearchIniFileButtonClicked();
+        return false;
+    }
+    const QString refusal = BoundedFile::refusal(path, BoundedFile::RegisterSetFileBytes);
+    if (!refusal.isEmpty()) {
+        printErrorMessage(refusal.toHtmlEscaped());
         return false;
     }
     ConfRegisterSet set = ConfRegisterSetFile::read(path);

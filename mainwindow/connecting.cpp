@@ -171,8 +171,10 @@ void Zol_Terminal_QT::SetConnectInfo(bool connected)
                                     : ui.connectionTabUsbPortComboBox)->currentText();
         const QString baud = (bar ? ui.ConnectBarUsbBaudtareComboBox
                                   : ui.connectionTabUSBBaudtareComboBox)->currentText();
+        // The note comes from a file the user edits: "<" in it must stay text.
         status = tr("  <font color='Green'>  Connected to:  %1 %2 baud; %3  </font>")
-                     .arg(device, baud, returnMatchingDeviceString(device));
+                     .arg(device.toHtmlEscaped(), baud.toHtmlEscaped(),
+                          returnMatchingDeviceString(device).toHtmlEscaped());
         line = tr("Connected to (USB).");
         failure = tr("  Connection error (USB):  %1  ");
     } else if (currentInterfaceName == lanName) {

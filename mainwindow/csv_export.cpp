@@ -1,10 +1,11 @@
 // Context menus of the transmit and receive lists and their CSV export.
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "devicetabs/morvelsecrets.h"
 #include "mainwindow/csvlistexport.h"
+#include "mainwindow/files/wholefilesave.h"
 #include "widgets/dialogs.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressDialog>
@@ -35,24 +36,35 @@ void Zol_Terminal_QT::exportSendReceive()
         ui.dbgEdit->append(tr("<font color='black'>No *.csv file selected.</font>"));
         return;
     }
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        ui.dbgEdit->append(tr("<font color='red'>Unable to open *.csv file %1, error %2</font>")
-                               .arg(name, file.errorString()));
-        return;
-    }
-    const CsvListExport csv(*txModel, *rxModel);
+    const CsvListExport csv(*txModel, *rxModel,
+                            SecretCommand({MorvelSecrets::writeGuard().registerName}));
     const int lines = csv.lineCount();
     QProgressDialog progress(tr("Exporting data, please wait."), tr("Cancel"), 0, lines, this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setFixedSize(190, 100);
     // A step per hundredth keeps a large export from spending its time on the dialog.
     const int step = qMax(1, lines / 100);
-    csv.write(file, [&progress, step, lines](int line) {
-        if (line % step == 0 || line == lines - 1)
-            progress.setValue(line);
-    });
-    file.close();
+    QString error;
+    const WholeFileSave::Outcome outcome = WholeFileSave::save(
+        name,
+        [&](QIODevice &out) {
+            return csv.write(out, [&progress, step, lines](int line) {
+                if (line % step == 0 || line == lines - 1)
+                    progress.setValue(line);
+            });
+        },
+        &error);
+    if (outcome == WholeFileSave::NotOpened) {
+        ui.dbgEdit->append(
+            tr("<font color='red'>Unable to open *.csv file %1, error %2</font>").arg(name, error));
+        return;
+    }
+    if (outcome == WholeFileSave::NotWritten) {
+        printErrorMessage(tr("Export of file %1 failed (%2); an existing file was left as it "
+                             "was.")
+                              .arg(name.toHtmlEscaped(), error.toHtmlEscaped()));
+        return;
+    }
     ui.dbgEdit->append(
         tr("<font color='black'>Export of file %1 completed.</font>").arg(name));
     if (statusLabel2 && statusLabel2->text().trimmed().isEmpty()) {

@@ -1,13 +1,18 @@
 #include "mainwindow/csvlistexport.h"
 
+#include "mainwindow/files/wholefilesave.h"
+
 #include <QAbstractItemModel>
 #include <QByteArray>
 #include <QIODevice>
 #include <QtGlobal>
 
 CsvListExport::CsvListExport(const QAbstractItemModel &transmitList,
-                             const QAbstractItemModel &receiveList)
-    : transmit(transmitList), receive(receiveList)
+                             const QAbstractItemModel &receiveList,
+                             const SecretCommand &secretCommands)
+    : transmit(transmitList)
+    , receive(receiveList)
+    , secrets(secretCommands)
 {
 }
 
@@ -16,7 +21,7 @@ int CsvListExport::lineCount() const
     return qMax(transmit.rowCount(), receive.rowCount());
 }
 
-void CsvListExport::write(QIODevice &out, const std::function<void(int)> &progress) const
+bool CsvListExport::write(QIODevice &out, const std::function<void(int)> &progress) const
 {
     const int lines = lineCount();
     const int columns = qMax(transmit.columnCount(), receive.columnCount());
@@ -26,10 +31,12 @@ void CsvListExport::write(QIODevice &out, const std::function<void(int)> &progre
         appendCells(line, transmit, row, columns);
         appendCells(line, receive, row, columns);
         line += "\r\n";
-        out.write(line);
+        if (!WholeFileSave::writeAll(out, line))
+            return false;
         if (progress)
             progress(row);
     }
+    return true;
 }
 
 // Blanks, tabs and line breaks inside a cell would break the line or its fields: a run of
@@ -41,7 +48,7 @@ void CsvListExport::appendCells(QByteArray &line, const QAbstractItemModel &list
         return;
     const int own = qMin(columns, list.columnCount());
     for (int column = 1; column < own; ++column) {
-        line += list.index(row, column).data().toString().simplified().toUtf8();
+        line += secrets.masked(list.index(row, column).data().toString().simplified()).toUtf8();
         line += ';';
     }
 }

@@ -3,11 +3,12 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "mainwindow/custom/commandbuttonfile.h"
+#include "mainwindow/files/boundedfile.h"
+#include "mainwindow/files/wholefilesave.h"
 #include "widgets/customcommandbuttonwindow.h"
 #include "widgets/dialogs.h"
 
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 
@@ -25,16 +26,31 @@ void Zol_Terminal_QT::openCCBWAutoloadConfigFiles()
     openAllCustomCommandFiles();
 }
 
-// Every "*.json" in the data folder and its sub-folders, in the order the file system gives.
+// Every "*.json" in the data folder and its sub-folders, in the order the file system gives,
+// up to a bound on the windows opened and on the folder entries looked at: a folder full of
+// files must not hold up the start.
 void Zol_Terminal_QT::openAllCustomCommandFiles()
 {
     const QString folder = getTerminalDataPath();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
+    constexpr int maxWindows = 20;
+    constexpr int maxEntries = 10000;
     QDirIterator files(folder, {QStringLiteral("*.json")}, QDir::Files,
                        QDirIterator::Subdirectories);
-    while (files.hasNext())
-        createCCBWidgetFromJsonData(files.next());
+    int opened = 0;
+    for (int seen = 0; files.hasNext() && seen < maxEntries; ++seen) {
+        const QString path = files.next();
+        if (opened == maxWindows) {
+            printErrorMessage(tr("Only the first %1 command-button files were opened; %2 and "
+                                 "any further ones were left out.")
+                                  .arg(maxWindows)
+                                  .arg(path.toHtmlEscaped()));
+            return;
+        }
+        createCCBWidgetFromJsonData(path);
+        ++opened;
+    }
 }
 
 void Zol_Terminal_QT::createCustomButtons()
@@ -62,12 +78,23 @@ void Zol_Terminal_QT::createCCBWidgetFromJsonData()
 // One row per entry of the file; null when the file cannot be read.
 CustomCommandButtonWindow *Zol_Terminal_QT::openCustomCommandWindow(const QString &fileName)
 {
-    QFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        printErrorMessage(tr("Unable to open file."));
+    QByteArray content;
+    QString error;
+    if (fileName.isEmpty()
+        || !BoundedFile::read(fileName, BoundedFile::ButtonFileBytes, &content, &error)) {
+        // A missing file needs no more words; a FIFO or a huge file is named.
+        printErrorMessage(QFileInfo::exists(fileName)
+                              ? tr("Unable to open file.") + QLatin1Char(' ')
+                                    + error.toHtmlEscaped()
+                              : tr("Unable to open file."));
         return nullptr;
     }
-    const CommandButtonFile::Contents contents = CommandButtonFile::parse(file.readAll());
+    const CommandButtonFile::Contents contents = CommandButtonFile::parse(content);
+    if (contents.rowsLeftOut > 0)
+        printErrorMessage(tr("%1: only the first %2 rows were opened, %3 more were left out.")
+                              .arg(fileName.toHtmlEscaped())
+                              .arg(CommandButtonFile::MaxRows)
+                              .arg(contents.rowsLeftOut));
     auto *window = new CustomCommandButtonWindow(contents.listName, contents.entries, this);
     window->buttonCount = contents.rowCount();
     window->buildButtonsFromList();
@@ -101,18 +128,22 @@ void Zol_Terminal_QT::saveCCButtonListToJsonFile(const QString &name,
 {
     const QString fileName = Dialogs::current().saveFileName(
         this, tr("Open file."), getTerminalDataPath(), tr("Text files (*.json);"));
-    QFile file(fileName);
-    if (fileName.isEmpty()
-        || !file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
+    if (fileName.isEmpty()) {
         printErrorMessage(tr("Unable to write file."));
         return;
     }
     QJsonObject json;
     writeJsonCCBWContentButton(name, buttonData, json);
-    const QByteArray bytes = CommandButtonFile::toJson(json);
-    // A full disk must not pass for a saved list.
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    // A full disk must neither pass for a saved list nor cost the old file.
+    QString error;
+    const WholeFileSave::Outcome outcome
+        = WholeFileSave::save(fileName, CommandButtonFile::toJson(json), &error);
+    if (outcome == WholeFileSave::NotOpened)
         printErrorMessage(tr("Unable to write file."));
+    else if (outcome == WholeFileSave::NotWritten)
+        printErrorMessage(tr("Unable to write file.") + QLatin1Char(' ')
+                          + tr("%1: %2; an existing file was left as it was.")
+                                .arg(fileName.toHtmlEscaped(), error.toHtmlEscaped()));
 }
 
 void Zol_Terminal_QT::writeJsonCCBWContentButton(const QString &listName,

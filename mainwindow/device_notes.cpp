@@ -1,7 +1,9 @@
 // Device notes: a note per USB converter, shown at the end of the connection text.
 #include "mainwindow/zol_terminal_qt.h"
 
-#include <QFile>
+#include "mainwindow/files/boundedfile.h"
+
+#include <QFileInfo>
 
 void Zol_Terminal_QT::parseDeviceCustomNotesContent(const QString &content)
 {
@@ -19,16 +21,23 @@ void Zol_Terminal_QT::parseDeviceCustomNotesContent(const QString &content)
     }
 }
 
-// A notes file that cannot be read leaves the notes as they are, without a message.
+// A notes file that cannot be opened leaves the notes as they are, without a message; one
+// that is no regular file or too large is named in red and not read.
 void Zol_Terminal_QT::loadDeviceCustomNotesFile()
 {
     const QString path = getDeviceCustomNotesFilePath();
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (path.isEmpty() || !QFileInfo::exists(path))
         return;
-    const QString content = QString::fromLocal8Bit(file.readAll());
-    file.close();
-    parseDeviceCustomNotesContent(content);
+    QByteArray content;
+    QString error;
+    if (!BoundedFile::read(path, BoundedFile::NotesFileBytes, &content, &error)) {
+        if (!BoundedFile::refusal(path, BoundedFile::NotesFileBytes).isEmpty())
+            printErrorMessage(error.toHtmlEscaped());
+        return;
+    }
+    // As a read in text mode: CR LF line ends become LF.
+    content.replace("\r\n", "\n");
+    parseDeviceCustomNotesContent(QString::fromLocal8Bit(content.constData(), content.size()));
 }
 
 QString Zol_Terminal_QT::returnMatchingDeviceString(const QString &deviceText)

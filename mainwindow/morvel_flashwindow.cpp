@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -178,7 +179,13 @@ void Zol_Terminal_QT::frmw_selectFileButtonClicked()
 bool Zol_Terminal_QT::frmw_loadFirmwareFile(const QString &fileName)
 {
     QFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    // A FIFO or a device would make the open or the read wait; the size is checked below.
+    const QFileInfo info(fileName);
+    const bool special = info.exists() && !info.isFile() && !info.isDir();
+    if (special)
+        printErrorMessage(
+            tr("%1 is no regular file; it was not read.").arg(fileName.toHtmlEscaped()));
+    if (fileName.isEmpty() || special || !file.open(QIODevice::ReadOnly)) {
         ui.dbgEdit->append(tr("<font color='red'>Unable to open firmware file.</font>"));
         return false;
     }

@@ -3,12 +3,11 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "devicetabs/otvautrecord.h"
+#include "mainwindow/files/wholefilesave.h"
 #include "widgets/dialogs.h"
 
-#include <QFile>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QTextStream>
 
 void Zol_Terminal_QT::connectOtvAutRecording()
 {
@@ -57,15 +56,16 @@ void Zol_Terminal_QT::OtvAutSaveFileButtonClicked()
         ui.dbgEdit->append(tr("<font color='black'>No *.txt file was selected</font>"));
         return;
     }
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QString error;
+    const WholeFileSave::Outcome outcome
+        = WholeFileSave::save(name, ui.OtvAutRXTextEdit->toPlainText().toLocal8Bit(), &error);
+    if (outcome == WholeFileSave::NotOpened)
         ui.dbgEdit->append(tr("<font color='red'>Can't open *.txt file %1 (WriteOnly), error "
                               "%2</font>")
-                               .arg(name.toHtmlEscaped(), file.errorString().toHtmlEscaped()));
-        return;
-    }
-    QTextStream stream(&file);
-    stream << ui.OtvAutRXTextEdit->toPlainText();
+                               .arg(name.toHtmlEscaped(), error.toHtmlEscaped()));
+    else if (outcome == WholeFileSave::NotWritten)
+        printErrorMessage(tr("%1 couldn't be written (%2); an existing file was left as it was.")
+                              .arg(name.toHtmlEscaped(), error.toHtmlEscaped()));
 }
 
 void Zol_Terminal_QT::OtvParseAUT1(const QString &value)

@@ -4,11 +4,11 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "calibration/calibrationfilefolder.h"
+#include "mainwindow/files/boundedfile.h"
+#include "mainwindow/files/wholefilesave.h"
 #include "widgets/dialogs.h"
 
-#include <QFile>
 #include <QPlainTextEdit>
-#include <QTextStream>
 
 void Zol_Terminal_QT::connectOtvCaliFiles()
 {
@@ -93,15 +93,14 @@ void Zol_Terminal_QT::saveOtvClistCapture()
         ui.dbgEdit->append(tr("<font color='black'>No *.txt file was selected</font>"));
         return;
     }
-    QFile file(name);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    QString error;
+    if (WholeFileSave::save(name, otvClistCapture.text().toLocal8Bit(), &error)
+        != WholeFileSave::Saved) {
         ui.dbgEdit->append(tr("<font color='red'>Cali file ERROR!</font>"));
+        printErrorMessage(tr("%1 couldn't be written (%2); an existing file was left as it was.")
+                              .arg(name.toHtmlEscaped(), error.toHtmlEscaped()));
         return;
     }
-    QTextStream stream(&file);
-    stream << otvClistCapture.text();
-    stream.flush();
-    file.close();
     ui.dbgEdit->append(tr("<font color='green'>Cali file OK! </font>"));
 }
 
@@ -130,14 +129,18 @@ void Zol_Terminal_QT::OtvOpenCaliFileButtonClicked()
         ui.dbgEdit->append(tr("<font color='blue'>Calibration file wasn't selected!</font>"));
         return;
     }
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QByteArray content;
+    QString error;
+    if (!BoundedFile::readText(name, BoundedFile::CaliListFileBytes, BoundedFile::CaliListFileLines,
+                               &content, &error)) {
         ui.dbgEdit->append(tr("<font color='red'>Calibration file couldn't be opened. Error: "
                               "%0</font>")
-                               .arg(file.errorString().toHtmlEscaped()));
+                               .arg(error.toHtmlEscaped()));
         return;
     }
-    ui.OtvCaliFileToDeviceTextEdit->appendPlainText(QString::fromUtf8(file.readAll()).trimmed());
+    // As a read in text mode: the view takes LF line ends only.
+    ui.OtvCaliFileToDeviceTextEdit->appendPlainText(
+        QString::fromUtf8(content.replace("\r", "")).trimmed());
     ui.OtvCaliFileToDeviceTextEdit->moveCursor(QTextCursor::Start);
     ui.dbgEdit->append(tr("<font color='green'>Calibration file was successfully red.</font>"));
 }

@@ -5,6 +5,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "devicetabs/otvconfirmationwords.h"
+#include "mainwindow/files/boundedfile.h"
 #include "mainwindow/logintokens.h"
 #include "widgets/dialogs.h"
 
@@ -262,6 +263,12 @@ void Zol_Terminal_QT::OtvBootReopenFile(const QString &FileName)
     ui.OtvBootFileInfoLabel->clear();
     if (FileName.isEmpty() || !QFileInfo::exists(FileName))
         return;
+    // The settings name it: a FIFO or a device there would hang the update's read.
+    const QString refusal = BoundedFile::refusal(FileName, BoundedFile::FirmwareFileBytes);
+    if (!refusal.isEmpty()) {
+        printErrorMessage(refusal.toHtmlEscaped());
+        return;
+    }
     otvFirmwarePath = FileName;
     ui.OtvBootFileInfoLabel->setText(otvFileInfoText(otvFirmwarePath));
 }

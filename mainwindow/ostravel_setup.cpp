@@ -4,6 +4,7 @@
 
 #include "devicetabs/otvpollgroups.h"
 #include "mainwindow/maintab.h"
+#include "mainwindow/viewlinelimits.h"
 
 #include <QDoubleValidator>
 #include <QRegExpValidator>
@@ -55,6 +56,8 @@ void Zol_Terminal_QT::InitOtvTab()
     }
     ui.OtvTabWidget->setCurrentIndex(0);
     ui.OtvCaliTabWidget->setCurrentIndex(0);
+    ui.OtvAutRXTextEdit->document()->setMaximumBlockCount(ViewLineLimits::AutRecords);
+    ui.OtvHistoryTextEdit->document()->setMaximumBlockCount(ViewLineLimits::HistoryLines);
     otvCaliRegisterFills = 0;
     otvBootSerialState = 0;
     otvCListCaptureActive = false;

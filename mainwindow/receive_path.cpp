@@ -4,6 +4,7 @@
 
 #include "link/linkmessages.h"
 #include "link/profibusimagecodec.h"
+#include "mainwindow/files/wholefilesave.h"
 #include "platform/windowmessage.h"
 
 #include <QDateTime>
@@ -105,12 +106,18 @@ void Zol_Terminal_QT::writeDataToLogFile(const char *chunk, int length)
 {
     if (!loggingActive || !logFile.isOpen() || logFile.error() != QFileDevice::NoError)
         return;
-    if (logTimeStamped)
-        logFile.write(QDateTime::currentDateTime()
-                          .toString(QStringLiteral("dd.MM.yyyy hh:mm:ss.zzz:  "))
-                          .toLatin1());
-    logFile.write(chunk, length);
-    logFile.flush();
+    const QByteArray stamp = logTimeStamped
+                                 ? QDateTime::currentDateTime()
+                                       .toString(QStringLiteral("dd.MM.yyyy hh:mm:ss.zzz:  "))
+                                       .toLatin1()
+                                 : QByteArray();
+    if (WholeFileSave::writeAll(logFile, stamp + QByteArray(chunk, length)) && logFile.flush())
+        return;
+    // A full disk: said once, and the log ends with what it holds.
+    printErrorMessage(
+        tr("Log file %1 couldn't be written (%2); logging has stopped.")
+            .arg(logFile.fileName().toHtmlEscaped(), logFile.errorString().toHtmlEscaped()));
+    logFile.close();
 }
 
 // Lines are cut one at a time from the front of the buffer: a parser that sends may bring a

@@ -3,6 +3,9 @@
 // settingBindings(); the store matches them without regard to case.
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "devicetabs/morvelsecrets.h"
+#include "mainwindow/files/boundedfile.h"
+#include "mainwindow/files/secretcommand.h"
 #include "mainwindow/settingbinding.h"
 #include "mainwindow/terminalsettingsstore.h"
 
@@ -27,20 +30,47 @@ bool chooseExisting(QComboBox *box, const QString &text)
     return index >= 0;
 }
 
-// A history entry that logs in with a token: kept in the live history, never in the file.
-bool isLoginWithToken(const QString &entry)
+// Every command that carries a token or confirmation word, the Morvel write guard included.
+SecretCommand secretCommands()
 {
-    static const QRegularExpression login(
-        QStringLiteral(R"(^\s*(#\d+\s*)?>?\s*C?LOGIN\s+[^\s?])"),
-        QRegularExpression::CaseInsensitiveOption);
-    return login.match(entry).hasMatch();
+    return SecretCommand({MorvelSecrets::writeGuard().registerName});
+}
+
+// Captions, titles and file paths are no commands: a button named "Login admin" keeps its
+// name.
+bool holdsCommands(const QString &key)
+{
+    static const QRegularExpression names(QStringLiteral("(Name|Title|Path|File|geometry)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return !names.match(key).hasMatch();
+}
+
+// A command text without its lines that carry a token or confirmation word.
+QVariant withoutSecrets(const SecretCommand &secrets, const QString &key, const QVariant &value)
+{
+    if (value.type() != QVariant::String || !holdsCommands(key))
+        return value;
+    return secrets.withoutSecretLines(value.toString());
 }
 
 } // namespace
 
+// The settings file itself must be a regular file of bounded size; otherwise the store works
+// on no file (defaults in, nothing out) and a red line names it.
+QString Zol_Terminal_QT::checkedSettingsFilePath()
+{
+    const QString path = getTerminalSettingsFilePath();
+    const QString refusal
+        = path.isEmpty() ? QString() : BoundedFile::refusal(path, BoundedFile::SettingsFileBytes);
+    if (refusal.isEmpty())
+        return path;
+    printErrorMessage(refusal.toHtmlEscaped());
+    return QString();
+}
+
 void Zol_Terminal_QT::ReadSettings()
 {
-    TerminalSettingsStore store(getTerminalSettingsFilePath());
+    TerminalSettingsStore store(checkedSettingsFilePath());
     if (!store.value(migratedKey, false).toBool())
         store.setValue(migratedKey, migrateSettings(store));
     for (const SettingBinding &binding : settingBindings()) {
@@ -51,7 +81,7 @@ void Zol_Terminal_QT::ReadSettings()
 
 void Zol_Terminal_QT::WriteSettings()
 {
-    TerminalSettingsStore store(getTerminalSettingsFilePath());
+    TerminalSettingsStore store(checkedSettingsFilePath());
     const QString program = CZolTerminalDriver::ProgramVersion();
     const QString stored = store.value(versionKey).toString();
     if (stored.isEmpty() || compareVersionStrings(stored, program)) {
@@ -62,9 +92,17 @@ void Zol_Terminal_QT::WriteSettings()
             store.setValue(migratedKey, migrated);
     }
     store.setValue(versionKey, program);
+    const SecretCommand secrets = secretCommands();
     for (const SettingBinding &binding : settingBindings()) {
-        if (binding.current)
-            store.setValue(binding.key, binding.current());
+        if (!binding.current)
+            continue;
+        const QVariant value = binding.current();
+        const QVariant kept = withoutSecrets(secrets, binding.key, value);
+        if (kept != value)
+            ui.dbgEdit->append(tr("<font color='black'>%1 holds a login token or confirmation "
+                                  "word; that line was not stored in the settings file.</font>")
+                                   .arg(binding.key.toHtmlEscaped()));
+        store.setValue(binding.key, kept);
     }
     if (!store.sync())
         printErrorMessage(tr("Settings file %1 couldn't be written.")
@@ -109,8 +147,11 @@ QStringList Zol_Terminal_QT::storedHistory()
         historyModel->removeRows(storedHistoryLength,
                                  historyModel->rowCount() - storedHistoryLength);
     QStringList history = historyModel->stringList();
-    history.erase(std::remove_if(history.begin(), history.end(), isLoginWithToken),
-                  history.end());
+    const SecretCommand secrets = secretCommands();
+    history.erase(
+        std::remove_if(history.begin(), history.end(),
+                       [&secrets](const QString &entry) { return secrets.carriesSecret(entry); }),
+        history.end());
     return history;
 }
 
@@ -129,7 +170,8 @@ void Zol_Terminal_QT::appendTerminalSettingBindings(QVector<SettingBinding> &bin
                      [this] { return QVariant(ui.PathLogEdit->text()); }});
 }
 
-// The text file named in the settings is shown again when it still exists.
+// The text file named in the settings is shown again when it still exists. Only a regular
+// file of bounded size is read: a FIFO or a device named there would hang the start.
 void Zol_Terminal_QT::loadSettingsTextFile(const QString &path)
 {
     ui.filePathEdit->setText(path);
@@ -137,15 +179,21 @@ void Zol_Terminal_QT::loadSettingsTextFile(const QString &path)
         ui.filePathEdit->clear();
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        ui.dbgEdit->append(QStringLiteral("<font color='red'>%1</font>")
-                               .arg(tr("Text file couldn't be opened.")));
+    QByteArray content;
+    QString error;
+    if (!BoundedFile::read(path, BoundedFile::TextFileBytes, &content, &error)) {
+        ui.dbgEdit->append(QStringLiteral("<font color='red'>%1 %2</font>")
+                               .arg(tr("Text file couldn't be opened."), error.toHtmlEscaped()));
         return;
     }
-    const QByteArray content = file.readAll();
     const int end = content.indexOf('\0');
-    ui.FileToSendEdit->setPlainText(QString::fromUtf8(end < 0 ? content : content.left(end)));
+    if (end >= 0) {
+        ui.dbgEdit->append(QStringLiteral("<font color='red'>%1</font>")
+                               .arg(BoundedFile::binaryRefusal(path, content).toHtmlEscaped()));
+        return;
+    }
+    // As a read in text mode: the view takes LF line ends only.
+    ui.FileToSendEdit->setPlainText(QString::fromUtf8(content.replace("\r", "")));
     ui.dbgEdit->append(QStringLiteral("<font color='green'>%1</font>")
                            .arg(tr("Text file was successfully red.")));
 }

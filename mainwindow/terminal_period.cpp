@@ -1,9 +1,10 @@
 // Periodic sending of one command and sending a text file line by line.
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "mainwindow/files/boundedfile.h"
 #include "widgets/dialogs.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTextDocument>
 #include <QTime>
@@ -90,12 +91,16 @@ void Zol_Terminal_QT::SearchFileToSend()
     const QString path = Dialogs::current().openFileName(
         this, tr("Open file"), QString(), tr("Text files (*.txt);;All files (*.*)"));
     ui.filePathEdit->setPlainText(path);
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    QByteArray content;
+    QString error;
+    if (path.isEmpty() || !BoundedFile::read(path, BoundedFile::TextFileBytes, &content, &error)) {
+        if (QFileInfo::exists(path))
+            printErrorMessage(error.toHtmlEscaped());
         ui.dbgEdit->append(tr("<font color='red'>Can't open the text file</font>"));
         return;
     }
-    ui.FileToSendEdit->setPlainText(QString::fromUtf8(file.readAll()));
+    // As a read in text mode: the view takes LF line ends only.
+    ui.FileToSendEdit->setPlainText(QString::fromUtf8(content.replace("\r", "")));
     ui.dbgEdit->append(tr("<font color='green'>Text file was successfully red.</font>"));
 }
 

@@ -4,7 +4,10 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "devicetabs/trivocalibrationlisting.h"
+#include "mainwindow/files/boundedfile.h"
 #include "widgets/dialogs.h"
+
+#include <QFileInfo>
 
 void Zol_Terminal_QT::trivoReadAllCaliRegister()
 {
@@ -45,11 +48,13 @@ void Zol_Terminal_QT::trivoWriteAllEEPROMBytes()
                                                          tr("Bin file (*.bin)"));
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray image;
+    QString error;
+    if (!BoundedFile::read(path, BoundedFile::EepromFileBytes, &image, &error)) {
+        if (QFileInfo::exists(path))
+            printErrorMessage(error.toHtmlEscaped());
         return;
-    const QByteArray image = file.readAll();
-    file.close();
+    }
     ui.trivoProgressBar->setRange(0, 0);
     trivoEepromWriter.start(image);
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "link/lineprotocol.h"
+#include "mainwindow/viewlinelimits.h"
 #include "mainwindow/zolversionstringvalidator.h"
 #include "platform/windowmessage.h"
 #include "resources/registerresources.h"
@@ -57,8 +58,10 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent, Form form)
     loadDeviceCustomNotesFile();
     Zol_Terminal_QT::initInternExternModifications();
     settingsTimer.start(600000);
-    if (fullFormWanted)
+    if (fullFormWanted) {
         ui.dbgSplitter->setSizes({620, 100});
+        ui.dbgEdit->document()->setMaximumBlockCount(ViewLineLimits::OutputPane);
+    }
     warnWhenUsbDriverMissing();
     // The reconnect box belongs to the full form; an edition with its own form connects itself.
     if (fullFormWanted)

@@ -410,6 +410,7 @@ private:
     void appendTesterSettingBindings(QVector<SettingBinding> &bindings);
     QStringList storedHistory();
     void loadSettingsTextFile(const QString &path);
+    QString checkedSettingsFilePath();
     static void setConnectionWidgetText(QWidget *widget, const QString &text);
     static QString connectionWidgetText(QWidget *widget);
 
@@ -1733,6 +1734,7 @@ private:
     void endCommonValuesRead(bool timedOut);
     void endCommonValuesWrite();
     bool openCalibrationFile();
+    void finishCalibrationFile();
     void startListRead(int firstAddress);
     bool nextListAddress();
     void endListRead(bool cancelled);

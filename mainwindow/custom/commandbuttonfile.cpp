@@ -9,8 +9,9 @@ CommandButtonFile::Contents CommandButtonFile::parse(const QByteArray &utf8)
     Contents contents;
     contents.listName = json.value(QLatin1String("ListName")).toString();
     const QJsonArray rows = json.value(QLatin1String("ButtonEntries")).toArray();
-    for (const QJsonValue &row : rows) {
-        const QJsonObject entry = row.toObject();
+    contents.rowsLeftOut = qMax(0, rows.size() - MaxRows);
+    for (int i = 0; i < qMin(rows.size(), MaxRows); ++i) {
+        const QJsonObject entry = rows.at(i).toObject();
         contents.entries.append(entry.value(QLatin1String("ButtonName")).toString());
         contents.entries.append(entry.value(QLatin1String("ButtonText")).toString());
     }

@@ -4,6 +4,7 @@
 #include "calibrationbench.h"
 
 #include "calibration/commoncalitable.h"
+#include "support/filesizelimit.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -11,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -48,6 +51,13 @@ private slots:
     void listSaveStartsInOrderFolder();
     void loadedFileIsWrittenLineByLine();
     void editedListLineReachesLaterParsers();
+    void ccvSaveOnAFullDiskKeepsTheOldFile();
+    void ccvBadFiles_data();
+    void ccvBadFiles();
+    void listSaveKeepsTheOldFileUnlessWhole_data();
+    void listSaveKeepsTheOldFileUnlessWhole();
+    void badCalibrationTextFiles_data();
+    void badCalibrationTextFiles();
 };
 
 void TestCalManTransfers::commonValuesRead()
@@ -359,6 +369,163 @@ void TestCalManTransfers::editedListLineReachesLaterParsers()
             calManTexts << delivery.second;
     QCOMPARE(calManTexts, (QStringList{">CS0GP  12", QString()}));
     QCOMPARE(bench.window.ui.ZEMOKValuesReadEdit->toPlainText(), QStringLiteral(">CS0GP  12"));
+}
+
+// Measured before: a 4,096-byte fragment in place of the old file and "Can't open".
+void TestCalManTransfers::ccvSaveOnAFullDiskKeepsTheOldFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("values.ccv"));
+    const QByteArray good = ">CKT    3\n>* \n";
+    QVERIFY(writeFile(path, good));
+    CalibrationBench bench;
+    bench.window.ui.zolEdit->setText(QStringLiteral("ZOL"));
+    bench.window.ui.tqxEdit->setText(QStringLiteral("TQX"));
+    bench.dialogs->files << path;
+    {
+        const FileSizeLimit fullDisk(256);
+        bench.window.ui.writeComCalValFileButton->click();
+    }
+    QCOMPARE(fileContent(path), good);
+    QVERIFY2(bench.window.output().contains(QStringLiteral("couldn't be written")),
+             qPrintable(bench.window.output()));
+    QVERIFY(!bench.window.output().contains(QStringLiteral("successfully")));
+}
+
+// kind: how the file is made; ckt: the choice it leaves; message: a piece of the last line.
+void TestCalManTransfers::ccvBadFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("ckt");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << "file" << QByteArray() << "0"
+                           << "was red successfully";
+    QTest::newRow("truncated") << "file" << QByteArray(">CKT    3\n>CS1G") << "3"
+                               << "was red successfully";
+    QTest::newRow("NUL byte") << "file" << QByteArray(">CKT    3\n\0>CS1GN  1\n", 21) << "0"
+                              << "NUL byte at offset 10";
+    QTest::newRow("10 MB line") << "file" << QByteArray(10 * 1024 * 1024, 'x') << "0"
+                                << "larger than";
+    QTest::newRow("200,000 lines") << "file" << QByteArray(200000, '\n') + ">CKT    3\n"
+                                   << "0"
+                                   << "first 1000 lines were read";
+    QTest::newRow("odd-case key") << "file" << QByteArray(">ckt    3\n>CKT    2\n") << "2"
+                                  << "was red successfully";
+    QTest::newRow("fifo") << "fifo" << QByteArray() << "0"
+                          << "is no regular file";
+    QTest::newRow("device") << "device" << QByteArray() << "0"
+                            << "is no regular file";
+}
+
+void TestCalManTransfers::ccvBadFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, ckt);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("bad.ccv"));
+    if (kind == QLatin1String("file"))
+        QVERIFY(writeFile(path, content));
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        path = QStringLiteral("/dev/zero");
+    CalibrationBench bench;
+    bench.window.ui.CKTComboBox->setCurrentIndex(0);
+    bench.dialogs->files << path;
+    bench.window.ui.readComCalValFileButton->click();
+    QCOMPARE(bench.window.ui.CKTComboBox->currentText(), ckt);
+    QVERIFY2(bench.window.output().endsWith(message) || bench.window.output().contains(message),
+             qPrintable(bench.window.output().right(300)));
+    const bool refused = !message.contains(QLatin1String("successfully"));
+    QCOMPARE(bench.window.output().contains(QStringLiteral("successfully")), !refused);
+}
+
+// The old file is replaced only by a whole list that reached the disk: a full disk or a
+// read that ends before the list's end line leaves it as it was, and the pane says so.
+void TestCalManTransfers::listSaveKeepsTheOldFileUnlessWhole_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("full disk") << true << "couldn't be written";
+    QTest::newRow("cancelled before the end line") << false << "no whole list was read";
+}
+
+void TestCalManTransfers::listSaveKeepsTheOldFileUnlessWhole()
+{
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("list.txt"));
+    const QByteArray good = "\r\n>CFN    OLD\r\n>*\r\n";
+    QVERIFY(writeFile(path, good));
+    CalibrationBench bench;
+    QVERIFY(bench.onPage(filePage));
+    auto &ui = bench.window.ui;
+    bench.device.setAddress(99); // the requests are another module's: the test answers them
+    ui.addressModeCaliCheckBox->setChecked(true);
+    ui.minAddressCaliSpinBox->setValue(3);
+    ui.maxAddressCaliSpinBox->setValue(3);
+    bench.dialogs->files << path;
+    bench.dialogs->choices << 0; // overwrite
+    ui.saveCaliValuesToFileButton->click();
+    QVERIFY(bench.window.caliListTimer.isActive());
+    bench.window.caliListTimer.stop();
+    QCOMPARE(fileContent(path), good); // nothing is cut before the module answers
+    const QStringList answers = {"\"Name\"  Content", ">CFN    " + QString(300, 'N'), ">*"};
+    const int answered = fullDisk ? answers.size() : 2;
+    {
+        const FileSizeLimit limit(fullDisk ? 64 : RLIM_INFINITY);
+        for (int i = 0; i < answered; ++i) {
+            bench.window.RequestCaliValuesTimer();
+            bench.device.waitForReceivedLines(1);
+            bench.window.receive(answers.at(i));
+        }
+        if (fullDisk)
+            bench.window.RequestCaliValuesTimer();
+        else
+            ui.cancelReadCaliValuesZEMOButton->click();
+    }
+    QVERIFY(!bench.window.calMan.caliFile.isOpen());
+    QCOMPARE(fileContent(path), good);
+    QVERIFY2(bench.window.output().contains(message), qPrintable(bench.window.output()));
+    QVERIFY(!bench.window.output().contains(QStringLiteral("written successfully")));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("list.txt")});
+}
+
+// The calibration text file goes to the module line by line: a file that is binary, no
+// regular file, too large or too long is refused whole and the view stays empty.
+void TestCalManTransfers::badCalibrationTextFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << "file" << QByteArray() << "successfully red";
+    QTest::newRow("NUL byte") << "file" << QByteArray(">CKT    2\r\n\0>CS0GP  1\r\n", 23)
+                              << "NUL byte at offset 11";
+    QTest::newRow("10 MB line") << "file" << QByteArray(10 * 1024 * 1024, 'x') << "larger than";
+    QTest::newRow("200,000 lines") << "file" << QByteArray(200000, '\n') << "has 200000 lines";
+    QTest::newRow("fifo") << "fifo" << QByteArray() << "is no regular file";
+}
+
+void TestCalManTransfers::badCalibrationTextFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("list.txt"));
+    if (kind == QLatin1String("file"))
+        QVERIFY(writeFile(path, content));
+    else
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    CalibrationBench bench;
+    bench.dialogs->files << path;
+    bench.window.ui.readCaliFileButton->click();
+    QVERIFY2(bench.window.output().contains(message), qPrintable(bench.window.output().right(300)));
+    QVERIFY(bench.window.ui.CaliFileReadEdit->toPlainText().isEmpty());
 }
 
 QTEST_MAIN(TestCalManTransfers)

@@ -19,6 +19,10 @@ private slots:
     void unwritableFileIsReported();
     void bindingsThatMayBeLoaded_data();
     void bindingsThatMayBeLoaded();
+    void precisionIsClampedToTheBox_data();
+    void precisionIsClampedToTheBox();
+    void damagedFiles_data();
+    void damagedFiles();
 
 private:
     QString writeText(const QString &name, const QByteArray &text);
@@ -77,7 +81,7 @@ static ConfRegisterSet sampleSet()
         p.address = i + 100;
         p.base = 16;
         p.notation = i % 3 == 0 ? 'E' : 'f';
-        p.precision = 12;
+        p.precision = 9;
         p.monitorRegisters[0] = QStringLiteral("M0");
         p.monitorRegisters[1] = QStringLiteral(" m1, spaced");
         p.sliders[0] = {QStringLiteral("S0"), true, QStringLiteral("-5"), QStringLiteral("1e3"),
@@ -197,7 +201,7 @@ void TestConfRegisterSet::valuesThatAreNoNumbers()
     QVERIFY(!path.isEmpty());
     const ConfPageSetting p = ConfRegisterSetFile::read(path).pages[0];
     QCOMPARE(p.address, 0);
-    QCOMPARE(p.precision, 12);
+    QCOMPARE(p.precision, 10);
     QVERIFY(!p.addressMode);
     QVERIFY(p.sliders[0].autoUpdate);
     QVERIFY(!p.sliders[1].autoUpdate);
@@ -285,6 +289,61 @@ void TestConfRegisterSet::bindingsThatMayBeLoaded()
     if (!kept)
         QVERIFY2(refused.first().contains(QStringLiteral("\"%1\"").arg(text)),
                  qPrintable(refused.first()));
+}
+
+void TestConfRegisterSet::precisionIsClampedToTheBox_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("precision");
+    QTest::newRow("largest int") << QByteArray("2147483647") << 10;
+    QTest::newRow("one above the box") << QByteArray("11") << 10;
+    QTest::newRow("top of the box") << QByteArray("10") << 10;
+    QTest::newRow("bottom of the box") << QByteArray("0") << 0;
+    QTest::newRow("negative") << QByteArray("-2147483648") << 0;
+    QTest::newRow("no number") << QByteArray("lots") << 0;
+    QTest::newRow("too long for an int") << QByteArray("99999999999999999999") << 0;
+}
+
+// A number formatter asserts on a precision of two thousand million digits.
+void TestConfRegisterSet::precisionIsClampedToTheBox()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, precision);
+    const QString path
+        = writeText(QStringLiteral("precision.ini"), "[TAB4]\nPrecision=" + stored + "\n");
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(ConfRegisterSetFile::read(path).pages[4].precision, precision);
+}
+
+// What a damaged file gives: every key it does not hold whole takes its default.
+void TestConfRegisterSet::damagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("address");
+    QTest::newRow("empty") << QByteArray() << QString() << 0;
+    QTest::newRow("cut in a value") << QByteArray("[TAB3]\nAddressingMode\\Address=12\nCaption=Thr")
+                                    << "Thr" << 12;
+    QTest::newRow("cut in a section name") << QByteArray("[TAB3]\nCaption=Three\n[TA")
+                                           << "Three" << 0;
+    QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe", 14) << QString()
+                            << 0;
+    QTest::newRow("odd-case keys") << QByteArray("[tab3]\nCAPTION=Odd\naddressingmode\\ADDRESS=7\n")
+                                   << "Odd" << 7;
+}
+
+void TestConfRegisterSet::damagedFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, caption);
+    QFETCH(int, address);
+    const QString path = writeText(QStringLiteral("damaged.ini"), content);
+    QVERIFY(!path.isEmpty());
+    const ConfPageSetting p = ConfRegisterSetFile::read(path).pages[3];
+    QCOMPARE(p.caption, caption);
+    QCOMPARE(p.address, address);
+    QCOMPARE(p.precision, 6);
+    QCOMPARE(p.sliders[1].registerValue, QStringLiteral("0.01"));
 }
 
 QTEST_GUILESS_MAIN(TestConfRegisterSet)

@@ -9,7 +9,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 class TestConfWindow : public QObject
 {
@@ -47,6 +50,9 @@ private slots:
     void missingFileOnLoad();
     void fileBindsCalibrationRegistersOnly();
     void deleteAsksFirst();
+    void absurdPrecisionFromAFile();
+    void unreadableSetFilesAreRefused_data();
+    void unreadableSetFilesAreRefused();
 
 private:
     ScriptedDialogs *dialogs = nullptr;
@@ -691,6 +697,62 @@ void TestConfWindow::deleteAsksFirst()
     dialogs->choices.enqueue(0); // with an empty list nothing is deleted
     window.ui.confDeleteIniFileButton->click();
     QVERIFY(QDir(window.getConfCalmanPath()).exists());
+}
+
+// The next answer after loading such a set aborted the program inside the number formatting.
+void TestConfWindow::absurdPrecisionFromAFile()
+{
+    ConfWindow window;
+    const QString path = window.getConfCalmanPath() + QStringLiteral("precise.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[TAB2]\nNotationFormat=102\nPrecision=2147483647\nM0Caption=M0\n");
+    file.close();
+    dialogs->files.enqueue(path);
+    window.ui.confSearchLoadIniFileButton->click();
+    QCOMPARE(window.page(2)->precision, 10);
+    window.confParseReceivedData(QStringLiteral("M0:1.5"));
+    QCOMPARE(window.page(2)->monitorValueEdits[0]->text(), QStringLiteral("1.5000000000"));
+}
+
+void TestConfWindow::unreadableSetFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("fifo") << QStringLiteral("fifo");
+    QTest::newRow("device") << QStringLiteral("device");
+    QTest::newRow("too large") << QStringLiteral("large");
+    QTest::newRow("200,000 entries") << QStringLiteral("entries");
+}
+
+// A FIFO would make the read wait forever, a huge file fill the memory: each is named in red
+// and nothing of the set changes.
+void TestConfWindow::unreadableSetFilesAreRefused()
+{
+    QFETCH(QString, kind);
+    ConfWindow window;
+    window.confBitRegEdits[0]->setText(QStringLiteral(">KEEP"));
+    QString path = window.getConfCalmanPath() + QStringLiteral("odd.ini");
+    if (kind == QLatin1String("fifo")) {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        path = QStringLiteral("/dev/zero");
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (kind == QLatin1String("large")) {
+            QVERIFY(file.resize(5 * 1024 * 1024));
+        } else {
+            file.write("[BitRegister]\nBitRegister0\\Caption=>GONE\n[Extra]\n");
+            for (int i = 0; i < 200000; ++i)
+                file.write(QByteArray("k") + QByteArray::number(i) + "=1\n");
+        }
+    }
+    dialogs->files.enqueue(path);
+    window.ui.confSearchLoadIniFileButton->click();
+    QCOMPARE(window.confBitRegEdits[0]->text(), QStringLiteral(">KEEP"));
+    QVERIFY(window.lastMessage().contains(path));
+    QCOMPARE(dialogs->shown.size(), 0);
+    QVERIFY(kind == QLatin1String("device") || QFile::remove(path));
 }
 
 QTEST_MAIN(TestConfWindow)

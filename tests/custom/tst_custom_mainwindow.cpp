@@ -3,6 +3,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "link/ptypair.h"
+#include "support/filesizelimit.h"
 #include "support/scripteddialogs.h"
 #include "widgets/customcommandbutton.h"
 #include "widgets/customcommandbuttonwindow.h"
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -47,6 +50,17 @@ public:
     QList<CustomCommandButtonWindow *> buttonWindows() const
     {
         return findChildren<CustomCommandButtonWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    // The status bar's connection text for a USB converter of that text.
+    QString statusLinkText(const QString &device)
+    {
+        currentInterfaceName = QStringLiteral("USB");
+        connectionBarActive = false;
+        ui.connectionTabUsbPortComboBox->addItem(device);
+        ui.connectionTabUsbPortComboBox->setCurrentText(device);
+        SetConnectInfo(true);
+        return connectionStatusLabel ? connectionStatusLabel->text() : QString();
     }
 
     using Zol_Terminal_QT::driver;
@@ -115,6 +129,11 @@ private slots:
     void unreadableAndUnwritableFilesAreReported();
     void fileThatIsNotJsonOpensEmptyWindow();
     void autoloadOpensFilesOfFolderAndSubFolders();
+    void autoloadIsBounded();
+    void saveOnAFullDiskKeepsTheOldFile();
+    void badButtonFiles_data();
+    void badButtonFiles();
+    void deviceNoteIsTextInTheStatusBar();
     void closingMainWindowClosesButtonWindows();
     void macroRunsThroughTransmitAndStopsFromAnyWindow();
 
@@ -340,6 +359,104 @@ void TestCustomMainWindow::autoloadOpensFilesOfFolderAndSubFolders()
         names.append(opened->listNameEdit->text());
     names.sort();
     QCOMPARE(names, (QStringList{"", "Bench"}));
+}
+
+// Thousands of files under the data folder opened a window each at start-up.
+void TestCustomMainWindow::autoloadIsBounded()
+{
+    for (int i = 0; i < 25; ++i)
+        writeFile(dataPath() + QString("many/list%1.json").arg(i), R"({"ListName": "L"})");
+    Window window;
+    QCOMPARE(window.buttonWindows().size(), 20);
+    QVERIFY(window.ui.dbgEdit->toPlainText().contains(
+        "Only the first 20 command-button files were opened"));
+}
+
+// Measured before: an unparsable 8,192-byte fragment in place of the old list.
+void TestCustomMainWindow::saveOnAFullDiskKeepsTheOldFile()
+{
+    const QString file = dataPath() + "bench.json";
+    const QByteArray good = R"({"ListName": "Old"})";
+    writeFile(file, good);
+    Window window;
+    window.ui.dbgEdit->clear();
+    dialogs->files.enqueue(file);
+    {
+        const FileSizeLimit fullDisk(64);
+        window.saveCCButtonListToJsonFile("Bench", {QString(500, 'x'), "A"});
+    }
+    QCOMPARE(readFile(file), good);
+    const QString output = window.ui.dbgEdit->toPlainText();
+    QVERIFY2(output.startsWith("Unable to write file. " + file)
+                 && output.contains("left as it was"),
+             qPrintable(output));
+}
+
+// kind: how the file is made; rows and name: the window it opens (rows -1: none opens).
+void TestCustomMainWindow::badButtonFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QByteArray many = R"({"ListName": "Many", "ButtonEntries": [)";
+    for (int i = 0; i < 5000; ++i)
+        many += QByteArray(i ? "," : "") + R"({"ButtonName": "B", "ButtonText": ">a"})";
+    many += "]}";
+    QTest::newRow("empty") << "file" << QByteArray() << 0 << ""
+                           << "";
+    QTest::newRow("truncated") << "file" << QByteArray(R"({"ListName": "Ben)") << 0 << ""
+                               << "";
+    QTest::newRow("NUL byte") << "file" << QByteArray("{\"ListName\": \"A\0B\"}", 17) << 0 << ""
+                              << "";
+    QTest::newRow("5,000 entries") << "file" << many << 100 << "Many"
+                                   << "only the first 100 rows were opened, 4900 more";
+    QTest::newRow("odd-case keys") << "file" << QByteArray(R"({"listname": "Odd"})") << 0 << ""
+                                   << "";
+    QTest::newRow("10 MB") << "file" << QByteArray(10 * 1024 * 1024, ' ') << -1 << ""
+                           << "larger than";
+    QTest::newRow("fifo") << "fifo" << QByteArray() << -1 << ""
+                          << "is no regular file";
+}
+
+void TestCustomMainWindow::badButtonFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(int, rows);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    // Outside the data folder, which the window opens at start-up.
+    const QString file = home.path() + "/odd/bad.json";
+    if (kind == "file") {
+        writeFile(file, content);
+    } else {
+        QDir().mkpath(home.path() + "/odd");
+        QCOMPARE(mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    }
+    Window window;
+    window.ui.dbgEdit->clear();
+    window.createCCBWidgetFromJsonData(file);
+    QCOMPARE(window.buttonWindows().size(), rows < 0 ? 0 : 1);
+    if (rows >= 0) {
+        QCOMPARE(window.buttonWindows().first()->buttons.size(), rows);
+        QCOMPARE(window.buttonWindows().first()->listNameEdit->text(), name);
+    }
+    QVERIFY2(window.ui.dbgEdit->toPlainText().contains(message),
+             qPrintable(window.ui.dbgEdit->toPlainText()));
+    QDir(home.path() + "/odd").removeRecursively();
+}
+
+// A "<" in a note broke the status bar's rich text.
+void TestCustomMainWindow::deviceNoteIsTextInTheStatusBar()
+{
+    writeFile(dataPath() + "deviceCustomNotes.txt", "FT12AB34 : rack <b>3</b> & co;\n");
+    Window window;
+    QCOMPARE(window.returnMatchingDeviceString("Converter (FT12AB34)"),
+             QString("rack <b>3</b> & co"));
+    QVERIFY(window.statusLinkText("Converter (FT12AB34)")
+                .contains("rack &lt;b&gt;3&lt;/b&gt; &amp; co"));
 }
 
 void TestCustomMainWindow::closingMainWindowClosesButtonWindows()

@@ -11,7 +11,10 @@
 #include <QSettings>
 #include <QStringListModel>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -73,6 +76,9 @@ private slots:
     void configIniAddress_data();
     void configIniAddress();
     void configIniThatCannotBeWrittenIsReported();
+    void configIniThatCannotBeRead_data();
+    void configIniThatCannotBeRead();
+    void messagePaneKeepsTheNewestLines();
     void settingsTimerWritesConfigIni();
     void commandButtonListNotSavedIsReportedInThePane_data();
     void commandButtonListNotSavedIsReportedInThePane();
@@ -488,6 +494,49 @@ void tst_Zol_Kundenterminal_QT::commandButtonListNotSavedIsReportedInThePane()
 
     QCOMPARE(paneText(w).split('\n').last(), QString("Unable to write file."));
     QVERIFY(w.form.dbgEdit->toHtml().contains("#ff0000"));
+}
+
+
+// A FIFO named config.ini made the start wait forever; a huge one is not read either. The
+// window starts with the defaults, says why, and leaves the file alone.
+void tst_Zol_Kundenterminal_QT::configIniThatCannotBeRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("fifo") << "fifo" << "is no regular file";
+    QTest::newRow("too large") << "large" << "is larger than";
+}
+
+void tst_Zol_Kundenterminal_QT::configIniThatCannotBeRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const QString path = QDir(folder->path()).filePath("config.ini");
+    if (kind == "fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(5 * 1024 * 1024));
+    }
+    Window w(folder->path());
+    QVERIFY(w.form.usbButton->isChecked());
+    QCOMPARE(w.form.hostPortEdit->text(), QString("2101"));
+    QVERIFY2(paneText(w).contains(path + " " + message), qPrintable(paneText(w)));
+    w.WriteSettings();
+    w.WriteSettings();
+    QCOMPARE(paneText(w).count("could not be written to " + path), 1);
+    QCOMPARE(QFileInfo(path).size(), kind == "fifo" ? 0 : 5 * 1024 * 1024);
+}
+
+// Pollers without a link add a line per row per tick; the pane keeps the newest lines.
+void tst_Zol_Kundenterminal_QT::messagePaneKeepsTheNewestLines()
+{
+    Window w(folder->path());
+    for (int i = 0; i < 5005; ++i)
+        w.form.dbgEdit->append(QString::number(i));
+    QCOMPARE(w.form.dbgEdit->document()->blockCount(), 5000);
+    QCOMPARE(w.form.dbgEdit->document()->lastBlock().text(), QString("5004"));
 }
 
 QTEST_MAIN(tst_Zol_Kundenterminal_QT)

@@ -6,16 +6,20 @@
 #include "platform/winutils.h"
 #include "support/scripteddialogs.h"
 #include "widgets/qklcdnumber.h"
+#include "widgets/qkpushbutton.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStringListModel>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -298,6 +302,52 @@ private slots:
         QCOMPARE(written.last(), QStringLiteral(">S0 19"));
     }
 
+    // Every spelling of a command that carries a token or confirmation word stays out.
+    void historyKeepsNoSecretInAnySpelling_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("address with letters") << "#1f >LOGIN tok1" << false;
+        QTest::newRow("equals sign") << ">LOGIN=tok1" << false;
+        QTest::newRow("comma") << ">LOGIN,tok1" << false;
+        QTest::newRow("open-class login") << "#0 >PLOIN tok1" << false;
+        QTest::newRow("boot word") << ">BOOT TOK1" << false;
+        QTest::newRow("factory reset word") << ">resf tok1" << false;
+        QTest::newRow("initial reset word") << "#2>Resi:tok1" << false;
+        QTest::newRow("without the greater-than sign") << "login\ttok1" << false;
+        QTest::newRow("history freed without word") << ">RESF" << true;
+        QTest::newRow("login query") << ">LOGIN?" << true;
+        QTest::newRow("other register") << ">LOGINS tok1" << true;
+    }
+    void historyKeepsNoSecretInAnySpelling()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, stored);
+        window->historyModel->setStringList({QStringLiteral(">S0 1"), entry});
+        window->WriteSettings();
+        QFile file(settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(stored || !text.toLower().contains("tok1"));
+        QCOMPARE(this->stored("transmitComboBox").toStringList().contains(entry), stored);
+    }
+
+    // Commands of buttons and blocks lose the lines that carry secrets; names stay.
+    void commandSettingsKeepNoSecrets()
+    {
+        window->ui.K1Button->command = QStringLiteral("#1 >LOGIN tok2");
+        window->ui.K1Button->setText(QStringLiteral("Login admin"));
+        window->ui.Block1TextEdit->setPlainText(QStringLiteral(">S0 1\n>RESF TOK2\n>S0 2"));
+        window->WriteSettings();
+        QCOMPARE(stored("KButton1_Cmd").toString(), QString());
+        QCOMPARE(stored("KButton1_Name").toString(), QStringLiteral("Login admin"));
+        QCOMPARE(stored("KBlock1_Cmd").toString(), QStringLiteral(">S0 1\n>S0 2"));
+        QVERIFY(window->output().contains("KButton1_Cmd holds a login token"));
+        QFile file(settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().toUpper().contains("TOK2"));
+    }
+
     void versionDecidesTheClear_data()
     {
         QTest::addColumn<QString>("storedVersion");
@@ -335,6 +385,75 @@ private slots:
         window->ReadSettings();
         QVERIFY(window->ui.filePathEdit->toPlainText().isEmpty());
         QCOMPARE(window->ui.FileToSendEdit->toPlainText(), QStringLiteral("kept"));
+    }
+
+    // A FIFO made the start wait forever, a device would be read until the memory ran out;
+    // binary data was cut at its first NUL byte and reported as read.
+    void unreadableTextFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("device") << "device";
+        QTest::newRow("too large") << "large";
+        QTest::newRow("NUL byte") << "binary";
+    }
+    void unreadableTextFilesAreRefused()
+    {
+        QFETCH(QString, kind);
+        QString path = QDir::home().filePath("odd.txt");
+        QFile::remove(path);
+        QFile file(path);
+        if (kind == "fifo") {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == "device") {
+            path = QStringLiteral("/dev/zero");
+        } else {
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (kind == "large")
+                QVERIFY(file.resize(5 * 1024 * 1024));
+            else
+                file.write(QByteArray(">A\n>B\0>C\n", 9));
+            file.close();
+        }
+        writeFile({{"TextFilePath", path}});
+        window->ui.FileToSendEdit->setPlainText("kept");
+        window->ReadSettings();
+        QCOMPARE(window->ui.FileToSendEdit->toPlainText(), QStringLiteral("kept"));
+        QVERIFY2(window->output().contains(path), qPrintable(window->output()));
+        QVERIFY(!window->output().contains("successfully"));
+        QFile::remove(QDir::home().filePath("odd.txt"));
+    }
+
+    // The settings file itself as a FIFO or grown huge: start and save go on with the
+    // defaults, and the file is left alone.
+    void settingsFileThatCannotBeRead_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("fifo") << "fifo" << "Can not create file";
+        QTest::newRow("too large") << "large" << "is larger than";
+    }
+    void settingsFileThatCannotBeRead()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        const QString path = settingsPath(); // asking for it makes a missing file
+        const auto removeAfterwards = qScopeGuard([&path] { QFile::remove(path); });
+        QFile::remove(path);
+        if (kind == "fifo") {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(5 * 1024 * 1024));
+        }
+        window->ui.periodEdit->setText("7");
+        window->ReadSettings();
+        QCOMPARE(window->ui.periodEdit->text(), QStringLiteral("50"));
+        window->WriteSettings();
+        QVERIFY2(window->output().contains(message) && window->output().contains(path),
+                 qPrintable(window->output()));
+        QCOMPARE(QFileInfo(path).size(), kind == "fifo" ? 0 : 5 * 1024 * 1024);
     }
 
     void connectionKeysFollowTheActiveWidgets()

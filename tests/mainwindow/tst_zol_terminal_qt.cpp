@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QStringListModel>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 #include <qwt_slider.h>
 
@@ -112,6 +114,18 @@ private slots:
         QVERIFY(!probe.seen.isEmpty());
         QVERIFY(!probe.seen.contains(true));
         QVERIFY(windowConstructed);
+    }
+
+    // Pollers without a link add a red line per row per tick; the pane keeps the newest.
+    void outputPaneKeepsTheNewestLines()
+    {
+        TestWindow window;
+        for (int i = 0; i < 5005; ++i)
+            window.printErrorMessage(QString::number(i));
+        QTextDocument *pane = window.ui.dbgEdit->document();
+        QCOMPARE(pane->blockCount(), 5000);
+        QCOMPARE(pane->firstBlock().text(), QStringLiteral("5"));
+        QCOMPARE(pane->lastBlock().text(), QStringLiteral("5004"));
     }
 
     void constructsShowsAndDestructsWithoutWarnings()

@@ -3,10 +3,13 @@
 #include "otvptywindow.h"
 
 #include "devicetabs/otvconfirmationwords.h"
+#include "support/filesizelimit.h"
 #include "support/scripteddialogs.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 class TestOtvToolsWindow : public QObject
 {
@@ -28,6 +31,11 @@ private slots:
     void clistCapture();
     void clistCaptureSilence();
     void clistReplay();
+    void savesOnAFullDiskKeepTheOldFile_data();
+    void savesOnAFullDiskKeepTheOldFile();
+    void autViewKeepsTheNewestRecords();
+    void badReplayFiles_data();
+    void badReplayFiles();
 
 private:
     QByteArray sent() { return sentUpToMarker(*window, pty->masterFd()); }
@@ -310,6 +318,91 @@ void TestOtvToolsWindow::clistReplay()
                  qPrintable(refused));
     QVERIFY(window->ui.OtvCaliFileToDeviceTextEdit->isEnabled());
     QVERIFY(window->ui.OtvStartComCheckBox->isChecked());
+}
+
+// Measured before: a fragment in place of the old file, and "Cali file OK!" all the same.
+void TestOtvToolsWindow::savesOnAFullDiskKeepTheOldFile_data()
+{
+    QTest::addColumn<bool>("capture");
+    QTest::newRow("AUT view") << false;
+    QTest::newRow("calibration list") << true;
+}
+
+void TestOtvToolsWindow::savesOnAFullDiskKeepTheOldFile()
+{
+    QFETCH(bool, capture);
+    const QString path = dir.filePath("old.txt");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old\n");
+    old.close();
+    const QByteArray line = ">CS0GP " + QByteArray(400, '1');
+    dialogs->files.enqueue(path);
+    {
+        const FileSizeLimit fullDisk(64);
+        if (capture) {
+            window->otvCaliTickMs = 1000;
+            window->ui.OtvSaveCaliIntoFileButton->click();
+            for (const QByteArray &answer :
+                 {QByteArray(">CLIST:\"Name\"  Content"), line, QByteArray(">*")})
+                window->receive(answer);
+        } else {
+            window->ui.OtvAutRXTextEdit->setPlainText(QString::fromLatin1(line));
+            window->ui.OtvAutSaveFileButton->click();
+        }
+    }
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old\n"));
+    QVERIFY2(window->pane().contains("couldn't be written"), qPrintable(window->pane()));
+    QVERIFY(!window->pane().contains("Cali file OK!"));
+}
+
+// A supply streams records for as long as it runs; the view keeps the newest.
+void TestOtvToolsWindow::autViewKeepsTheNewestRecords()
+{
+    window->ui.TabWidget->setCurrentIndex(5);
+    for (int i = 0; i < 20005; ++i)
+        window->receive("AUT2:" + QByteArray::number(i));
+    QTextDocument *view = window->ui.OtvAutRXTextEdit->document();
+    QCOMPARE(view->blockCount(), 20000);
+    QCOMPARE(view->firstBlock().text(), QString("5"));
+    QCOMPARE(view->lastBlock().text(), QString("20004"));
+}
+
+// A replay file goes to the supply line by line: binary, special or overlong files are
+// refused whole.
+void TestOtvToolsWindow::badReplayFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("NUL byte") << "file" << QByteArray(">CS0GP 1\n\0>*\n", 13) << "NUL byte";
+    QTest::newRow("10 MB line") << "file" << QByteArray(10 * 1024 * 1024, 'x') << "larger than";
+    QTest::newRow("100,000 lines")
+        << "file" << QByteArray(">CS0GP 1\n").repeated(100000) << "more than the 10000";
+    QTest::newRow("fifo") << "fifo" << QByteArray() << "is no regular file";
+}
+
+void TestOtvToolsWindow::badReplayFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString path = dir.filePath("bad.txt");
+    QFile::remove(path);
+    if (kind == "fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    dialogs->files.enqueue(path);
+    window->ui.OtvOpenCaliFileButton->click();
+    QVERIFY(window->ui.OtvCaliFileToDeviceTextEdit->toPlainText().isEmpty());
+    QVERIFY2(window->pane().contains(message), qPrintable(window->pane().right(300)));
+    QVERIFY(!window->pane().contains("successfully red"));
+    QFile::remove(path);
 }
 
 QTEST_MAIN(TestOtvToolsWindow)

@@ -1,6 +1,7 @@
 // The window's CSV export of the transmit and receive lists and its messages.
 #include "terminalwindow.h"
 
+#include "support/filesizelimit.h"
 #include "support/scripteddialogs.h"
 
 #include <QLabel>
@@ -21,6 +22,8 @@ private slots:
     void exportsBothLists();
     void refusals_data();
     void refusals();
+    void fullDiskKeepsTheOldFile();
+    void secretsAreMasked();
 
 private:
     ScriptedDialogs *dialogs = nullptr;
@@ -73,6 +76,45 @@ void TestCsvExport::refusals()
     window.ui.actionExportCSV->trigger();
     QVERIFY2(window.output().contains(message), qPrintable(window.output()));
     QVERIFY(!window.output().contains(QStringLiteral("completed")));
+}
+
+// Measured before: 32,768 of 149,670 bytes in place of the old export, reported completed.
+void TestCsvExport::fullDiskKeepsTheOldFile()
+{
+    const QString path = folder.filePath(QStringLiteral("old.csv"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("0;>OLD;\r\n");
+    old.close();
+    TerminalWindow window;
+    for (int i = 0; i < 2000; ++i)
+        window.txModel->appendRow(QStringLiteral(">S0 %1").arg(i), i);
+    dialogs->files.enqueue(path);
+    {
+        const FileSizeLimit fullDisk(4096);
+        window.ui.actionExportCSV->trigger();
+    }
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("0;>OLD;\r\n"));
+    QVERIFY2(window.output().contains(QStringLiteral("Export of file %1 failed").arg(path)),
+             qPrintable(window.output()));
+    QVERIFY(!window.output().contains(QStringLiteral("completed")));
+}
+
+// Tokens and confirmation words, sent or answered, appear masked in the export.
+void TestCsvExport::secretsAreMasked()
+{
+    TerminalWindow window;
+    window.ui.loadSendReceiveTimestampsSettingCheckBox->setChecked(true); // no time columns
+    window.txModel->appendRow(QStringLiteral("#1f >LOGIN tok3"), 0);
+    window.txModel->appendRow(QStringLiteral(">RESF,TOK3"), 0);
+    window.rxModel->appendRow(QStringLiteral("LOGIN:tok3"), 0);
+    const QString path = folder.filePath(QStringLiteral("masked.csv"));
+    dialogs->files.enqueue(path);
+    window.ui.actionExportCSV->trigger();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("0;#1f >LOGIN ***;LOGIN:***;\r\n1;>RESF,***;\r\n"));
 }
 
 QTEST_MAIN(TestCsvExport)

@@ -2,6 +2,7 @@
 // the received chunks as they reach the file.
 #include "terminalwindow.h"
 
+#include "support/filesizelimit.h"
 #include "support/scripteddialogs.h"
 
 #include <QRegularExpression>
@@ -32,6 +33,7 @@ private slots:
     void logsReceivedChunks_data();
     void logsReceivedChunks();
     void restartEmptiesTheFile();
+    void fullDiskEndsTheLogOnce();
     void refusals_data();
     void refusals();
 
@@ -100,6 +102,25 @@ void TestTerminalLog::restartEmptiesTheFile()
     bench.window.ui.logActivCheckBox->click();
     startLog(bench.window, path);
     QCOMPARE(contentOf(path).size(), headerSize);
+}
+
+// A write the file system refuses was dropped without a word; now it is said once.
+void TestTerminalLog::fullDiskEndsTheLogOnce()
+{
+    TerminalBench bench;
+    QVERIFY(bench.connected());
+    const QString path = folder.filePath(QStringLiteral("full.log"));
+    startLog(bench.window, path);
+    {
+        const FileSizeLimit fullDisk(headerSize + 10);
+        for (int row = 1; row <= 3; ++row) {
+            bench.pty.send(QByteArray("S0:1234\r\n"));
+            QTRY_COMPARE(bench.window.rxModel->rowCount(), row);
+        }
+    }
+    QCOMPARE(bench.window.output().count(QStringLiteral("couldn't be written")), 1);
+    QVERIFY(bench.window.output().contains(QStringLiteral("logging has stopped")));
+    QVERIFY(contentOf(path).mid(headerSize).startsWith("S0:1234\r\n"));
 }
 
 void TestTerminalLog::refusals_data()
