@@ -588,9 +588,25 @@ private slots:
 
     // --- firmware flash ---
 
+    // Each answer line acts once, also when its CR and LF, or its pieces, arrive in separate
+    // reads as USB converters deliver them.
+    void flashWritesTheImage_data()
+    {
+        QTest::addColumn<bool>("splitLineEnd");
+        QTest::addColumn<int>("pieceSize");
+        QTest::newRow("whole lines") << false << 0;
+        QTest::newRow("CR and LF apart") << true << 0;
+        QTest::newRow("pieces of 5 bytes") << false << 5;
+    }
     void flashWritesTheImage()
     {
+        QFETCH(bool, splitLineEnd);
+        QFETCH(int, pieceSize);
         Bench bench;
+        SimulatorPty::Delivery delivery;
+        delivery.splitLineEnd = splitLineEnd;
+        delivery.pieceSize = pieceSize;
+        bench.pty.setDelivery(delivery);
         MorvelWindow &w = bench.window;
         prepareFlash(w);
         bench.morvel.setValue(0, "CFR", "1.0");
@@ -619,6 +635,7 @@ private slots:
             3000));
         QCOMPARE(w.flashWindow->versionLabels[0][2]->text(), QStringLiteral("2.0"));
         QVERIFY(!w.morvelFlashCheckActive);
+        QCOMPARE(bench.sentWithin(200), QStringList());
     }
 
     void flashRefusals_data()

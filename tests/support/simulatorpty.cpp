@@ -60,6 +60,12 @@ void SimulatorPty::stop()
     closeAll();
 }
 
+void SimulatorPty::setDelivery(const Delivery &delivery)
+{
+    std::lock_guard<std::mutex> lock(writing_);
+    delivery_ = delivery;
+}
+
 bool SimulatorPty::send(const QByteArray &bytes)
 {
     if (!thread_.joinable())
@@ -113,10 +119,38 @@ void SimulatorPty::run()
             continue;
         pending.append(chunk, int(got));
         const QByteArray answers = device_.handleInput(pending);
-        // A failed write drops the answers, as a line without listener would.
-        if (!answers.isEmpty()) {
-            std::lock_guard<std::mutex> lock(writing_);
-            SimulatorIo::writeAll(master_, answers, stop_);
+        if (!answers.isEmpty())
+            writeAnswers(answers);
+    }
+}
+
+// A failed write drops the answers, as a line without listener would.
+void SimulatorPty::writeAnswers(const QByteArray &answers)
+{
+    std::lock_guard<std::mutex> lock(writing_);
+    QList<QByteArray> pieces{QByteArray()};
+    for (int i = 0; i < answers.size(); ++i) {
+        if (delivery_.splitLineEnd && answers.at(i) == '\n' && i > 0 && answers.at(i - 1) == '\r')
+            pieces << QByteArray("\n") << QByteArray();
+        else
+            pieces.last().append(answers.at(i));
+    }
+    if (delivery_.pieceSize > 0) {
+        QList<QByteArray> small;
+        for (const QByteArray &piece : pieces)
+            for (int at = 0; at < piece.size(); at += delivery_.pieceSize)
+                small << piece.mid(at, delivery_.pieceSize);
+        pieces = small;
+    }
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (pieces.at(i).isEmpty())
+            continue;
+        if (!SimulatorIo::writeAll(master_, pieces.at(i), stop_))
+            return;
+        if (i + 1 < pieces.size()) {
+            pollfd wait = {stop_, POLLIN, 0};
+            if (::poll(&wait, 1, delivery_.gapMs) > 0)
+                return;
         }
     }
 }
