@@ -371,7 +371,7 @@ protected:
     void parseOtvReceivedCLISTData(const QString &text, const QByteArray &bytes);
     void delegateMorvelCommandToUI(int address, const QString &registerName,
                                    const QString &valueText, double value);
-    bool frmw_checkControllerResponse();
+    bool frmw_checkControllerResponse(const QByteArray &line);
     void ruv_parseReceivedData(const QString &line);
     void trivoDataReceived(const QString &line);
     void htParseReceivedData(const QString &line);
@@ -1504,6 +1504,10 @@ public slots:
     void OtvBootReopenFile(const QString &FileName);
     void OtvBootGetPacketNumber(int current, int total);
     void OtvBootloaderCommunication();
+    // An upload with the transfer object's settings as they stand, without taking over the
+    // port or reconnecting; the result arrives in otvBootLastResult when it ends.
+    int OtvBootStartBootloader(const QString &fileName);
+    int OtvBootStartBootloader();
     // Login, history and resets.
     void OtvSetLOGIN(uint uiLoginLevel);
     void OtvSetLOGIN0Clicked();
@@ -1544,6 +1548,7 @@ protected:
     void startOtvBootTransfer(const QString &portName);
     void otvBootPortFailed();
     void otvBootTransferFinished(int result);
+    int otvBootRunDirect();
     void showOtvBootResult(int result);
     void endOtvBootPhase(int result);
     bool otvFirmwareAvailable() const;
@@ -1564,6 +1569,7 @@ protected:
     YMODEM *bootTransfer = new YMODEM(nullptr, this);
     bool otvBootInProgress = false;     // from a start until the post-flash action
     int otvBootLastResult = 0;
+    bool otvBootDirectRun = false;      // the running upload is one of OtvBootStartBootloader
     int otvBootBlockSize = 1024;
     unsigned otvBootStartByte = 2;      // STX
     bool otvBootAddressMode = false;
@@ -1703,7 +1709,10 @@ private:
     QString pulseCommand(QLineEdit *registerLine, const QString &value) const;
     ManufacturerFields manufacturerFields() const;
     bool calibrationTransferRunning() const;
+    bool refuseDuringCalibrationTransfer();
     void setTransferControlsEnabled(bool enabled);
+    // The common values page holds what a complete read or a loaded *.ccv file put there.
+    bool commonValuesComplete = false;
     QString commonValuesPrefix() const;
     void resetCommonValuesPage();
     void setCommonValue(const QString &name, const QString &value, bool flagIsNonZero);
