@@ -26,14 +26,19 @@ void Zol_Terminal_QT::frmw_restartToBootloaderButtonClicked()
 {
     if (!morvelWriteGuardReady())
         return;
+    const QList<int> addresses
+        = flashAllAddressesMode ? QList<int>{3, 2, 1, 0} : QList<int>{flashAddress};
+    QStringList controllers;
+    for (int address : addresses)
+        controllers << QStringLiteral("#%1").arg(address);
     if (Dialogs::current().message(nullptr, QMessageBox::Question, tr("Flashtool"),
-                                   tr("Are you sure to overwrite the current Firmware?"),
+                                   tr("Are you sure to overwrite the current Firmware?") + '\n'
+                                       + tr("Controllers restarted into the bootloader: %1")
+                                             .arg(controllers.join(QStringLiteral(", "))),
                                    QMessageBox::Yes | QMessageBox::Cancel)
         != QMessageBox::Yes)
         return;
     morvelSendWriteGuard(true);
-    const QList<int> addresses
-        = flashAllAddressesMode ? QList<int>{3, 2, 1, 0} : QList<int>{flashAddress};
     for (int address : addresses)
         TransmitMsg(QStringLiteral("#%1>RESTBL").arg(address));
     if (flashAllAddressesMode)

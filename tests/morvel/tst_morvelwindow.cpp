@@ -9,6 +9,7 @@
 #include "support/simulatorpty.h"
 
 #include <QSettings>
+#include <QCheckBox>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -781,6 +782,37 @@ private slots:
         QCOMPARE(bench.sent(6), (QStringList{unlockLine, "#3>RESTBL", "#2>RESTBL", "#1>RESTBL",
                                              "#0>RESTBL", lockLine}));
         QCOMPARE(w.flashAddress, 0);
+        QVERIFY(bench.dialogs->shown.last().text.endsWith("#3, #2, #1, #0"));
+    }
+
+    // The two address choices exclude each other and one is always ticked: what is ticked is
+    // what a restart uses, and the confirmation names those controllers.
+    void flashAddressChoiceIsExclusive()
+    {
+        Bench bench;
+        MorvelWindow &w = bench.window;
+        QCheckBox *target = w.flashWindow->targetAddressButton;
+        QCheckBox *all = w.flashWindow->allAddressesButton;
+        QVERIFY(target->isChecked() && !all->isChecked());
+        w.flashWindow->addressBox->setValue(2);
+        all->click();
+        QVERIFY(!target->isChecked());
+        QVERIFY(w.flashAllAddressesMode);
+        all->click(); // a click on the ticked choice keeps it
+        QVERIFY(all->isChecked());
+        QVERIFY(w.flashAllAddressesMode);
+        target->click();
+        QVERIFY(target->isChecked() && !all->isChecked());
+        QVERIFY(!w.flashAllAddressesMode);
+        QCOMPARE(w.flashAddress, 2);
+        w.flashWindow->addressBox->setValue(7); // no controller: the box goes back
+        QCOMPARE(w.flashAddress, 2);
+        QCOMPARE(w.flashWindow->addressBox->value(), 2);
+        QVERIFY(target->isChecked());
+        bench.dialogs->buttons.enqueue(QMessageBox::Yes);
+        w.flashWindow->restartButton->click();
+        QCOMPARE(bench.sent(3), (QStringList{unlockLine, "#2>RESTBL", lockLine}));
+        QVERIFY(bench.dialogs->shown.last().text.endsWith("restarted into the bootloader: #2"));
     }
 
     void flashNeedsUsb()
