@@ -9,6 +9,8 @@
 
 void Zol_Terminal_QT::SaveComCaliValuesToFile()
 {
+    if (refuseDuringCalibrationTransfer())
+        return;
     const QString path = Dialogs::current().saveFileName(
         nullptr, QString(), QString(), tr("Common Calibration Values File (*.ccv)"));
     if (path.isEmpty()) {
@@ -50,9 +52,12 @@ void Zol_Terminal_QT::SaveComCaliValuesToFile()
                            .arg(path.toHtmlEscaped()));
 }
 
-// Registers missing from the file keep what the page shows.
+// Registers missing from the file keep what the page shows; the page counts as complete
+// when it was before or the file names every register.
 void Zol_Terminal_QT::ReadComCaliValuesFromFile()
 {
+    if (refuseDuringCalibrationTransfer())
+        return;
     const QString path
         = Dialogs::current().openFileName(this, tr("CCV file"), QString(), tr("CCV file (*.ccv)"));
     if (path.isEmpty()) {
@@ -64,8 +69,12 @@ void Zol_Terminal_QT::ReadComCaliValuesFromFile()
         ui.dbgEdit->append(tr("<font color='red'>Can't open *.ccv file (ReadOnly)</font>"));
         return;
     }
-    for (const CcvFile::Entry &entry : CcvFile::parse(file.readAll()))
+    QStringList missing = CcvFile::registerNames();
+    for (const CcvFile::Entry &entry : CcvFile::parse(file.readAll())) {
         setCommonValue(entry.first, entry.second, true);
+        missing.removeAll(entry.first);
+    }
+    commonValuesComplete = commonValuesComplete || missing.isEmpty();
     file.close();
     ui.dbgEdit->append(tr("<font color='green'>*.ccv file %1 was red successfully.</font>")
                            .arg(path.toHtmlEscaped()));
