@@ -4,6 +4,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "devicetabs/trivocalibrationlisting.h"
+#include "devicetabs/trivoeeprom.h"
 #include "widgets/dialogs.h"
 
 void Zol_Terminal_QT::trivoReadAllCaliRegister()
@@ -48,7 +49,16 @@ void Zol_Terminal_QT::trivoWriteAllEEPROMBytes()
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
-    const QByteArray image = file.readAll();
+    // At one byte per 50 ms a wrong large file would run for days.
+    if (file.size() > TrivoEeprom::MaxBytes) {
+        printErrorMessage(tr("TRIVO: %1 holds %2 bytes, more than the box's EEPROM of %3 "
+                             "bytes; nothing was written.")
+                              .arg(path.toHtmlEscaped())
+                              .arg(file.size())
+                              .arg(TrivoEeprom::MaxBytes));
+        return;
+    }
+    const QByteArray image = file.read(TrivoEeprom::MaxBytes);
     file.close();
     ui.trivoProgressBar->setRange(0, 0);
     trivoEepromWriter.start(image);
