@@ -589,24 +589,24 @@ private slots:
 
     // --- firmware flash ---
 
-    // Each answer line acts once, also when its CR and LF, or its pieces, arrive in separate
+    // Each answer line acts once, also when its CR and LF, or its chunks, arrive in separate
     // reads as USB converters deliver them.
     void flashWritesTheImage_data()
     {
         QTest::addColumn<bool>("splitLineEnd");
-        QTest::addColumn<int>("pieceSize");
+        QTest::addColumn<int>("chunkSize");
         QTest::newRow("whole lines") << false << 0;
         QTest::newRow("CR and LF apart") << true << 0;
-        QTest::newRow("pieces of 5 bytes") << false << 5;
+        QTest::newRow("chunks of 5 bytes") << false << 5;
     }
     void flashWritesTheImage()
     {
         QFETCH(bool, splitLineEnd);
-        QFETCH(int, pieceSize);
+        QFETCH(int, chunkSize);
         Bench bench;
         SimulatorPty::Delivery delivery;
         delivery.splitLineEnd = splitLineEnd;
-        delivery.pieceSize = pieceSize;
+        delivery.chunkSize = chunkSize;
         bench.pty.setDelivery(delivery);
         MorvelWindow &w = bench.window;
         prepareFlash(w);

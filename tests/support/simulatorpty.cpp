@@ -12,6 +12,29 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace {
+
+// The writes that deliver answers: an LF that follows a CR alone when asked, then every write
+// cut into chunks of the given size.
+QList<QByteArray> chunksOf(const QByteArray &answers, const SimulatorPty::Delivery &delivery)
+{
+    QList<QByteArray> writes{QByteArray()};
+    for (int i = 0; i < answers.size(); ++i) {
+        if (delivery.splitLineEnd && answers.at(i) == '\n' && i > 0 && answers.at(i - 1) == '\r')
+            writes << QByteArray("\n") << QByteArray();
+        else
+            writes.last().append(answers.at(i));
+    }
+    QList<QByteArray> chunks;
+    const int size = delivery.chunkSize > 0 ? delivery.chunkSize : int(answers.size());
+    for (const QByteArray &write : writes)
+        for (int at = 0; at < write.size(); at += size)
+            chunks << write.mid(at, size);
+    return chunks;
+}
+
+} // namespace
+
 SimulatorPty::SimulatorPty(SimulatedDevice &device) : device_(device) {}
 
 SimulatorPty::~SimulatorPty()
@@ -128,26 +151,11 @@ void SimulatorPty::run()
 void SimulatorPty::writeAnswers(const QByteArray &answers)
 {
     std::lock_guard<std::mutex> lock(writing_);
-    QList<QByteArray> pieces{QByteArray()};
-    for (int i = 0; i < answers.size(); ++i) {
-        if (delivery_.splitLineEnd && answers.at(i) == '\n' && i > 0 && answers.at(i - 1) == '\r')
-            pieces << QByteArray("\n") << QByteArray();
-        else
-            pieces.last().append(answers.at(i));
-    }
-    if (delivery_.pieceSize > 0) {
-        QList<QByteArray> small;
-        for (const QByteArray &piece : pieces)
-            for (int at = 0; at < piece.size(); at += delivery_.pieceSize)
-                small << piece.mid(at, delivery_.pieceSize);
-        pieces = small;
-    }
-    for (int i = 0; i < pieces.size(); ++i) {
-        if (pieces.at(i).isEmpty())
-            continue;
-        if (!SimulatorIo::writeAll(master_, pieces.at(i), stop_))
+    const QList<QByteArray> chunks = chunksOf(answers, delivery_);
+    for (int i = 0; i < chunks.size(); ++i) {
+        if (!SimulatorIo::writeAll(master_, chunks.at(i), stop_))
             return;
-        if (i + 1 < pieces.size()) {
+        if (i + 1 < chunks.size()) {
             pollfd wait = {stop_, POLLIN, 0};
             if (::poll(&wait, 1, delivery_.gapMs) > 0)
                 return;

@@ -23,12 +23,12 @@ public:
     void stop();
 
     // How answers reach the program: whole, or as USB converters often deliver them, each
-    // line's LF in a write of its own after its CR, or in pieces of a few bytes; the pieces
+    // line's LF in a write of its own after its CR, or in chunks of a few bytes; the chunks
     // go out gapMs apart so that the program reads them one by one.
     struct Delivery
     {
         bool splitLineEnd = false;
-        int pieceSize = 0; // 0: whole
+        int chunkSize = 0; // 0: whole
         int gapMs = 20;
     };
     void setDelivery(const Delivery &delivery);
