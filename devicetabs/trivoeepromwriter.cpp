@@ -1,21 +1,26 @@
 #include "devicetabs/trivoeepromwriter.h"
 
+#include "devicetabs/trivoeeprom.h"
+
 TrivoEepromWriter::TrivoEepromWriter(int intervalMs, QObject *parent) : QObject(parent)
 {
     timer_.setInterval(intervalMs);
     connect(&timer_, &QTimer::timeout, this, &TrivoEepromWriter::step);
 }
 
-void TrivoEepromWriter::start(const QByteArray &image)
+bool TrivoEepromWriter::start(const QByteArray &image)
 {
+    if (image.size() > TrivoEeprom::MaxBytes)
+        return false;
     image_ = image;
     next_ = 0;
     if (image_.isEmpty()) {
         emit finished();
-        return;
+        return true;
     }
     timer_.start();
     step();
+    return true;
 }
 
 void TrivoEepromWriter::stop()

@@ -18,7 +18,8 @@ public:
 
     void setInterval(int ms) { timer_.setInterval(ms); }
     bool running() const { return timer_.isActive(); }
-    void start(const QByteArray &image);
+    // False, and nothing is sent, for an image larger than the box's EEPROM.
+    bool start(const QByteArray &image);
     // Ends a running write without finished(): nothing more is sent.
     void stop();
 

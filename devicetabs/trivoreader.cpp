@@ -1,6 +1,7 @@
 #include "devicetabs/trivoreader.h"
 
 #include "devicetabs/trivocalibrationlisting.h"
+#include "devicetabs/trivoeeprom.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -73,6 +74,12 @@ TrivoReader::Outcome TrivoReader::answer(const QString &line)
     if (isErrorReply(line))
         return fail(tr("the box answered %1 while %2; the read has stopped.")
                         .arg(line.trimmed(), what(kind_)));
+    // Registers and bytes both live in the EEPROM: a box that answers beyond it is stuck.
+    if (index_ >= quint32(TrivoEeprom::MaxBytes))
+        return fail(tr("the box answered more than %1 values without E2 while %2; the read has "
+                       "stopped.")
+                        .arg(TrivoEeprom::MaxBytes)
+                        .arg(what(kind_)));
     return next(line);
 }
 

@@ -8,6 +8,7 @@
 #include "calibration/calibrationlistfile.h"
 #include "mainwindow/files/boundedfile.h"
 #include "mainwindow/files/wholefilesave.h"
+#include "link/deviceanswer.h"
 #include "widgets/dialogs.h"
 
 #include <QDate>
@@ -66,10 +67,8 @@ void Zol_Terminal_QT::connectCalibrationTransfers()
 
 void Zol_Terminal_QT::ReadCaliValuesFromZEMO()
 {
-    if (calibrationTransferRunning()) {
-        printErrorMessage(tr("Another calibration transfer is running."));
+    if (refuseDuringCalibrationTransfer())
         return;
-    }
     if (!driver.IsConnected()) {
         ui.ZEMOKValuesReadEdit->setText(tr("<font color='red'>You have to connect first!</font>"));
         return;
@@ -96,10 +95,8 @@ void Zol_Terminal_QT::startListRead(int firstAddress)
 // A cancelled name dialog ends the save without a message.
 void Zol_Terminal_QT::SaveCaliValuesToFile()
 {
-    if (calibrationTransferRunning()) {
-        printErrorMessage(tr("Another calibration transfer is running."));
+    if (refuseDuringCalibrationTransfer())
         return;
-    }
     ui.ZEMOKValuesReadEdit->clear();
     if (!driver.IsConnected()) {
         ui.ZEMOKValuesReadEdit->setText(tr("<font color='red'>You have to connect first!</font>"));
@@ -271,9 +268,13 @@ void Zol_Terminal_QT::CancelReadCaliValuesFromZEMO()
     endListRead(true);
 }
 
-// The line is edited in place: the routing hands the edit to the later parsers.
+// The line is edited in place: the routing hands the edit to the later parsers. A register
+// answer ("S0:12.500") is some poller's, not a line of the list: it neither counts nor
+// reaches the view or the file.
 void Zol_Terminal_QT::evaluateCListAnswer(QString &line, bool isError)
 {
+    if (!isError && DeviceAnswer::parse(line).isAnswer)
+        return;
     listPacer.answerReceived();
     ui.LineCntOutLabel->setText(
         tr("Number of lines: %1").arg(ui.ZEMOKValuesReadEdit->document()->lineCount()));
@@ -320,8 +321,11 @@ bool Zol_Terminal_QT::writeCaliFileLine(const QString &line)
     return true;
 }
 
+// A running file write reads its lines from the view: no other file replaces them meanwhile.
 void Zol_Terminal_QT::ReadCaliValuesFromFile()
 {
+    if (refuseDuringCalibrationTransfer())
+        return;
     ui.CaliFileReadEdit->clear();
     ui.writeCaliValuesZEMOProgressBar->reset();
     const QString path = Dialogs::current().openFileName(
@@ -349,10 +353,8 @@ void Zol_Terminal_QT::ReadCaliValuesFromFile()
 
 void Zol_Terminal_QT::WriteCaliValuesToZEMO()
 {
-    if (calibrationTransferRunning()) {
-        printErrorMessage(tr("Another calibration transfer is running."));
+    if (refuseDuringCalibrationTransfer())
         return;
-    }
     if (!driver.IsConnected()) {
         ui.dbgEdit->append(tr("<font color='red'>You have to connect first!</font>"));
         return;

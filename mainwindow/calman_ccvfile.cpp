@@ -9,6 +9,8 @@
 
 void Zol_Terminal_QT::SaveComCaliValuesToFile()
 {
+    if (refuseDuringCalibrationTransfer())
+        return;
     const QString path = Dialogs::current().saveFileName(
         nullptr, QString(), QString(), tr("Common Calibration Values File (*.ccv)"));
     if (path.isEmpty()) {
@@ -54,10 +56,13 @@ void Zol_Terminal_QT::SaveComCaliValuesToFile()
                            .arg(path.toHtmlEscaped()));
 }
 
-// Registers missing from the file keep what the page shows. Only a regular file of bounded
-// size without binary data is read, and only its first lines.
+// Registers missing from the file keep what the page shows; the page counts as complete
+// when it was before or the file names every register. Only a regular file of bounded size
+// without binary data is read, and only its first lines.
 void Zol_Terminal_QT::ReadComCaliValuesFromFile()
 {
+    if (refuseDuringCalibrationTransfer())
+        return;
     const QString path
         = Dialogs::current().openFileName(this, tr("CCV file"), QString(), tr("CCV file (*.ccv)"));
     if (path.isEmpty()) {
@@ -77,8 +82,11 @@ void Zol_Terminal_QT::ReadComCaliValuesFromFile()
         return;
     }
     int leftOut = 0;
-    for (const CcvFile::Entry &entry : CcvFile::parse(content, &leftOut))
+    QStringList missing = CcvFile::registerNames();
+    for (const CcvFile::Entry &entry : CcvFile::parse(content, &leftOut)) {
         setCommonValue(entry.first, entry.second, true);
+        missing.removeAll(entry.first);
+    }
     if (leftOut > 0) {
         printErrorMessage(tr("*.ccv file %1: only its first %2 lines were read, %3 more were "
                              "left out.")
@@ -87,6 +95,7 @@ void Zol_Terminal_QT::ReadComCaliValuesFromFile()
                               .arg(leftOut));
         return;
     }
+    commonValuesComplete = commonValuesComplete || missing.isEmpty();
     ui.dbgEdit->append(tr("<font color='green'>*.ccv file %1 was red successfully.</font>")
                            .arg(path.toHtmlEscaped()));
 }

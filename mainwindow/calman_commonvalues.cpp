@@ -5,6 +5,7 @@
 
 #include "calibration/calmananswer.h"
 #include "calibration/commoncalitable.h"
+#include "link/deviceanswer.h"
 #include "widgets/dialogs.h"
 
 #include <QSpinBox>
@@ -37,7 +38,17 @@ QString commonValueWidgetName(const QString &name)
 bool Zol_Terminal_QT::calibrationTransferRunning() const
 {
     return caliListTimer.isActive() || calMan.caliFileTimer.isActive()
-           || calMan.comCaliTimer.isActive();
+           || calMan.comCaliTimer.isActive() || calMan.listReadActive || calMan.fileWriteActive
+           || calMan.comCaliReadActive;
+}
+
+// True (with the message) while a calibration transfer runs.
+bool Zol_Terminal_QT::refuseDuringCalibrationTransfer()
+{
+    if (!calibrationTransferRunning())
+        return false;
+    printErrorMessage(tr("Another calibration transfer is running."));
+    return true;
 }
 
 // While a transfer runs, the command line and the start buttons of every other transfer are
@@ -125,15 +136,14 @@ bool Zol_Terminal_QT::confirmEmptyManufacturer()
 // Without a link the page keeps what it shows.
 void Zol_Terminal_QT::ReadComCaliValuesFromZEMO()
 {
-    if (calibrationTransferRunning()) {
-        printErrorMessage(tr("Another calibration transfer is running."));
+    if (refuseDuringCalibrationTransfer())
         return;
-    }
     if (!driver.IsConnected()) {
         showWarning(this, tr("Info Zol Terminal"), tr("You have to connect first!"));
         return;
     }
     resetCommonValuesPage();
+    commonValuesComplete = false;
     listPacer.reset();
     connect(&calMan.comCaliTimer, &QTimer::timeout, this, &Zol_Terminal_QT::RequestComCaliTimer,
             Qt::UniqueConnection);
@@ -176,8 +186,11 @@ void Zol_Terminal_QT::endCommonValuesRead(bool timedOut)
         ui.dbgEdit->append(tr("<font color='green'>Calibration timer stoped!</font>"));
 }
 
+// A register answer ("S0:12.500") is some poller's, not a line of the list.
 void Zol_Terminal_QT::ParseComCaliValues(const QString &received, bool isError)
 {
+    if (!isError && DeviceAnswer::parse(received).isAnswer)
+        return;
     QString line = received;
     line.remove(QLatin1Char('\r'));
     line.remove(QLatin1Char('\n'));
@@ -188,16 +201,24 @@ void Zol_Terminal_QT::ParseComCaliValues(const QString &received, bool isError)
     listPacer.answerReceived();
     if (line.contains(QLatin1String(">*")) || isError)
         calMan.comCaliReadActive = false;
+    // Only the list's end line makes the read complete; an error reply ends it incomplete.
+    if (line.contains(QLatin1String(">*")) && !isError)
+        commonValuesComplete = true;
     if (line.contains(QLatin1String(">CLIST?"))) {
         calMan.comCaliReadActive = false;
         printErrorMessage(tr("false address (?)"));
     }
 }
 
+// The page's start values after a read that did not complete are no values of this module:
+// only what a complete read or a loaded *.ccv file put on the page is written.
 void Zol_Terminal_QT::WriteComCaliValuesIntoZEMO()
 {
-    if (calibrationTransferRunning()) {
-        printErrorMessage(tr("Another calibration transfer is running."));
+    if (refuseDuringCalibrationTransfer())
+        return;
+    if (!commonValuesComplete) {
+        printErrorMessage(tr("The common calibration values were not read: read them from the "
+                             "module or load a *.ccv file first. Nothing was written."));
         return;
     }
     if (!confirmEmptyManufacturer()) {

@@ -84,15 +84,22 @@ void Zol_Terminal_QT::connectCalManTimers()
 
 // Polling runs only while the box is ticked; a calibration-list transfer cannot start then.
 // A write error is reported by the send path alone, which also unticks the box.
+// The list groups come back only when neither the polling nor a calibration transfer runs.
 void Zol_Terminal_QT::ActivateCalMan(bool on)
 {
+    if (on && refuseDuringCalibrationTransfer()) {
+        const QSignalBlocker blocker(ui.activCalmanCheckBox);
+        ui.activCalmanCheckBox->setChecked(false);
+        on = false;
+    }
     calMan.setPollingActive(on);
     for (QGroupBox *group : {ui.M_REG_groupBox, ui.MI_REG_groupBox, ui.S_REG_groupBox,
                              ui.CS_REG_groupBox, ui.C_REG_groupBox, ui.B_REG_groupBox,
                              ui.D_REG_groupBox, ui.F_REG_groupBox, ui.CS_REG_SetGetGroupBox})
         group->setEnabled(on);
-    ui.ZEMOK_ReadGroupBox->setEnabled(!on);
-    ui.ZEMOK_WriteGroupBox->setEnabled(!on);
+    const bool groups = !on && !calibrationTransferRunning();
+    ui.ZEMOK_ReadGroupBox->setEnabled(groups);
+    ui.ZEMOK_WriteGroupBox->setEnabled(groups);
 }
 
 void Zol_Terminal_QT::OnTimerDReg()

@@ -205,6 +205,9 @@ void Zol_Terminal_QT::StartCalManCommunication()
     ui.activCalmanCheckBox->setChecked(false);
     ui.ConfStartComCheckBox->setChecked(false);
     ui.htH1RequestEnabCheckBox->setChecked(false);
+    // A calibration transfer runs alone: no page switch starts a poller meanwhile.
+    if (calibrationTransferRunning())
+        return;
     if (ui.calibrationTabWidget->currentWidget() == ui.calmanTab)
         ui.activCalmanCheckBox->setChecked(true);
     if (ui.calibrationTabWidget->currentWidget() == ui.confCaliTab)

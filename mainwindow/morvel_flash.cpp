@@ -26,14 +26,19 @@ void Zol_Terminal_QT::frmw_restartToBootloaderButtonClicked()
 {
     if (!morvelWriteGuardReady())
         return;
+    const QList<int> addresses
+        = flashAllAddressesMode ? QList<int>{3, 2, 1, 0} : QList<int>{flashAddress};
+    QStringList controllers;
+    for (int address : addresses)
+        controllers << QStringLiteral("#%1").arg(address);
     if (Dialogs::current().message(nullptr, QMessageBox::Question, tr("Flashtool"),
-                                   tr("Are you sure to overwrite the current Firmware?"),
+                                   tr("Are you sure to overwrite the current Firmware?") + '\n'
+                                       + tr("Controllers restarted into the bootloader: %1")
+                                             .arg(controllers.join(QStringLiteral(", "))),
                                    QMessageBox::Yes | QMessageBox::Cancel)
         != QMessageBox::Yes)
         return;
     morvelSendWriteGuard(true);
-    const QList<int> addresses
-        = flashAllAddressesMode ? QList<int>{3, 2, 1, 0} : QList<int>{flashAddress};
     for (int address : addresses)
         TransmitMsg(QStringLiteral("#%1>RESTBL").arg(address));
     if (flashAllAddressesMode)
@@ -104,25 +109,15 @@ void Zol_Terminal_QT::frmw_transmitFirmwareToInterface()
     frmw_addValueToTotalBytesSent(partSize);
 }
 
-// Called by the receive path with the buffer still uncut: every complete line in it counts
-// once, in order.
-bool Zol_Terminal_QT::frmw_checkControllerResponse()
+// Called by the receive path once for every complete line, as the line cutter cuts it: a
+// line whose CR and LF arrive in separate reads is still one answer and acts once.
+bool Zol_Terminal_QT::frmw_checkControllerResponse(const QByteArray &line)
 {
     if (!morvelFlashCheckActive)
         return false;
     if (!morvelFlashTimeoutBoxShown)
         morvelTimers[flashTimeoutTimer].start(morvelFlashTimeoutMs);
-    const QByteArray buffer = receiveCutter.buffer();
-    int start = 0;
-    bool acted = false;
-    for (int i = 0; i < buffer.size() && morvelFlashCheckActive; ++i) {
-        if (buffer.at(i) != '\r' && buffer.at(i) != '\n')
-            continue;
-        if (i > start)
-            acted = morvelFlashLine(buffer.mid(start, i - start)) || acted;
-        start = i + 1;
-    }
-    return acted;
+    return morvelFlashLine(line);
 }
 
 bool Zol_Terminal_QT::morvelFlashLine(const QByteArray &line)

@@ -239,5 +239,7 @@ void Zol_Terminal_QT::frmw_setFlashAddress(int address)
         tr("Error getting address! Wrong address is %1. Cannot compare new FW-Version, stoping.")
             .arg(address),
         3);
-    flashWindow->targetAddressButton->setChecked(false);
+    // The box shows the address that stays in use.
+    const QSignalBlocker blocker(flashWindow->addressBox);
+    flashWindow->addressBox->setValue(flashAddress);
 }

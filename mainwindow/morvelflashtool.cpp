@@ -1,5 +1,6 @@
 #include "mainwindow/morvelflashtool.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFormLayout>
@@ -34,6 +35,12 @@ MorvelFlashtool::MorvelFlashtool(QWidget *parent)
     addressBox = new QSpinBox(central);
     addressBox->setRange(-1, 99);
     allAddressesButton = new QCheckBox(tr("All addresses #0 to #3"), central);
+    // One choice at a time, and always one: what is ticked is what a flash or restart uses.
+    auto *addressChoice = new QButtonGroup(this);
+    addressChoice->setExclusive(true);
+    addressChoice->addButton(targetAddressButton);
+    addressChoice->addButton(allAddressesButton);
+    targetAddressButton->setChecked(true);
     addressRow->addWidget(targetAddressButton);
     addressRow->addWidget(addressBox);
     addressRow->addWidget(allAddressesButton);

@@ -172,9 +172,47 @@ void Zol_Terminal_QT::startOtvBootTransfer(const QString &portName)
         otvBootTransferFinished(-1);
 }
 
+// The file name is not used: the file is the transfer object's as it stands.
+int Zol_Terminal_QT::OtvBootStartBootloader(const QString &)
+{
+    if (fullForm && ui.OtvStartComCheckBox->isChecked())
+        ui.OtvStartComCheckBox->setChecked(false);
+    if (otvBootRunDirect() != 0)
+        return -1;
+    otvBootLastResult = -1;
+    return otvBootLastResult;
+}
+
+int Zol_Terminal_QT::OtvBootStartBootloader()
+{
+    if (otvBootRunDirect() != 0)
+        return -1;
+    otvBootLastResult = 0;
+    return otvBootLastResult;
+}
+
+// Starts an upload that neither takes over the link's port nor reconnects; -1 while an
+// update or another upload runs. Its result replaces the last result when it ends.
+int Zol_Terminal_QT::otvBootRunDirect()
+{
+    if (otvBootInProgress || bootTransfer->isRunning()) {
+        printErrorMessage(tr("A firmware update is already running."));
+        return -1;
+    }
+    connect(bootTransfer, &YMODEM::finished, this, &Zol_Terminal_QT::otvBootTransferFinished,
+            Qt::UniqueConnection);
+    otvBootDirectRun = true;
+    bootTransfer->transmit();
+    return 0;
+}
+
 void Zol_Terminal_QT::otvBootTransferFinished(int result)
 {
     otvBootLastResult = result;
+    if (otvBootDirectRun) {
+        otvBootDirectRun = false;
+        return;
+    }
     showOtvBootResult(result);
     endOtvBootPhase(result);
 }

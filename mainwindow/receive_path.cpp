@@ -71,8 +71,6 @@ void Zol_Terminal_QT::showReceivedData(char *buffer)
         announceReceivedChunk(buffer, n);
     if (receiveCutter.hasLineBreak()) {
         receiveCutter.detectTerminator();
-        if (morvelFlashCheckActive)
-            frmw_checkControllerResponse();
         if (n > 0)
             cutReceivedLines();
     }
@@ -145,6 +143,8 @@ void Zol_Terminal_QT::handleReceivedLine(const ReceiveLineCutter::Line &line, in
         reportCorruptChecksum(line.bytes);
         return;
     }
+    if (morvelFlashCheckActive)
+        frmw_checkControllerResponse(line.bytes);
     ParseReceivedData(line.routedText, line.bytes, line.errorReply);
 }
 

@@ -5,6 +5,7 @@
 
 #include "devicetabs/trivocalibrationlisting.h"
 #include "mainwindow/files/boundedfile.h"
+#include "devicetabs/trivoeeprom.h"
 #include "widgets/dialogs.h"
 
 #include <QFileInfo>
@@ -53,6 +54,15 @@ void Zol_Terminal_QT::trivoWriteAllEEPROMBytes()
     if (!BoundedFile::read(path, BoundedFile::EepromFileBytes, &image, &error)) {
         if (QFileInfo::exists(path))
             printErrorMessage(error.toHtmlEscaped());
+        return;
+    }
+    // At one byte per 50 ms a wrong large file would run for days.
+    if (image.size() > TrivoEeprom::MaxBytes) {
+        printErrorMessage(tr("TRIVO: %1 holds %2 bytes, more than the box's EEPROM of %3 "
+                             "bytes; nothing was written.")
+                              .arg(path.toHtmlEscaped())
+                              .arg(image.size())
+                              .arg(TrivoEeprom::MaxBytes));
         return;
     }
     ui.trivoProgressBar->setRange(0, 0);

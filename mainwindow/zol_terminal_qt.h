@@ -381,7 +381,7 @@ protected:
     void parseOtvReceivedCLISTData(const QString &text, const QByteArray &bytes);
     void delegateMorvelCommandToUI(int address, const QString &registerName,
                                    const QString &valueText, double value);
-    bool frmw_checkControllerResponse();
+    bool frmw_checkControllerResponse(const QByteArray &line);
     void ruv_parseReceivedData(const QString &line);
     void trivoDataReceived(const QString &line);
     void htParseReceivedData(const QString &line);
@@ -1526,6 +1526,10 @@ public slots:
     void OtvBootReopenFile(const QString &FileName);
     void OtvBootGetPacketNumber(int current, int total);
     void OtvBootloaderCommunication();
+    // An upload with the transfer object's settings as they stand, without taking over the
+    // port or reconnecting; the result arrives in otvBootLastResult when it ends.
+    int OtvBootStartBootloader(const QString &fileName);
+    int OtvBootStartBootloader();
     // Login, history and resets.
     void OtvSetLOGIN(uint uiLoginLevel);
     void OtvSetLOGIN0Clicked();
@@ -1566,6 +1570,7 @@ protected:
     void startOtvBootTransfer(const QString &portName);
     void otvBootPortFailed();
     void otvBootTransferFinished(int result);
+    int otvBootRunDirect();
     void showOtvBootResult(int result);
     void endOtvBootPhase(int result);
     bool otvFirmwareAvailable() const;
@@ -1586,6 +1591,7 @@ protected:
     YMODEM *bootTransfer = new YMODEM(nullptr, this);
     bool otvBootInProgress = false;     // from a start until the post-flash action
     int otvBootLastResult = 0;
+    bool otvBootDirectRun = false;      // the running upload is one of OtvBootStartBootloader
     int otvBootBlockSize = 1024;
     unsigned otvBootStartByte = 2;      // STX
     bool otvBootAddressMode = false;
@@ -1725,7 +1731,10 @@ private:
     QString pulseCommand(QLineEdit *registerLine, const QString &value) const;
     ManufacturerFields manufacturerFields() const;
     bool calibrationTransferRunning() const;
+    bool refuseDuringCalibrationTransfer();
     void setTransferControlsEnabled(bool enabled);
+    // The common values page holds what a complete read or a loaded *.ccv file put there.
+    bool commonValuesComplete = false;
     QString commonValuesPrefix() const;
     void resetCommonValuesPage();
     void setCommonValue(const QString &name, const QString &value, bool flagIsNonZero);

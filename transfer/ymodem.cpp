@@ -156,6 +156,7 @@ void YMODEM::startBlocks()
     blockNumber = 0;
     headerBlock = true;
     endSeen = false;
+    standardReceiver = false;
     nextPass();
 }
 
@@ -191,7 +192,38 @@ void YMODEM::onEotAnswer(quint8 b)
         return;
     }
     endSeen = true;
-    sendBlock();
+    if (standardReceiver)
+        awaitDataRequest(timing.syncWaitMs); // it closes the file before it asks again
+    else
+        sendBlock();
+}
+
+void YMODEM::onBlockAcknowledged()
+{
+    const bool wasHeader = headerBlock;
+    blockNumber = (blockNumber + 1) % 256;
+    headerBlock = false;
+    if (standardReceiver && endSeen) {
+        finish(0); // a batch receiver ends with the closing block and waits for no EOT
+        return;
+    }
+    if (wasHeader && !file.atEnd()) {
+        awaitDataRequest(timing.requestWaitMs);
+        return;
+    }
+    nextPass();
+}
+
+// A standard batch receiver follows the ACK of a header with 'C' and only then reads the next
+// block; the device's bootloader stays silent. Sending before that 'C' would make it a request
+// to repeat a block already sent, and every later ACK would pair with the wrong block.
+void YMODEM::awaitDataRequest(int ms)
+{
+    awaitByte(ms, [this](quint8 b) {
+        if (b == 'C' || b == 'c')
+            standardReceiver = true;
+        sendBlock();
+    });
 }
 
 void YMODEM::sendBlock()
@@ -229,9 +261,12 @@ void YMODEM::sendAttempt()
 void YMODEM::onBlockAnswer(quint8 b)
 {
     if (b == quint8(YmodemFrames::Ack)) {
-        blockNumber = (blockNumber + 1) % 256;
-        headerBlock = false;
-        nextPass();
+        onBlockAcknowledged();
+        return;
+    }
+    if (b == 0 && standardReceiver && endSeen) {
+        // The file's EOT was acknowledged; a batch receiver may leave without its last ACK.
+        finish(0);
         return;
     }
     if (b == 'C' || b == 'c') {

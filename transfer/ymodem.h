@@ -4,6 +4,8 @@
 // wait for an answer is a timer, so the caller's thread never blocks. The result comes
 // through finished(int): 0, or -2 no sync / port, -3 cancelled by the device, -4 no ACK for
 // EOT, -5 cancelled locally, -7 too many restarts, -8 no file, -9 file not readable.
+// The device's bootloader ends with a second EOT after the closing block; a standard batch
+// receiver (one that asks for the data with 'C' after the header) ends with the closing block.
 #include <QByteArray>
 #include <QFile>
 #include <QObject>
@@ -28,6 +30,7 @@ public:
         int tries = 10;           // counted sync reads, block attempts, EOTs
         int repeatRequests = 100; // 'C' answers to one block resent before they count
         int restarts = 10;        // '>' restarts of one upload
+        int requestWaitMs = 500;  // a batch receiver's 'C' after it acknowledged a header
     };
 
     // Uses the given port, or one of its own when port is null.
@@ -85,6 +88,8 @@ private:
     void sendBlock();
     void sendAttempt();
     void onBlockAnswer(quint8 b);
+    void onBlockAcknowledged();
+    void awaitDataRequest(int ms);
     void restart();
     // Ends: three CAN, drained input, then "Canceled by user" (-5) or "No sync" (-2).
     void giveUp();
@@ -110,6 +115,7 @@ private:
     int blockNumber = 0;
     bool headerBlock = true;
     bool endSeen = false;
+    bool standardReceiver = false; // asked for the data with 'C' after the header's ACK
     int eotTries = 0;
     int attempts = 0;
     int repeats = 0;

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int manufacturerPage = 0;
 constexpr int filePage = 1;
+constexpr int calManPage = 2;
 
 QByteArray fileContent(const QString &path)
 {
@@ -32,6 +33,14 @@ bool writeFile(const QString &path, const QByteArray &content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+// A complete read of the module's list: only then does the page hold the module's values.
+bool readCommonValues(CalibrationBench &bench)
+{
+    bench.window.ui.readComCalValZEMOKButton->click();
+    return QTest::qWaitFor([&] { return !bench.window.calMan.comCaliTimer.isActive(); }, 10000)
+           && bench.window.output().endsWith(QStringLiteral("Calibration timer stoped!"));
+}
+
 } // namespace
 
 class TestCalManTransfers : public QObject
@@ -43,6 +52,8 @@ private slots:
     void muteModuleTimesOut();
     void commonValuesWrite();
     void writeAsksWhenManufacturerEmpty();
+    void writeNeedsValuesFromTheModuleOrAFile_data();
+    void writeNeedsValuesFromTheModuleOrAFile();
     void oneTransferAtATime();
     void ccvRoundTrip();
     void ccvManufacturerLength_data();
@@ -51,6 +62,8 @@ private slots:
     void listSaveStartsInOrderFolder();
     void loadedFileIsWrittenLineByLine();
     void editedListLineReachesLaterParsers();
+    void fileWriteRunsAloneOverPageSwitches();
+    void listSaveRunsAloneOverPageSwitches();
     void ccvSaveOnAFullDiskKeepsTheOldFile();
     void ccvBadFiles_data();
     void ccvBadFiles();
@@ -127,6 +140,8 @@ void TestCalManTransfers::commonValuesWrite()
 {
     CalibrationBench bench;
     QVERIFY(bench.onPage(manufacturerPage));
+    QVERIFY(readCommonValues(bench));
+    bench.received();
     auto &ui = bench.window.ui;
     for (QLineEdit *edit : ui.manufacturerCaliTab->findChildren<QLineEdit *>(
              QRegularExpression(QStringLiteral("_CaliEdit$"))))
@@ -160,6 +175,8 @@ void TestCalManTransfers::commonValuesWrite()
 void TestCalManTransfers::writeAsksWhenManufacturerEmpty()
 {
     CalibrationBench bench;
+    QVERIFY(bench.onPage(manufacturerPage));
+    QVERIFY(readCommonValues(bench));
     bench.window.ui.zolEdit->clear();
     bench.window.ui.tqxEdit->setText(QStringLiteral("TQX"));
     bench.window.ui.writeComCalValZEMOKButton->click(); // closed: the default, No
@@ -172,6 +189,57 @@ void TestCalManTransfers::writeAsksWhenManufacturerEmpty()
     bench.window.ui.writeComCalValZEMOKButton->click();
     QVERIFY(bench.window.calMan.comCaliTimer.isActive());
     QCOMPARE(bench.window.calMan.comCaliTimer.interval(), 50);
+}
+
+void TestCalManTransfers::writeNeedsValuesFromTheModuleOrAFile_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("nothing read") << "" << false;
+    QTest::newRow("read timed out") << "mute" << false;
+    QTest::newRow("read ended by an error reply") << "error" << false;
+    QTest::newRow("complete read") << "read" << true;
+    QTest::newRow("loaded *.ccv file") << "ccv" << true;
+}
+
+// The start values a read puts on the page ("0", "0.0", the first item: 4800 Bd, address 0)
+// are no module's values: after a read that did not complete nothing is written.
+void TestCalManTransfers::writeNeedsValuesFromTheModuleOrAFile()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, written);
+    QTemporaryDir folder;
+    CalibrationBench bench;
+    QVERIFY(bench.onPage(manufacturerPage));
+    auto &ui = bench.window.ui;
+    ui.zolEdit->setText(QStringLiteral("ZOL"));
+    ui.tqxEdit->setText(QStringLiteral("TQX"));
+    if (before == QLatin1String("read")) {
+        QVERIFY(readCommonValues(bench));
+    } else if (before == QLatin1String("mute") || before == QLatin1String("error")) {
+        bench.module.setMute(true);
+        bench.window.ReadComCaliValuesFromZEMO();
+        bench.window.calMan.comCaliTimer.stop();
+        bench.window.RequestComCaliTimer();
+        if (before == QLatin1String("error"))
+            bench.window.receiveError(QStringLiteral("E5"));
+        for (int tick = 0; tick < 126 && bench.window.calMan.comCaliReadActive; ++tick)
+            bench.window.RequestComCaliTimer();
+        bench.window.RequestComCaliTimer();
+        QVERIFY(!bench.window.calMan.comCaliTimer.isActive());
+        QVERIFY(ui.writeComCalValZEMOKButton->isEnabled());
+    } else if (before == QLatin1String("ccv")) {
+        const QString path = folder.filePath(QStringLiteral("values.ccv"));
+        bench.dialogs->files << path << path;
+        ui.writeComCalValFileButton->click();
+        ui.readComCalValFileButton->click();
+    }
+    bench.receivedUpToMarker();
+    ui.writeComCalValZEMOKButton->click();
+    QCOMPARE(bench.window.calMan.comCaliTimer.isActive(), written);
+    QCOMPARE(bench.window.output().contains(QStringLiteral("were not read")), !written);
+    if (!written)
+        QCOMPARE(bench.receivedUpToMarker(), QStringList());
 }
 
 void TestCalManTransfers::oneTransferAtATime()
@@ -526,6 +594,86 @@ void TestCalManTransfers::badCalibrationTextFiles()
     bench.window.ui.readCaliFileButton->click();
     QVERIFY2(bench.window.output().contains(message), qPrintable(bench.window.output().right(300)));
     QVERIFY(bench.window.ui.CaliFileReadEdit->toPlainText().isEmpty());
+}
+
+// Visiting the CalMan page during a file write starts no polling, the file controls stay off
+// on the way back, and a second file cannot replace the lines being written.
+void TestCalManTransfers::fileWriteRunsAloneOverPageSwitches()
+{
+    QTemporaryDir folder;
+    QByteArray first;
+    QByteArray second;
+    QStringList firstLines;
+    for (int line = 0; line < 8; ++line) {
+        firstLines << QStringLiteral(">CS0GP  1.%1").arg(line);
+        first += firstLines.last().toLatin1() + "\r\n";
+        second += QStringLiteral(">CS1GP  2.%1\r\n").arg(line).toLatin1();
+    }
+    const QString firstPath = folder.filePath(QStringLiteral("a.txt"));
+    const QString secondPath = folder.filePath(QStringLiteral("b.txt"));
+    QVERIFY(writeFile(firstPath, first) && writeFile(secondPath, second));
+    CalibrationBench bench;
+    QVERIFY(bench.onPage(filePage));
+    auto &ui = bench.window.ui;
+    bench.dialogs->files << firstPath;
+    ui.readCaliFileButton->click();
+    ui.writeCaliValuesZEMOButton->click();
+    bench.window.calMan.caliFileTimer.stop();
+    for (int tick = 0; tick < 4; ++tick)
+        bench.window.WriteCaliFileToZEMOKTimer();
+
+    bench.window.showCalibrationPage(calManPage);
+    QVERIFY(!ui.activCalmanCheckBox->isChecked());
+    QVERIFY(!bench.window.calMan.dRegTimer.isActive());
+    ui.activCalmanCheckBox->setChecked(true); // by hand: refused as well
+    QVERIFY(!ui.activCalmanCheckBox->isChecked());
+    QVERIFY(!bench.window.calMan.dRegTimer.isActive());
+    bench.window.showCalibrationPage(filePage);
+    QVERIFY(!ui.ZEMOK_ReadGroupBox->isEnabled());
+    QVERIFY(!ui.ZEMOK_WriteGroupBox->isEnabled());
+    bench.dialogs->files << secondPath;
+    bench.window.ReadCaliValuesFromFile();
+    QCOMPARE(bench.dialogs->files.size(), 1); // no file was asked for
+    QVERIFY(bench.window.output().contains(QStringLiteral("Another calibration transfer")));
+
+    while (bench.window.calMan.fileWriteActive)
+        bench.window.WriteCaliFileToZEMOKTimer();
+    QCOMPARE(bench.receivedUpToMarker(), firstLines);
+    QVERIFY(ui.ZEMOK_WriteGroupBox->isEnabled());
+}
+
+// A list save while the CalMan page is visited: no polling starts, and register answers of
+// any poller reach neither the view nor the file.
+void TestCalManTransfers::listSaveRunsAloneOverPageSwitches()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("list.txt"));
+    CalibrationBench bench;
+    QVERIFY(bench.onPage(filePage));
+    auto &ui = bench.window.ui;
+    bench.device.setAddress(99); // the requests are another module's: the test answers them
+    bench.dialogs->files << path;
+    ui.saveCaliValuesToFileButton->click();
+    QVERIFY(bench.window.caliListTimer.isActive());
+    bench.window.caliListTimer.stop();
+    bench.window.RequestCaliValuesTimer();
+    bench.window.receive(QStringLiteral("\"Name\"  Content"));
+    bench.window.showCalibrationPage(calManPage);
+    QVERIFY(!ui.activCalmanCheckBox->isChecked());
+    QVERIFY(!bench.window.calMan.dRegTimer.isActive());
+    for (const QString &pollAnswer : {"DVR:1", "S0:12.500", "#0 >CS0T:60000"})
+        bench.window.receive(pollAnswer);
+    bench.window.RequestCaliValuesTimer();
+    bench.window.receive(QStringLiteral(">CS0GP  1.25"));
+    bench.window.showCalibrationPage(filePage);
+    QVERIFY(!ui.ZEMOK_ReadGroupBox->isEnabled());
+    bench.window.RequestCaliValuesTimer();
+    bench.window.receive(QStringLiteral(">*"));
+    bench.window.RequestCaliValuesTimer();
+    QVERIFY(!bench.window.calMan.listReadActive);
+    QCOMPARE(bench.receivedUpToMarker(), (QStringList{">CLIST", ">CLIST?", ">CLIST?"}));
+    QCOMPARE(fileContent(path), QByteArray("\r\n>CS0GP  1.25\r\n>*\r\n"));
+    QCOMPARE(ui.ZEMOKValuesReadEdit->toPlainText(), QStringLiteral(">CS0GP  1.25\n>*"));
 }
 
 QTEST_MAIN(TestCalManTransfers)

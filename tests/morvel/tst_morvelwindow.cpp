@@ -9,6 +9,7 @@
 #include "support/simulatorpty.h"
 
 #include <QSettings>
+#include <QCheckBox>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -588,9 +589,25 @@ private slots:
 
     // --- firmware flash ---
 
+    // Each answer line acts once, also when its CR and LF, or its chunks, arrive in separate
+    // reads as USB converters deliver them.
+    void flashWritesTheImage_data()
+    {
+        QTest::addColumn<bool>("splitLineEnd");
+        QTest::addColumn<int>("chunkSize");
+        QTest::newRow("whole lines") << false << 0;
+        QTest::newRow("CR and LF apart") << true << 0;
+        QTest::newRow("chunks of 5 bytes") << false << 5;
+    }
     void flashWritesTheImage()
     {
+        QFETCH(bool, splitLineEnd);
+        QFETCH(int, chunkSize);
         Bench bench;
+        SimulatorPty::Delivery delivery;
+        delivery.splitLineEnd = splitLineEnd;
+        delivery.chunkSize = chunkSize;
+        bench.pty.setDelivery(delivery);
         MorvelWindow &w = bench.window;
         prepareFlash(w);
         bench.morvel.setValue(0, "CFR", "1.0");
@@ -619,6 +636,7 @@ private slots:
             3000));
         QCOMPARE(w.flashWindow->versionLabels[0][2]->text(), QStringLiteral("2.0"));
         QVERIFY(!w.morvelFlashCheckActive);
+        QCOMPARE(bench.sentWithin(200), QStringList());
     }
 
     void flashRefusals_data()
@@ -764,6 +782,37 @@ private slots:
         QCOMPARE(bench.sent(6), (QStringList{unlockLine, "#3>RESTBL", "#2>RESTBL", "#1>RESTBL",
                                              "#0>RESTBL", lockLine}));
         QCOMPARE(w.flashAddress, 0);
+        QVERIFY(bench.dialogs->shown.last().text.endsWith("#3, #2, #1, #0"));
+    }
+
+    // The two address choices exclude each other and one is always ticked: what is ticked is
+    // what a restart uses, and the confirmation names those controllers.
+    void flashAddressChoiceIsExclusive()
+    {
+        Bench bench;
+        MorvelWindow &w = bench.window;
+        QCheckBox *target = w.flashWindow->targetAddressButton;
+        QCheckBox *all = w.flashWindow->allAddressesButton;
+        QVERIFY(target->isChecked() && !all->isChecked());
+        w.flashWindow->addressBox->setValue(2);
+        all->click();
+        QVERIFY(!target->isChecked());
+        QVERIFY(w.flashAllAddressesMode);
+        all->click(); // a click on the ticked choice keeps it
+        QVERIFY(all->isChecked());
+        QVERIFY(w.flashAllAddressesMode);
+        target->click();
+        QVERIFY(target->isChecked() && !all->isChecked());
+        QVERIFY(!w.flashAllAddressesMode);
+        QCOMPARE(w.flashAddress, 2);
+        w.flashWindow->addressBox->setValue(7); // no controller: the box goes back
+        QCOMPARE(w.flashAddress, 2);
+        QCOMPARE(w.flashWindow->addressBox->value(), 2);
+        QVERIFY(target->isChecked());
+        bench.dialogs->buttons.enqueue(QMessageBox::Yes);
+        w.flashWindow->restartButton->click();
+        QCOMPARE(bench.sent(3), (QStringList{unlockLine, "#2>RESTBL", lockLine}));
+        QVERIFY(bench.dialogs->shown.last().text.endsWith("restarted into the bootloader: #2"));
     }
 
     void flashNeedsUsb()

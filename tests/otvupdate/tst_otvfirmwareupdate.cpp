@@ -63,6 +63,8 @@ private slots:
     void usbConverterPortAppears();
     void usbConverterPortMissing();
     void bootPageStopsPolling();
+    void startBootloaderDirectly_data();
+    void startBootloaderDirectly();
 
 private:
     void prepare(OtvPtyWindow &window, const QString &file);
@@ -315,6 +317,46 @@ void TestOtvFirmwareUpdate::bootPageStopsPolling()
     QVERIFY(!window.ui.OtvStartComCheckBox->isChecked());
     window.ui.OtvTabWidget->setCurrentIndex(1);
     QVERIFY(window.ui.OtvStartComCheckBox->isChecked());
+}
+
+
+void TestOtvFirmwareUpdate::startBootloaderDirectly_data()
+{
+    QTest::addColumn<bool>("withFileName");
+    QTest::newRow("with a file name") << true;
+    QTest::newRow("without") << false;
+}
+
+// An upload with the transfer object's settings: the link's port is not taken over, nothing
+// reconnects, and the result arrives as the last result.
+void TestOtvFirmwareUpdate::startBootloaderDirectly()
+{
+    QFETCH(bool, withFileName);
+    OtvPtyWindow window;
+    const QString path = dir.filePath("direct.bin");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(image(5000));
+    file.close();
+    window.bootTransfer->setFilePath(path);
+    window.bootTransfer->setPortName(pty->slavePath());
+    window.bootTransfer->setBlockSize(1024);
+    window.bootTransfer->setStartByte(2);
+    ScriptedYmodemReceiver receiver(pty->masterFd(), {});
+    receiver.start();
+    window.ui.OtvStartComCheckBox->setChecked(true);
+    const int started = withFileName ? window.OtvBootStartBootloader(QStringLiteral("other.bin"))
+                                     : window.OtvBootStartBootloader();
+    QCOMPARE(started, withFileName ? -1 : 0);
+    QCOMPARE(window.ui.OtvStartComCheckBox->isChecked(), !withFileName);
+    QVERIFY(window.bootTransfer->isRunning());
+    QCOMPARE(window.OtvBootStartBootloader(), -1); // one upload at a time
+    QVERIFY(QTest::qWaitFor([&] { return !window.bootTransfer->isRunning(); }, 30000));
+    QTRY_COMPARE(window.otvBootLastResult, 0);
+    QCOMPARE(receiver.received, image(5000));
+    QCOMPARE(window.connects, 0);
+    QCOMPARE(window.otvBootSerialState, 0u);
+    QVERIFY(!window.ui.OtvBootMsgTextEdit->toPlainText().contains("Reconnecting."));
 }
 
 QTEST_MAIN(TestOtvFirmwareUpdate)

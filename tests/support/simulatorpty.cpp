@@ -12,6 +12,29 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace {
+
+// The writes that deliver answers: an LF that follows a CR alone when asked, then every write
+// cut into chunks of the given size.
+QList<QByteArray> chunksOf(const QByteArray &answers, const SimulatorPty::Delivery &delivery)
+{
+    QList<QByteArray> writes{QByteArray()};
+    for (int i = 0; i < answers.size(); ++i) {
+        if (delivery.splitLineEnd && answers.at(i) == '\n' && i > 0 && answers.at(i - 1) == '\r')
+            writes << QByteArray("\n") << QByteArray();
+        else
+            writes.last().append(answers.at(i));
+    }
+    QList<QByteArray> chunks;
+    const int size = delivery.chunkSize > 0 ? delivery.chunkSize : int(answers.size());
+    for (const QByteArray &write : writes)
+        for (int at = 0; at < write.size(); at += size)
+            chunks << write.mid(at, size);
+    return chunks;
+}
+
+} // namespace
+
 SimulatorPty::SimulatorPty(SimulatedDevice &device) : device_(device) {}
 
 SimulatorPty::~SimulatorPty()
@@ -58,6 +81,12 @@ void SimulatorPty::stop()
         thread_.join();
     }
     closeAll();
+}
+
+void SimulatorPty::setDelivery(const Delivery &delivery)
+{
+    std::lock_guard<std::mutex> lock(writing_);
+    delivery_ = delivery;
 }
 
 bool SimulatorPty::send(const QByteArray &bytes)
@@ -113,10 +142,23 @@ void SimulatorPty::run()
             continue;
         pending.append(chunk, int(got));
         const QByteArray answers = device_.handleInput(pending);
-        // A failed write drops the answers, as a line without listener would.
-        if (!answers.isEmpty()) {
-            std::lock_guard<std::mutex> lock(writing_);
-            SimulatorIo::writeAll(master_, answers, stop_);
+        if (!answers.isEmpty())
+            writeAnswers(answers);
+    }
+}
+
+// A failed write drops the answers, as a line without listener would.
+void SimulatorPty::writeAnswers(const QByteArray &answers)
+{
+    std::lock_guard<std::mutex> lock(writing_);
+    const QList<QByteArray> chunks = chunksOf(answers, delivery_);
+    for (int i = 0; i < chunks.size(); ++i) {
+        if (!SimulatorIo::writeAll(master_, chunks.at(i), stop_))
+            return;
+        if (i + 1 < chunks.size()) {
+            pollfd wait = {stop_, POLLIN, 0};
+            if (::poll(&wait, 1, delivery_.gapMs) > 0)
+                return;
         }
     }
 }

@@ -22,6 +22,17 @@ public:
     // Ends the thread; returns within one poll wake-up, also while a write is stuck.
     void stop();
 
+    // How answers reach the program: whole, or as USB converters often deliver them, each
+    // line's LF in a write of its own after its CR, or in chunks of a few bytes; the chunks
+    // go out gapMs apart so that the program reads them one by one.
+    struct Delivery
+    {
+        bool splitLineEnd = false;
+        int chunkSize = 0; // 0: whole
+        int gapMs = 20;
+    };
+    void setDelivery(const Delivery &delivery);
+
     // Sends bytes the device did not answer to (unsolicited data, broken lines); false when
     // not started or the write failed.
     bool send(const QByteArray &bytes);
@@ -37,12 +48,14 @@ private:
     bool fail(const char *what);
     void closeAll();
     void run();
+    void writeAnswers(const QByteArray &answers);
 
     SimulatedDevice &device_;
     int master_ = -1;
     int slave_ = -1; // held open so the master never sees a hang-up between connections
     int stop_ = -1;
     std::mutex writing_; // keeps answers and sent bytes from interleaving
+    Delivery delivery_;  // guarded by writing_
     std::thread thread_;
     QString slavePath_;
     QString error_;

@@ -13,7 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -95,6 +94,7 @@ private slots:
     void progressFigures();
     void uploadsImage();
     void uploadsEmptyFile();
+    void uploadsToBatchReceiver();
     void failures_data();
     void failures();
     void localCancel();
@@ -216,6 +216,31 @@ void TestYmodem::uploadsEmptyFile()
     QCOMPARE(receiver.declaredSize, qint64(0));
     QCOMPARE(upload.packets.last(), QVariantList({0, 0}));
     QCOMPARE(upload.progress.last().first().toInt(), 100);
+}
+
+// A standard batch receiver asks for the data with 'C' after each header's ACK and ends with
+// the closing block: every block goes out once and no EOT follows the closing block.
+void TestYmodem::uploadsToBatchReceiver()
+{
+    QTemporaryDir dir;
+    const QByteArray image = patternBytes(5000);
+    const QString path = writeFile(dir, "image.bin", image);
+    PtyPair pty;
+    ScriptedYmodemReceiver::Script script;
+    script.requestAfterHeader = true;
+    ScriptedYmodemReceiver receiver(pty.masterFd(), script);
+    receiver.start();
+    Upload upload(pty.slavePath(), path);
+    upload.sender.setTiming(shortTiming());
+    QCOMPARE(upload.run(), 0);
+    QList<int> numbers;
+    for (const auto &block : receiver.blocks)
+        numbers << block.number;
+    QCOMPARE(numbers, QList<int>({0, 1, 2, 3, 4, 5, 0}));
+    QVERIFY(receiver.complete);
+    QCOMPARE(receiver.received, image);
+    QCOMPARE(receiver.eotCount, 2); // NAK, then ACK
+    QCOMPARE(receiver.canCount, 0);
 }
 
 void TestYmodem::failures_data()
@@ -345,81 +370,46 @@ void TestYmodem::lrzszReceiverTakesUpload()
         QSKIP("lrzsz is not installed");
     QTemporaryDir dir;
     QTemporaryDir target;
-    const QByteArray image = patternBytes(20000);
+    const QByteArray image = patternBytes(imageSize);
     const QString path = writeFile(dir, imageName, image);
-    // The sender's pty and rb's pty, joined by this test. rb asks for the next block with 'C'
-    // after acknowledging a header, as batch receivers do; the bootloader does not, and the
-    // sender takes such a 'C' as a request to repeat. The join drops those requests.
+    // The sender's pty and rb's pty, joined byte for byte in both directions.
     PtyPair senderSide;
     PtyPair receiverSide;
-    bool receiverAcknowledged = false;
-    auto forward = [](int from, int to, std::function<void(QByteArray &)> filter) {
+    auto forward = [](int from, int to) {
         char chunk[4096];
         const ssize_t n = ::read(from, chunk, sizeof chunk);
-        if (n <= 0)
-            return;
-        QByteArray bytes(chunk, int(n));
-        filter(bytes);
-        if (bytes.isEmpty())
-            return;
-        if (::write(to, bytes.constData(), size_t(bytes.size())) != bytes.size())
+        if (n > 0 && ::write(to, chunk, size_t(n)) != n)
             qWarning("bridge: short write");
     };
     QSocketNotifier toReceiver(senderSide.masterFd(), QSocketNotifier::Read);
     QSocketNotifier toSender(receiverSide.masterFd(), QSocketNotifier::Read);
-    // rb empties its input before it answers an EOT; an EOT that comes at once is lost, so
-    // the join holds each EOT back for a moment.
-    connect(&toReceiver, &QSocketNotifier::activated, [&] {
-        forward(senderSide.masterFd(), receiverSide.masterFd(), [&](QByteArray &bytes) {
-            if (bytes != "\x04")
-                return;
-            bytes.clear();
-            QTimer::singleShot(500, [&] {
-                if (::write(receiverSide.masterFd(), "\x04", 1) != 1)
-                    qWarning("bridge: short write");
-            });
-        });
-    });
-    connect(&toSender, &QSocketNotifier::activated, [&] {
-        forward(receiverSide.masterFd(), senderSide.masterFd(), [&](QByteArray &bytes) {
-            QByteArray kept;
-            for (char c : bytes) {
-                if (!(receiverAcknowledged && c == 'C'))
-                    kept.append(c);
-                receiverAcknowledged = receiverAcknowledged || c == 0x06;
-            }
-            bytes = kept;
-        });
-    });
+    connect(&toReceiver, &QSocketNotifier::activated,
+            [&] { forward(senderSide.masterFd(), receiverSide.masterFd()); });
+    connect(&toSender, &QSocketNotifier::activated,
+            [&] { forward(receiverSide.masterFd(), senderSide.masterFd()); });
     QProcess process;
     process.setWorkingDirectory(target.path());
     process.setStandardInputFile(receiverSide.slavePath());
     process.setStandardOutputFile(receiverSide.slavePath(), QIODevice::Append);
     process.setStandardErrorFile(target.filePath("rb.log"));
-    process.start(rb, {"--ymodem", "-vv", "-t", "10"});
+    process.start(rb, {"--ymodem", "-vv"});
     QVERIFY(process.waitForStarted());
     Upload upload(senderSide.slavePath(), path);
-    YMODEM::Timing timing;
-    timing.eotWaitMs = 1000; // rb is gone after the closing block: the last EOTs go unanswered
-    upload.sender.setTiming(timing);
-    upload.run(60000);
-    // rb may stay to wait for a next file; the file is complete once it has the image's size.
-    const QString received = target.filePath(imageName);
-    const bool complete
-        = QTest::qWaitFor([&] { return QFileInfo(received).size() == image.size(); }, 20000);
-    QFile file(received);
-    const bool readable = complete && file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = readable ? file.readAll() : QByteArray();
-    process.kill();
-    process.waitForFinished(5000);
-    // Informative only: rb's own handling of the end exchange decides whether it keeps the
-    // file, so a refusal is reported, not failed.
-    if (!readable) {
-        QFile log(target.filePath("rb.log"));
-        log.open(QIODevice::ReadOnly);
-        QSKIP(qPrintable("rb did not keep the file: " + QString::fromLocal8Bit(log.readAll())));
-    }
-    QCOMPARE(bytes, image);
+    const int result = upload.run(120000);
+    QTRY_VERIFY_WITH_TIMEOUT(process.state() == QProcess::NotRunning, 30000);
+    QFile log(target.filePath("rb.log"));
+    log.open(QIODevice::ReadOnly);
+    const QByteArray rbLog = log.readAll();
+    QVERIFY2(result == 0,
+             qPrintable(QString("result %1; %2; rb: %3")
+                            .arg(result)
+                            .arg(upload.messages.join('|'), QString::fromLocal8Bit(rbLog.right(400)))));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(upload.messages, QStringList({"Serialport opened.", "Serialport closed. "}));
+    QFile file(target.filePath(imageName));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), image);
 }
 
 QTEST_GUILESS_MAIN(TestYmodem)

@@ -273,6 +273,47 @@ private slots:
         QCOMPARE(old.readAll(), QByteArray("old")); // an unfinished read leaves the file alone
     }
 
+    // The EEPROM holds 4096 bytes: the 4096th value (address 4095) is the last a read takes;
+    // a value in place of E2 after it ends the read, and an EEPROM file stays unwritten.
+    void readEndsAtTheEepromSize_data()
+    {
+        QTest::addColumn<bool>("eeprom");
+        QTest::newRow("calibration") << false;
+        QTest::newRow("eeprom") << true;
+    }
+    void readEndsAtTheEepromSize()
+    {
+        QFETCH(bool, eeprom);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("box.bin"));
+        TrivoReader reader;
+        QString error;
+        if (eeprom)
+            reader.startEeprom(path, &error);
+        else
+            reader.startCalibration();
+        for (int value = 0; value < 4096; ++value)
+            QCOMPARE(reader.answer(QStringLiteral("7")).kind, TrivoReader::Outcome::Next);
+        const TrivoReader::Outcome out = reader.answer(QStringLiteral("7"));
+        QCOMPARE(out.kind, TrivoReader::Outcome::Failed);
+        QVERIFY2(out.message.contains(QStringLiteral("more than 4096")), qPrintable(out.message));
+        QVERIFY(!reader.running());
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void writerRefusesAnImageBeyondTheEeprom()
+    {
+        TrivoEepromWriter writer(10);
+        QSignalSpy commands(&writer, &TrivoEepromWriter::command);
+        QSignalSpy finished(&writer, &TrivoEepromWriter::finished);
+        QVERIFY(!writer.start(QByteArray(4097, 'a')));
+        QVERIFY(!writer.running());
+        QCOMPARE(commands.count(), 0);
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(writer.start(QByteArray(4096, 'a')));
+        writer.stop();
+    }
+
     void silenceEndsTheRead()
     {
         TrivoReader reader(20);

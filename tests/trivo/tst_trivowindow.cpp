@@ -231,6 +231,40 @@ private slots:
         QCOMPARE(bench.box.writtenEeprom(), QByteArray("\x0C\xFF", 2));
     }
 
+    // A box that answers past its EEPROM without "E2" ends the read with a red line and no
+    // file; a file larger than the EEPROM is refused before anything is sent.
+    void eepromSizeBoundsBothTransfers()
+    {
+        Bench bench;
+        QVERIFY(bench.readRegisters());
+        QTemporaryDir dir;
+        const QString readPath = dir.filePath(QStringLiteral("box.bin"));
+        QStringList endless;
+        for (int value = 0; value < 5000; ++value)
+            endless << QStringLiteral("1");
+        bench.box.setEepromAnswers(endless);
+        bench.dialogs->files.enqueue(readPath);
+        bench.press(7);
+        QTRY_VERIFY_WITH_TIMEOUT(!bench.window.trivoReader.running(), 60000);
+        QVERIFY(bench.window.output().contains(QStringLiteral("more than 4096 values")));
+        QVERIFY(bench.window.ui.dbgEdit->toHtml().contains(QStringLiteral("#ff0000")));
+        QVERIFY(!QFile::exists(readPath));
+        QVERIFY(bench.window.ui.trivoGraphicsView->isEnabled());
+
+        QFile image(dir.filePath(QStringLiteral("image.bin")));
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        image.write(QByteArray(4097, '\x01'));
+        image.close();
+        bench.device.takeReceivedLines();
+        bench.dialogs->files.enqueue(image.fileName());
+        bench.press(8);
+        QVERIFY(!bench.window.trivoEepromWriter.running());
+        QVERIFY(bench.window.output().contains(QStringLiteral("nothing was written")));
+        QCOMPARE(bench.window.ui.trivoProgressBar->maximum(), 100);
+        QTest::qWait(100);
+        QCOMPARE(bench.device.takeReceivedLines(), QList<QByteArray>());
+    }
+
     void writeStopsWhenTheLinkGoes()
     {
         Bench bench;
