@@ -2,6 +2,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "devicetabs/morvelsecrets.h"
+#include "link/usablenumber.h"
 
 #include <QSignalBlocker>
 
@@ -293,7 +294,8 @@ void Zol_Terminal_QT::morvelAddAnalogOutputRows()
 void Zol_Terminal_QT::morvelApplyRangeAnswer(double value)
 {
     const int previous = morvelCathodeVRange;
-    const QString text = cathodeVoltageRangeText(int(value));
+    const QString text = cathodeVoltageRangeText(UsableNumber::fitsInt(value) ? int(value)
+                                                                           : int(RangeNoValue));
     if (previous == RangeNoValue
         && !ui.MorvelStatusDeviceUIsettingsSliderScalePercentageCheckBox->isChecked())
         setupSliderScale(ui.MorvelSetAndMonitorCathodeSliderV, 0, morvelCathodeVFullScale);

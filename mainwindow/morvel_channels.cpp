@@ -5,6 +5,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "devicetabs/morvelchannel.h"
+#include "link/usablenumber.h"
 
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -63,6 +64,10 @@ void Zol_Terminal_QT::morvelSetWidgetsFromText(int channel, const QString &text)
     const MorvelChannel scale(MorvelChannel::Id(channel), morvelCathodeVFullScale);
     const MorvelPanel panel = morvelPanel(channel);
     const double value = text.toDouble();
+    if (!UsableNumber::fitsScale(value)) {
+        printErrorMessage(tr("Error: Value out of range: %1").arg(text.toHtmlEscaped()));
+        return;
+    }
     const int percent = int(std::ceil(float(scale.percentOfDisplay(value))));
     {
         const QSignalBlocker sliderBlock(panel.slider);

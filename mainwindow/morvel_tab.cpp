@@ -3,11 +3,13 @@
 
 #include "devicetabs/morvelchannel.h"
 #include "mainwindow/morvelspinboxguard.h"
+#include "widgets/wheelfocusfilter.h"
 
 #include <QSignalBlocker>
 
 void Zol_Terminal_QT::morvel_initTab()
 {
+    WheelFocusFilter::guardControlsIn(ui.MorvelTab);
     morvelSetUpChannels();
     morvelSetUpCalibration();
     morvelBuildAnswerRows();

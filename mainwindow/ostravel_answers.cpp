@@ -6,6 +6,8 @@
 #include "devicetabs/otvhout1frame.h"
 #include "mainwindow/logintokens.h"
 
+#include <cmath>
+
 namespace {
 
 QString fixed(double value, int decimals)
@@ -13,9 +15,10 @@ QString fixed(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
-int truncated(double number)
+// Toward zero without leaving double: an answer's number may lie beyond int.
+double truncated(double number)
 {
-    return int(number);
+    return std::trunc(number);
 }
 
 void showLamp(QCheckBox *box, bool on, const QString &onText, const QString &offText)
@@ -31,6 +34,10 @@ void Zol_Terminal_QT::parseOstravelReceivedData(const QString &text, const QByte
     const std::optional<OtvAnswer> answer = OtvAnswer::parse(text, *otvAnswerPattern);
     if (!answer) {
         ui.dbgEdit->append(tr("<font color='red'>Error: Cannot parse response: %1</font>").arg(text));
+        return;
+    }
+    if (answer->nonFinite) {
+        ui.dbgEdit->append(tr("<font color='red'>Error: Value is no finite number: %1</font>").arg(text));
         return;
     }
     delegateOtvCommandToUI(QLatin1String(answer->mnemonic), answer->value, answer->number, bytes);
@@ -57,7 +64,7 @@ void Zol_Terminal_QT::showOtvCaliRegisterAnswer(QLatin1String mnemonic, const QS
         return;
     ui.OtvGetCalRegEdit->setText(QStringLiteral(">") + mnemonic + QStringLiteral(":") + value);
     if (otvCaliRegisterFills < 3) {
-        ui.OtvSetCalRegEdit->setText(QString::number(truncated(number)));
+        ui.OtvSetCalRegEdit->setText(QString::number(truncated(number), 'f', 0));
         ++otvCaliRegisterFills;
     }
 }

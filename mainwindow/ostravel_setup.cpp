@@ -4,6 +4,7 @@
 
 #include "devicetabs/otvpollgroups.h"
 #include "mainwindow/maintab.h"
+#include "widgets/wheelfocusfilter.h"
 
 #include <QDoubleValidator>
 #include <QRegExpValidator>
@@ -29,6 +30,7 @@ QPalette otvSliderPalette()
 
 void Zol_Terminal_QT::InitOtvTab()
 {
+    WheelFocusFilter::guardControlsIn(ui.ostravelTab);
     otvDoubleValidator = new QDoubleValidator(this);
     for (QLineEdit *edit : {ui.OtvCS0TEdit, ui.OtvCS1TEdit, ui.OtvHIN0S0Edit, ui.OtvHIN0S1Edit,
                             ui.otvS0SetEdit, ui.otvS1SetEdit})
