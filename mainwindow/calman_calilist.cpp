@@ -114,7 +114,8 @@ void Zol_Terminal_QT::SaveCaliValuesToFile()
                           "will be read.</font>"));
 }
 
-// An existing file is overwritten (Yes) or appended to (No); anything else cancels.
+// An existing file is overwritten (Yes) or appended to (No); anything else cancels, and
+// Return and Escape do.
 bool Zol_Terminal_QT::openCalibrationFile()
 {
     const QString path = calMan.caliFileName;
@@ -124,7 +125,7 @@ bool Zol_Terminal_QT::openCalibrationFile()
             nullptr, QMessageBox::Question, QString(), tr("<b>The file already exists.</b>"),
             tr("Do you want to overwrite it (YES)?\nOtherwise data will be appended to the file. "
                "(NO).\nOr press CANCEL to cancel the operation."),
-            {tr("Yes"), tr("No"), tr("Cancel")});
+            {tr("Yes"), tr("No"), tr("Cancel")}, 2);
         if (answer == 1)
             mode = QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::Append;
         else if (answer != 0)
