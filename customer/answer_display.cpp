@@ -26,7 +26,7 @@ void Zol_Kundenterminal_QT::readControlAnswer(const QString &line)
     case DeviceResponseParser::Kind::Error:
         processErrorCode(line);
         break;
-    case DeviceResponseParser::Kind::OutOfRange:
+    case DeviceResponseParser::Kind::NotFinite:
         form.dbgEdit->append(response.message);
         break;
     }

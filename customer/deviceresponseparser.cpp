@@ -42,10 +42,10 @@ DeviceResponseParser::Response DeviceResponseParser::parse(const QString &line, 
             response.message = errorMessage(line, addressMode);
         return response;
     }
-    if (answer.outOfRange) {
-        response.kind = Kind::OutOfRange;
+    if (answer.notFinite) {
+        response.kind = Kind::NotFinite;
         response.message = QStringLiteral("<font color='red'>%1</font>")
-                               .arg(tr("Error: Value out of range: %1").arg(line.toHtmlEscaped()));
+                               .arg(tr("Error: Value is no finite number: %1").arg(line.toHtmlEscaped()));
         return response;
     }
     response.kind = Kind::Answer;

@@ -14,7 +14,7 @@ public:
         RampsUnsupported, // the supply has no ramp registers
         Acknowledged,     // "E0": nothing to show
         Error,            // not an answer: message says what to show (may be empty)
-        OutOfRange        // an answer whose number no widget can show ("nan"): message says so
+        NotFinite         // an answer whose value reads as "nan" or "inf": message says so
     };
 
     struct Response
@@ -24,7 +24,7 @@ public:
         QString registerName;
         QString valueText; // white space simplified
         double value = 0;  // 0 when the value text is not a number
-        QString message;   // for Error and OutOfRange: a red line for the message pane
+        QString message;   // for Error and NotFinite: a red line for the message pane
     };
 
     static Response parse(const QString &line, bool addressMode);

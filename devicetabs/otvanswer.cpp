@@ -10,7 +10,7 @@ std::optional<OtvAnswer> OtvAnswer::parse(const QString &line, const QRegExp &pa
     OtvAnswer answer;
     answer.mnemonic = matcher.cap(2).toLatin1();
     answer.value = matcher.cap(3).simplified();
-    answer.outOfRange = UsableNumber::isOutOfRangeText(answer.value);
+    answer.notFinite = UsableNumber::isNotFiniteText(answer.value);
     answer.number = UsableNumber::fromText(answer.value).value_or(0);
     return answer;
 }

@@ -16,8 +16,8 @@ DeviceAnswer DeviceAnswer::parse(const QString &line)
         answer.address = prefix.mid(1).toInt();
     answer.registerName = match.captured(2);
     answer.valueText = match.captured(3).simplified();
-    answer.outOfRange = UsableNumber::isOutOfRangeText(answer.valueText);
-    if (!answer.outOfRange)
+    answer.notFinite = UsableNumber::isNotFiniteText(answer.valueText);
+    if (!answer.notFinite)
         answer.value = answer.valueText.toDouble(&answer.numeric);
     answer.errorCode = LineProtocol::valueIsErrorCode(match.capturedRef(3));
     return answer;

@@ -17,6 +17,6 @@ struct DeviceAnswer
     QString valueText;      // white space simplified
     double value = 0;       // 0 when the value text is no number
     bool numeric = false;   // the value text is a finite number
-    bool outOfRange = false; // the value text reads as a number no widget can show ("nan")
+    bool notFinite = false; // the value text reads as "nan" or "inf": no number to use
     bool errorCode = false; // the value text is a device error code ("E" and a digit)
 };

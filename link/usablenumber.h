@@ -15,9 +15,6 @@ public:
     // Far above the full scale of any supply (in V, mA or counts), far below where a slider
     // loses its steps.
     static constexpr double LargestScale = 1e9;
-    // The largest magnitude an answer's number may have to be shown at all: fifteen digits
-    // are what a display or a double holds exactly.
-    static constexpr double LargestShown = 1e15;
 
     // A scale end or set value a slider can carry.
     static bool fitsScale(double value)
@@ -38,11 +35,11 @@ public:
             return std::nullopt;
         return value;
     }
-    // The text reads as a number, but as none a widget can show: not finite, or too large.
-    static bool isOutOfRangeText(const QString &text)
+    // The text reads as a number, but not as a finite one ("nan", "inf").
+    static bool isNotFiniteText(const QString &text)
     {
         bool ok = false;
         const double value = text.toDouble(&ok);
-        return ok && !(std::fabs(value) <= LargestShown);
+        return ok && !std::isfinite(value);
     }
 };

@@ -111,8 +111,8 @@ bool Zol_Terminal_QT::parseDeviceResponse(const QString &line, int *address,
         printErrorMessage(tr("Error: Cannot parse response: %1").arg(line));
         return false;
     }
-    if (answer.outOfRange) {
-        printErrorMessage(tr("Error: Value out of range: %1").arg(line));
+    if (answer.notFinite) {
+        printErrorMessage(tr("Error: Value is no finite number: %1").arg(line));
         return false;
     }
     *address = answer.address;

@@ -36,8 +36,8 @@ void Zol_Terminal_QT::parseOstravelReceivedData(const QString &text, const QByte
         ui.dbgEdit->append(tr("<font color='red'>Error: Cannot parse response: %1</font>").arg(text));
         return;
     }
-    if (answer->outOfRange) {
-        ui.dbgEdit->append(tr("<font color='red'>Error: Value out of range: %1</font>").arg(text));
+    if (answer->notFinite) {
+        ui.dbgEdit->append(tr("<font color='red'>Error: Value is no finite number: %1</font>").arg(text));
         return;
     }
     delegateOtvCommandToUI(QLatin1String(answer->mnemonic), answer->value, answer->number, bytes);

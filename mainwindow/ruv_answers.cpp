@@ -179,8 +179,8 @@ void Zol_Terminal_QT::ruv_parseReceivedData(const QString &line)
                                .arg(line.toHtmlEscaped()));
         return;
     }
-    if (answer.outOfRange) {
-        ui.dbgEdit->append(tr("<font color='red'>Error: Value out of range: %1</font>")
+    if (answer.notFinite) {
+        ui.dbgEdit->append(tr("<font color='red'>Error: Value is no finite number: %1</font>")
                                .arg(line.toHtmlEscaped()));
         return;
     }

@@ -93,10 +93,10 @@ void TestAnswerNumbers::unusableNumbersChangeNothing_data()
     const QList<QByteArray> otvRange{"CS0T:5000", "CS1T:0.5"};
     QTest::newRow("ostravel S0 nominal nan")
         << "OtvS0Slider" << QByteArray("upperBound") << otvRange << QByteArray("CS0T:nan")
-        << "out of range";
+        << "no finite number";
     QTest::newRow("ostravel S1 nominal inf")
         << "OtvS1Slider" << QByteArray("upperBound") << otvRange << QByteArray("CS1T:inf")
-        << "out of range";
+        << "no finite number";
     QTest::newRow("ostravel S0 nominal 1e308")
         << "OtvS0Slider" << QByteArray("upperBound") << otvRange << QByteArray("CS0T:1e308")
         << "out of range";
@@ -104,19 +104,19 @@ void TestAnswerNumbers::unusableNumbersChangeNothing_data()
         << "OtvS0Slider" << QByteArray("upperBound") << otvRange << QByteArray("CS0T:1e12")
         << "out of range";
     QTest::newRow("ostravel S1 nominal beyond in mA")
-        << "OtvS1Slider" << QByteArray("upperBound") << otvRange << QByteArray("CS1T:1e8")
+        << "OtvS1Slider" << QByteArray("upperBound") << otvRange << QByteArray("CS1T:1e7")
         << "out of range";
     QTest::newRow("ostravel limit nan")
         << "OtvVoltageLimitLabel" << QByteArray("text") << QList<QByteArray>{"S0L:4000"}
-        << QByteArray("S0L:-inf") << "out of range";
+        << QByteArray("S0L:-inf") << "no finite number";
     QTest::newRow("ostravel read-back inf")
         << "otvS0ReadEdit" << QByteArray("text") << QList<QByteArray>{"S0:12.5"}
-        << QByteArray("S0:inf") << "out of range";
+        << QByteArray("S0:inf") << "no finite number";
     QTest::newRow("morvel set value nan")
         << "MorvelSetAndMonitorCathodeSetVLCD" << QByteArray("value")
-        << QList<QByteArray>{"#0 >S0:1000"} << QByteArray("#0 >S0:nan") << "out of range";
+        << QList<QByteArray>{"#0 >S0:1000"} << QByteArray("#0 >S0:nan") << "no finite number";
     QTest::newRow("morvel set value 1e308")
-        << "MorvelSetAndMonitorCathodeStatusSetVSetLabelValue" << QByteArray("text")
+        << "MorvelSetAndMonitorCathodeV_LineEdit" << QByteArray("text")
         << QList<QByteArray>{"#0 >S0:1000"} << QByteArray("#0 >S0:1e308") << "out of range";
     QTest::newRow("ruv nominal 1e308")
         << "ruvAccSourceSetVSetValueControl/sliderPanelSetSlider" << QByteArray("upperBound")
@@ -125,7 +125,7 @@ void TestAnswerNumbers::unusableNumbersChangeNothing_data()
     QTest::newRow("ruv nominal inf")
         << "ruvAccSourceSetVSetValueControl/sliderPanelSetSlider" << QByteArray("upperBound")
         << QList<QByteArray>{"#0 >CSAT:100", "#0 >CMAVT:100"} << QByteArray("#0 >CSAT:inf")
-        << "out of range";
+        << "no finite number";
     QTest::newRow("calibration nominal inf")
         << "s0_USlider" << QByteArray("upperBound") << QList<QByteArray>{"CS0T:1000"}
         << QByteArray("CS0T:inf") << "";
@@ -145,6 +145,8 @@ void TestAnswerNumbers::unusableNumbersChangeNothing()
     SimulatorPty pty(device);
     FullWindow window;
     QVERIFY(pty.start() && window.open(pty.slavePath()));
+    // Morvel set-value answers move the set controls too.
+    QVERIFY(QMetaObject::invokeMethod(&window, "enableSetOverwrite", Q_ARG(bool, true)));
     showPageOf(&window, widget);
     for (const QByteArray &line : before)
         window.receive(line);
@@ -168,8 +170,8 @@ void TestAnswerNumbers::customerWindowKeepsItsScale_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("nan") << "CS0T:nan" << "out of range";
-    QTest::newRow("inf") << "CS0T:inf" << "out of range";
+    QTest::newRow("nan") << "CS0T:nan" << "no finite number";
+    QTest::newRow("inf") << "CS0T:inf" << "no finite number";
     QTest::newRow("1e308") << "CS0T:1e308" << "out of range";
     QTest::newRow("beyond any slider") << "CS0T:1e12" << "out of range";
 }
