@@ -4,6 +4,7 @@
 
 #include "devicetabs/otvanswer.h"
 #include "devicetabs/otvhout1frame.h"
+#include "link/usablenumber.h"
 #include "mainwindow/logintokens.h"
 
 #include <cmath>
@@ -273,15 +274,23 @@ void Zol_Terminal_QT::sendOtvRampBehavior(const QString &behavior)
     TransmitMsg(formatZolCommand(QStringLiteral("S0B"), behavior));
 }
 
+// Closing the editor sends its number; text that is no number turns the edit red, keeps it
+// open and sends nothing.
 void Zol_Terminal_QT::toggleLineEditOrLabel(QLabel *label, QLineEdit *edit, QPushButton *button,
                                             const QString &buttonText, const QString &cmd,
                                             bool clicked)
 {
-    showEditInsteadOfLabel(label, edit, button, buttonText, clicked);
-    if (clicked)
+    const QString text = edit->text();
+    if (!clicked && !text.isEmpty() && !UsableNumber::fromText(text)) {
+        edit->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(255, 0, 0); }"));
+        const QSignalBlocker blocker(button);
+        button->setChecked(true);
         return;
-    if (!edit->text().isEmpty())
-        TransmitMsg(formatZolCommand(cmd, edit->text()));
+    }
+    edit->setStyleSheet(QString());
+    showEditInsteadOfLabel(label, edit, button, buttonText, clicked);
+    if (!clicked && !text.isEmpty())
+        TransmitMsg(formatZolCommand(cmd, text));
 }
 
 void Zol_Terminal_QT::toggleOtvVoltageOP(bool clicked)
@@ -297,8 +306,9 @@ void Zol_Terminal_QT::toggleOtvCurrentOP(bool clicked)
 {
     QLineEdit *edit = ui.OtvCurrentLimitLineEdit;
     const QString typed = edit->text();
-    if (!clicked && !typed.isEmpty())
-        edit->setText(QString::number(typed.toDouble() / double(otvCurrentFactor), 'g', 6));
+    const std::optional<double> milliamperes = UsableNumber::fromText(typed);
+    if (!clicked && milliamperes)
+        edit->setText(QString::number(*milliamperes / double(otvCurrentFactor), 'g', 6));
     toggleLineEditOrLabel(ui.OtvCurrentLimitLabel, edit, ui.OtvCurrentLimitButton,
                           QStringLiteral("Current"), QStringLiteral("S1L"), clicked);
     edit->setText(typed);
