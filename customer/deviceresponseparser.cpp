@@ -44,8 +44,9 @@ DeviceResponseParser::Response DeviceResponseParser::parse(const QString &line, 
     }
     if (answer.notFinite) {
         response.kind = Kind::NotFinite;
-        response.message = QStringLiteral("<font color='red'>%1</font>")
-                               .arg(tr("Error: Value is no finite number: %1").arg(line.toHtmlEscaped()));
+        response.message
+            = QStringLiteral("<font color='red'>%1</font>")
+                  .arg(tr("Error: Value is no finite number: %1").arg(line.toHtmlEscaped()));
         return response;
     }
     response.kind = Kind::Answer;

@@ -295,10 +295,11 @@ void Zol_Terminal_QT::morvelAddAnalogOutputRows()
 void Zol_Terminal_QT::morvelApplyRangeAnswer(double value)
 {
     const int previous = morvelCathodeVRange;
-    const QString text = cathodeVoltageRangeText(UsableNumber::fitsInt(value) ? int(value)
-                                                                           : int(RangeNoValue));
+    const QString text
+        = cathodeVoltageRangeText(UsableNumber::fitsInt(value) ? int(value) : int(RangeNoValue));
     if (morvelCathodeVRange != previous)
-        setSliderScaleAll(ui.MorvelStatusDeviceUIsettingsSliderScalePercentageCheckBox->isChecked());
+        setSliderScaleAll(
+            ui.MorvelStatusDeviceUIsettingsSliderScalePercentageCheckBox->isChecked());
     ui.MorvelSetAndMonitorCathodeOtherVRangeLabelValue->setText(text);
 }
 

@@ -26,9 +26,9 @@ void Zol_Terminal_QT::frmw_restartToBootloaderButtonClicked()
 {
     if (!morvelWriteGuardReady())
         return;
-    if (Dialogs::current().question(nullptr, tr("Flashtool"),
-                                    tr("Are you sure to overwrite the current Firmware?"), QString(),
-                                    QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel)
+    if (Dialogs::current().question(
+            nullptr, tr("Flashtool"), tr("Are you sure to overwrite the current Firmware?"),
+            QString(), QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel)
         != QMessageBox::Yes)
         return;
     morvelSendWriteGuard(true);

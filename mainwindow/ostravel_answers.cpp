@@ -38,7 +38,8 @@ void Zol_Terminal_QT::parseOstravelReceivedData(const QString &text, const QByte
         return;
     }
     if (answer->notFinite) {
-        ui.dbgEdit->append(tr("<font color='red'>Error: Value is no finite number: %1</font>").arg(text));
+        ui.dbgEdit->append(
+            tr("<font color='red'>Error: Value is no finite number: %1</font>").arg(text));
         return;
     }
     delegateOtvCommandToUI(QLatin1String(answer->mnemonic), answer->value, answer->number, bytes);

@@ -87,8 +87,8 @@ void Zol_Terminal_QT::rangeOtvSlider(int channel, double nominal)
 {
     ZolSlider *slider = channel == 0 ? ui.OtvS0Slider : ui.OtvS1Slider;
     if (!UsableNumber::fitsScale(nominal)) {
-        ui.dbgEdit->append(tr("<font color='red'>Error: Nominal value out of range: %1</font>")
-                               .arg(nominal));
+        ui.dbgEdit->append(
+            tr("<font color='red'>Error: Nominal value out of range: %1</font>").arg(nominal));
         return;
     }
     if (nominal <= 0 || (otvNominalKnown[channel] && nominal == slider->upperBound()))

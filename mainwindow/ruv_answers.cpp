@@ -272,8 +272,8 @@ void Zol_Terminal_QT::ruv_applyNominal(int record, RuvCalibrationRecords::Nomina
                                        double value, ZolSetValueControl *control)
 {
     if (!UsableNumber::fitsScale(value)) {
-        ui.dbgEdit->append(tr("<font color='red'>Error: Nominal value out of range: %1</font>")
-                               .arg(value));
+        ui.dbgEdit->append(
+            tr("<font color='red'>Error: Nominal value out of range: %1</font>").arg(value));
         return;
     }
     if (!ruvCalibrationRecords.storeNominal(record, which, value))

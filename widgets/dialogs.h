@@ -30,7 +30,8 @@ public:
     // box answer it. Without one, Qt's own default holds.
     virtual int choose(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                        const QString &text, const QString &informativeText,
-                       const QStringList &buttons, int harmless = -1) = 0;
+                       const QStringList &buttons, int harmless = -1)
+        = 0;
     // Returns false when the user cancelled.
     virtual bool getText(QWidget *parent, const QString &title, const QString &label,
                          QString *text) = 0;

@@ -1,9 +1,9 @@
 #include "widgets/qconfcalmantab.h"
 
+#include "link/usablenumber.h"
 #include "widgets/qkcheckbox.h"
 #include "widgets/qkradiobutton.h"
 #include "widgets/wheelfocusfilter.h"
-#include "link/usablenumber.h"
 
 #include <QDoubleValidator>
 #include <QKeyEvent>
@@ -172,7 +172,8 @@ void QConfCalmanTab::rescaleSlider(int index)
     const double maximum = sliderMaxEdits[index]->text().toDouble();
     const bool usable = UsableNumber::fitsScale(minimum) && UsableNumber::fitsScale(maximum);
     for (QLineEdit *edit : {sliderMinEdits[index], sliderMaxEdits[index]})
-        edit->setStyleSheet(usable ? QString() : QStringLiteral("QLineEdit { background: rgb(255, 0, 0); }"));
+        edit->setStyleSheet(usable ? QString()
+                                   : QStringLiteral("QLineEdit { background: rgb(255, 0, 0); }"));
     if (!usable)
         return;
     sliders[index]->setScale(minimum, maximum);

@@ -25,7 +25,8 @@ void scrollPage(QAbstractScrollArea *area, QWidget *control, const QWheelEvent *
 {
     QWidget *viewport = area->viewport();
     const QPointF global = wheel->globalPosition();
-    const QPointF local = viewport->mapFromGlobal(control->mapToGlobal(wheel->position().toPoint()));
+    const QPointF local
+        = viewport->mapFromGlobal(control->mapToGlobal(wheel->position().toPoint()));
     QWheelEvent forwarded(local, global, wheel->pixelDelta(), wheel->angleDelta(), wheel->buttons(),
                           wheel->modifiers(), wheel->phase(), wheel->inverted(), wheel->source());
     QCoreApplication::sendEvent(viewport, &forwarded);
@@ -48,7 +49,8 @@ void WheelFocusFilter::guard(QWidget *control)
 void WheelFocusFilter::guardControlsIn(QWidget *page)
 {
     for (QWidget *child : page->findChildren<QWidget *>()) {
-        const bool slider = qobject_cast<QAbstractSlider *>(child) && !qobject_cast<QScrollBar *>(child);
+        const bool slider
+            = qobject_cast<QAbstractSlider *>(child) && !qobject_cast<QScrollBar *>(child);
         if (slider || qobject_cast<QwtAbstractSlider *>(child)
             || qobject_cast<QAbstractSpinBox *>(child) || qobject_cast<QComboBox *>(child))
             guard(child);
