@@ -1,5 +1,7 @@
 #include "calibration/calmananswer.h"
 
+#include <cmath>
+
 #include <QLocale>
 
 namespace CalManAnswer {
@@ -21,6 +23,7 @@ double numberReading(const QString &text, bool *ok)
 {
     bool parsed = false;
     const double value = QLocale::c().toDouble(text.trimmed(), &parsed);
+    parsed = parsed && std::isfinite(value); // "nan" and "inf" are no reading
     if (ok)
         *ok = parsed;
     return parsed ? value : 0.0;

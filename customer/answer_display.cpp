@@ -5,6 +5,7 @@
 
 #include "customer/controlcommands.h"
 #include "customer/deviceresponseparser.h"
+#include "link/usablenumber.h"
 
 void Zol_Kundenterminal_QT::readControlAnswer(const QString &line)
 {
@@ -25,6 +26,9 @@ void Zol_Kundenterminal_QT::readControlAnswer(const QString &line)
     case DeviceResponseParser::Kind::Error:
         processErrorCode(line);
         break;
+    case DeviceResponseParser::Kind::NotFinite:
+        form.dbgEdit->append(response.message);
+        break;
     }
 }
 
@@ -38,6 +42,11 @@ void Zol_Kundenterminal_QT::processErrorCode(const QString &line)
 // The type values are the base of every preset and percentage; they also open the column.
 void Zol_Kundenterminal_QT::takeNominalValue(int channel, double value)
 {
+    if (!UsableNumber::fitsScale(value)) {
+        form.dbgEdit->append(QStringLiteral("<font color='red'>%1</font>")
+                                 .arg(tr("Error: Nominal value out of range: %1").arg(value)));
+        return;
+    }
     const bool voltage = channel == ControlCommands::Voltage;
     (voltage ? form.controlVTypeValueEdit : form.controlITypeValueEdit)
         ->setText(ControlCommands::valueText(value));

@@ -5,14 +5,19 @@
 
 #include "customer/controlcommands.h"
 #include "customer/controlpollsequence.h"
+#include "widgets/wheelfocusfilter.h"
 
 #include <QDoubleValidator>
 #include <QSignalBlocker>
+
+#include <cmath>
 
 // Until the supply has told its type values, the set controls have nothing to be a share of;
 // the poll's answers open them (answer_display.cpp).
 void Zol_Kundenterminal_QT::initControlPage()
 {
+    WheelFocusFilter::guardControlsIn(form.controlWidget);
+    WheelFocusFilter::guardControlsIn(form.profibusWidget);
     for (QLCDNumber *display :
          {form.controlVRampSetLcdNumber, form.controlVMonitorLcdNumber, form.controlVSetLcdNumber,
           form.controlIRampSetLcdNumber, form.controlIMonitorLcdNumber, form.controlISetLcdNumber})
@@ -244,7 +249,7 @@ void Zol_Kundenterminal_QT::rampRateEntered(int channel, const QLineEdit *edit)
 {
     bool isNumber = false;
     const double rate = edit->text().toDouble(&isNumber);
-    if (!isNumber)
+    if (!isNumber || !std::isfinite(rate))
         return;
     TransmitMsgAddressed(ControlCommands::rampRate(ControlCommands::Channel(channel), rate));
     settledEditText.insert(edit, edit->text());

@@ -42,6 +42,13 @@ DeviceResponseParser::Response DeviceResponseParser::parse(const QString &line, 
             response.message = errorMessage(line, addressMode);
         return response;
     }
+    if (answer.notFinite) {
+        response.kind = Kind::NotFinite;
+        response.message
+            = QStringLiteral("<font color='red'>%1</font>")
+                  .arg(tr("Error: Value is no finite number: %1").arg(line.toHtmlEscaped()));
+        return response;
+    }
     response.kind = Kind::Answer;
     // An answer without address counts as the device's own at address 0.
     response.address = answer.address == DeviceAnswer::NoAddress ? 0 : answer.address;

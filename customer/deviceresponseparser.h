@@ -13,7 +13,8 @@ public:
         Answer,           // address, registerName, valueText, value hold the answer
         RampsUnsupported, // the supply has no ramp registers
         Acknowledged,     // "E0": nothing to show
-        Error             // not an answer: message says what to show (may be empty)
+        Error,            // not an answer: message says what to show (may be empty)
+        NotFinite         // an answer whose value reads as "nan" or "inf": message says so
     };
 
     struct Response
@@ -23,7 +24,7 @@ public:
         QString registerName;
         QString valueText; // white space simplified
         double value = 0;  // 0 when the value text is not a number
-        QString message;   // for Error: a red line for the message pane, or empty
+        QString message;   // for Error and NotFinite: a red line for the message pane
     };
 
     static Response parse(const QString &line, bool addressMode);

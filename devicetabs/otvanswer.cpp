@@ -1,5 +1,7 @@
 #include "devicetabs/otvanswer.h"
 
+#include "link/usablenumber.h"
+
 std::optional<OtvAnswer> OtvAnswer::parse(const QString &line, const QRegExp &pattern)
 {
     QRegExp matcher = pattern;
@@ -8,8 +10,7 @@ std::optional<OtvAnswer> OtvAnswer::parse(const QString &line, const QRegExp &pa
     OtvAnswer answer;
     answer.mnemonic = matcher.cap(2).toLatin1();
     answer.value = matcher.cap(3).simplified();
-    bool ok = false;
-    const double number = answer.value.toDouble(&ok);
-    answer.number = ok ? number : 0;
+    answer.notFinite = UsableNumber::isNotFiniteText(answer.value);
+    answer.number = UsableNumber::fromText(answer.value).value_or(0);
     return answer;
 }

@@ -1,6 +1,7 @@
 #include "link/deviceanswer.h"
 
 #include "link/lineprotocol.h"
+#include "link/usablenumber.h"
 
 DeviceAnswer DeviceAnswer::parse(const QString &line)
 {
@@ -15,7 +16,9 @@ DeviceAnswer DeviceAnswer::parse(const QString &line)
         answer.address = prefix.mid(1).toInt();
     answer.registerName = match.captured(2);
     answer.valueText = match.captured(3).simplified();
-    answer.value = answer.valueText.toDouble(&answer.numeric);
+    answer.notFinite = UsableNumber::isNotFiniteText(answer.valueText);
+    if (!answer.notFinite)
+        answer.value = answer.valueText.toDouble(&answer.numeric);
     answer.errorCode = LineProtocol::valueIsErrorCode(match.capturedRef(3));
     return answer;
 }

@@ -16,6 +16,7 @@ struct DeviceAnswer
     QString registerName;
     QString valueText;      // white space simplified
     double value = 0;       // 0 when the value text is no number
-    bool numeric = false;   // the value text is a number
+    bool numeric = false;   // the value text is a finite number
+    bool notFinite = false; // the value text reads as "nan" or "inf": no number to use
     bool errorCode = false; // the value text is a device error code ("E" and a digit)
 };

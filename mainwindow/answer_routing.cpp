@@ -111,6 +111,10 @@ bool Zol_Terminal_QT::parseDeviceResponse(const QString &line, int *address,
         printErrorMessage(tr("Error: Cannot parse response: %1").arg(line));
         return false;
     }
+    if (answer.notFinite) {
+        printErrorMessage(tr("Error: Value is no finite number: %1").arg(line));
+        return false;
+    }
     *address = answer.address;
     *registerName = answer.registerName;
     *valueText = answer.valueText;

@@ -4,6 +4,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "calibration/calmananswer.h"
+#include "link/usablenumber.h"
 #include "mainwindow/maintab.h"
 
 #include <QCheckBox>
@@ -157,11 +158,15 @@ void Zol_Terminal_QT::applyNominalValue(const QString &line, int channel)
         return;
     bool isNumber = false;
     const double value = numberReading(valueAfter(line, key), &isNumber);
+    if (isNumber && !UsableNumber::fitsScale(value)) {
+        printErrorMessage(tr("Error: Nominal value out of range: %1").arg(line.toHtmlEscaped()));
+        return;
+    }
     const SetValuePanel panel = setValuePanel(channel);
     panel.nominalEdit->setText(QString::number(value, 'g', 10));
     bool &refresh = channel == 0 ? s0RangeRefreshPending : s1RangeRefreshPending;
     // A value that is no number would collapse the range to 0..0.
-    if (!isNumber || std::isnan(value) || (value == panel.slider->upperBound() && !refresh))
+    if (!isNumber || (value == panel.slider->upperBound() && !refresh))
         return;
     (channel == 0 ? s0SliderSyncPending : s1SliderSyncPending) = true;
     refresh = false;

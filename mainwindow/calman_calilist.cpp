@@ -113,9 +113,9 @@ void Zol_Terminal_QT::SaveCaliValuesToFile()
                           "will be read.</font>"));
 }
 
-// An existing file is overwritten (Yes) or appended to (No); anything else cancels. The list
-// goes into a new file next to it either way (appending copies the old content first), so the
-// old file stays as it was until a whole list has been read.
+// An existing file is overwritten (Yes) or appended to (No); anything else cancels, and
+// Return and Escape do. The list goes into a new file next to it either way (appending copies
+// the old content first), so the old file stays as it was until a whole list has been read.
 bool Zol_Terminal_QT::openCalibrationFile()
 {
     const QString path = calMan.caliFileName;
@@ -125,7 +125,7 @@ bool Zol_Terminal_QT::openCalibrationFile()
             nullptr, QMessageBox::Question, QString(), tr("<b>The file already exists.</b>"),
             tr("Do you want to overwrite it (YES)?\nOtherwise data will be appended to the file. "
                "(NO).\nOr press CANCEL to cancel the operation."),
-            {tr("Yes"), tr("No"), tr("Cancel")});
+            {tr("Yes"), tr("No"), tr("Cancel")}, 2);
         if (answer == 1)
             append = true;
         else if (answer != 0)

@@ -5,6 +5,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "calibration/calmananswer.h"
+#include "link/usablenumber.h"
 
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -25,6 +26,11 @@ void Zol_Terminal_QT::sendNominalValue(int channel)
     const double value = CalManAnswer::numberReading(text, &isNumber);
     if (!isNumber) {
         printErrorMessage(tr("The nominal value \"%1\" is no number: nothing written.")
+                              .arg(entry->text().toHtmlEscaped()));
+        return;
+    }
+    if (!UsableNumber::fitsScale(value)) {
+        printErrorMessage(tr("The nominal value \"%1\" is out of range: nothing written.")
                               .arg(entry->text().toHtmlEscaped()));
         return;
     }

@@ -6,6 +6,7 @@
 #include "calibration/deviceactivity.h"
 #include "link/lineprotocol.h"
 #include "mainwindow/maintab.h"
+#include "widgets/wheelfocusfilter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +33,9 @@ const char *const inactiveWhiteText = "<p align=\"center\"><span style=\" font-w
 // Made once when the window is built; the window's wiring table leaves the page alone.
 void Zol_Terminal_QT::connectCalManPage()
 {
+    WheelFocusFilter::guardControlsIn(ui.calmanTab);
+    WheelFocusFilter::guardControlsIn(ui.fileCaliTab);
+    WheelFocusFilter::guardControlsIn(ui.manufacturerCaliTab);
     ui.activCalmanCheckBox->hide();
     connect(ui.activCalmanCheckBox, &QCheckBox::toggled, this, &Zol_Terminal_QT::ActivateCalMan);
     connect(ui.calibrationTabWidget, &QTabWidget::currentChanged, this, [this] {

@@ -3,6 +3,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "calibration/calmananswer.h"
+#include "link/usablenumber.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -169,6 +170,8 @@ void Zol_Terminal_QT::applyRangeSwitch(int channel, bool bipolar)
 {
     const SetValuePanel panel = setValuePanel(channel);
     const double nominal = CalManAnswer::numberReading(panel.nominalEdit->text());
+    if (!UsableNumber::fitsScale(nominal))
+        return;
     const double before = panel.slider->value();
     {
         const QSignalBlocker block(panel.slider);

@@ -2,13 +2,12 @@
 // set rows and sliders of the register pages. Values go out only on these user actions.
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "calibration/calregisteredit.h"
 #include "calibration/confregisterkey.h"
 #include "widgets/qconfcalmantab.h"
 #include "widgets/qkradiobutton.h"
 
 #include <QRegularExpression>
-#include <cmath>
-#include <limits>
 
 // The row number in an object name such as "ConfBitReg3ONButton"; 0 when it has none.
 static int rowInName(const QObject *object, const QString &pattern)
@@ -91,11 +90,17 @@ void Zol_Terminal_QT::ConfSetCaliRegisterClicked()
     confSend(QStringLiteral("%0 %1").arg(colon < 0 ? line : line.left(colon)).arg(value));
 }
 
+// A field that holds no integer is refused, as a write of it is: a step from a guessed 0
+// would write a value the user never saw.
 void Zol_Terminal_QT::ConfCaliRegPlusMinusValue(int newValue)
 {
-    const double sum = std::trunc(ui.CongSetCalRegEdit->text().toDouble() + newValue);
-    const double limit = double(std::numeric_limits<int>::max());
-    const int value = int(qBound(-limit, sum, limit));
+    int current = 0;
+    if (!CalRegisterEdit::parse(ui.CongSetCalRegEdit->text(), &current)) {
+        printErrorMessage(tr("The register value \"%1\" is no integer: nothing written.")
+                              .arg(ui.CongSetCalRegEdit->text().toHtmlEscaped()));
+        return;
+    }
+    const int value = CalRegisterEdit::stepped(current, newValue);
     ui.CongSetCalRegEdit->setText(QString::number(value));
     confCaliRegister = confCaliRegister.trimmed().toUpper();
     confSend(QStringLiteral("%1 %2").arg(confCaliCommandHead(confCaliRegister)).arg(value));

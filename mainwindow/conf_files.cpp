@@ -94,7 +94,7 @@ void Zol_Terminal_QT::confSaveIniFileButtonClicked()
         && Dialogs::current().choose(
                nullptr, QMessageBox::Question, QString(), tr("Settings file already exists"),
                tr("Do you want to save your changes?\nOld data will be lost!"),
-               {tr("Save"), tr("Cancel")})
+               {tr("Save"), tr("Cancel")}, 1)
                != 0)
         return;
     QString error;
@@ -106,7 +106,7 @@ void Zol_Terminal_QT::confDeleteIniFileButtonClicked()
 {
     if (Dialogs::current().choose(
             nullptr, QMessageBox::Information, QString(), tr("Delete settings? "),
-            tr("Are you sure you want to delete this settings?"), {tr("OK"), tr("Cancel")})
+            tr("Are you sure you want to delete this settings?"), {tr("OK"), tr("Cancel")}, 1)
         != 0)
         return;
     const QString item = ui.ConfIniFilesComboBox->currentText();

@@ -3,6 +3,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "calibration/confregisterkey.h"
+#include "link/usablenumber.h"
 #include "widgets/qconfcalmantab.h"
 #include "widgets/qkcheckbox.h"
 
@@ -89,8 +90,11 @@ void Zol_Terminal_QT::confParsePages(const ConfAnswerLine &answer)
             if (name.isEmpty() || !page->sliderUpdateBoxes[index]->isChecked()
                 || !answer.holds(key))
                 continue;
+            const std::optional<double> value = UsableNumber::fromText(answer.after(key));
+            if (!value)
+                continue;
             const QSignalBlocker quiet(page->sliders[index]);
-            page->sliders[index]->setValue(answer.after(key).toDouble());
+            page->sliders[index]->setValue(*value);
             page->sliders[index]->update();
         }
     }

@@ -5,11 +5,13 @@
 #include "widgets/qconfcalmantab.h"
 #include "widgets/qkcheckbox.h"
 #include "widgets/qkradiobutton.h"
+#include "widgets/wheelfocusfilter.h"
 
 #include <qwt_slider.h>
 
 void Zol_Terminal_QT::setUpConfTab()
 {
+    WheelFocusFilter::guardControlsIn(ui.confCaliTab);
     fillConfLists();
     connectConfTimers();
     connectConfActions();

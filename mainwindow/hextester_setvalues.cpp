@@ -3,6 +3,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "devicetabs/profibuscountscale.h"
+#include "link/usablenumber.h"
 
 #include <QSignalBlocker>
 #include <qwt_slider.h>
@@ -100,9 +101,14 @@ void Zol_Terminal_QT::htRescaleSetValuesSlider()
     rescaleHexTesterSlider(1, ui.htCS1TEdit->text().toDouble());
 }
 
-// A new full scale sends nothing: the counts stay, slider and ramp value show them anew.
+// A new full scale sends nothing: the counts stay, slider and ramp value show them anew. A
+// full scale no slider can carry (typed or from the settings file) changes nothing.
 void Zol_Terminal_QT::rescaleHexTesterSlider(int channel, double fullScale)
 {
+    if (!UsableNumber::fitsScale(fullScale)) {
+        printErrorMessage(tr("Error: Nominal value out of range: %1").arg(fullScale));
+        return;
+    }
     const HexTesterChannel c = hexTesterChannel(channel);
     {
         const QSignalBlocker sliderBlocker(c.slider);

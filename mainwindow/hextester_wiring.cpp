@@ -3,6 +3,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "mainwindow/spinboxcommitfilter.h"
+#include "widgets/wheelfocusfilter.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ enum { H1RequestTimer = 0, StatusTimer = 1 };
 
 void Zol_Terminal_QT::setUpHexTester()
 {
+    WheelFocusFilter::guardControlsIn(ui.zemokHexTab);
     htH1RequestInterval = ui.htH0RQIntervalSpinBox->value();
     auto *commitFilter = new SpinBoxCommitFilter(this);
     for (QAbstractSpinBox *box : std::initializer_list<QAbstractSpinBox *>{

@@ -125,8 +125,10 @@ void Zol_Terminal_QT::factoryDefaultController()
         return;
     }
     const int address = ui.MorvelStatusFactoryDefaultuCAdressSpinBox->value();
-    if (askQuestion(this, tr("Factory Default"),
-                    tr("Reset controller #%1 to its factory defaults?").arg(address))
+    if (Dialogs::current().question(
+            this, tr("Factory Default"),
+            tr("Reset controller #%1 to its factory defaults?").arg(address), QString(),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
     morvelSend(address, QStringLiteral("RESF"), word);

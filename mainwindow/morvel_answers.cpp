@@ -2,6 +2,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "devicetabs/morvelsecrets.h"
+#include "link/usablenumber.h"
 
 #include <QSignalBlocker>
 
@@ -289,14 +290,16 @@ void Zol_Terminal_QT::morvelAddAnalogOutputRows()
     }
 }
 
-// The first known range after none rescales the cathode slider (unless it runs in percent).
+// Every change of range rescales the cathode slider to the new full scale (or to percent
+// while no range is known), so End never reaches beyond the range.
 void Zol_Terminal_QT::morvelApplyRangeAnswer(double value)
 {
     const int previous = morvelCathodeVRange;
-    const QString text = cathodeVoltageRangeText(int(value));
-    if (previous == RangeNoValue
-        && !ui.MorvelStatusDeviceUIsettingsSliderScalePercentageCheckBox->isChecked())
-        setupSliderScale(ui.MorvelSetAndMonitorCathodeSliderV, 0, morvelCathodeVFullScale);
+    const QString text
+        = cathodeVoltageRangeText(UsableNumber::fitsInt(value) ? int(value) : int(RangeNoValue));
+    if (morvelCathodeVRange != previous)
+        setSliderScaleAll(
+            ui.MorvelStatusDeviceUIsettingsSliderScalePercentageCheckBox->isChecked());
     ui.MorvelSetAndMonitorCathodeOtherVRangeLabelValue->setText(text);
 }
 

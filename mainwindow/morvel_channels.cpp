@@ -5,6 +5,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "devicetabs/morvelchannel.h"
+#include "link/usablenumber.h"
 
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -63,6 +64,10 @@ void Zol_Terminal_QT::morvelSetWidgetsFromText(int channel, const QString &text)
     const MorvelChannel scale(MorvelChannel::Id(channel), morvelCathodeVFullScale);
     const MorvelPanel panel = morvelPanel(channel);
     const double value = text.toDouble();
+    if (!UsableNumber::fitsScale(value)) {
+        printErrorMessage(tr("Error: Value out of range: %1").arg(text.toHtmlEscaped()));
+        return;
+    }
     const int percent = int(std::ceil(float(scale.percentOfDisplay(value))));
     {
         const QSignalBlocker sliderBlock(panel.slider);
@@ -75,12 +80,12 @@ void Zol_Terminal_QT::morvelSetWidgetsFromText(int channel, const QString &text)
     panel.edit->setStyleSheet(whiteEdit);
 }
 
+// A value beyond the channel's limit is never sent, whatever scale the slider has.
 void Zol_Terminal_QT::morvelSliderMoved(int channel, double value)
 {
     const MorvelChannel scale(MorvelChannel::Id(channel), morvelCathodeVFullScale);
     const bool percent = morvelPercentMode(channel);
-    if (channel == MorvelChannel::Emission
-        && std::fabs(value) > (percent ? 100.0 : scale.displayLimit())) {
+    if (!(std::fabs(value) <= (percent ? 100.0 : scale.displayLimit()))) {
         morvelPanel(channel).edit->setStyleSheet(redEdit);
         return;
     }
@@ -357,11 +362,14 @@ void Zol_Terminal_QT::onCathode_uFlashoverToggleButtonText(bool on)
         QStringLiteral("KMI %1").arg(on ? QStringLiteral("ON") : QStringLiteral("OFF")));
 }
 
+// Every slider carries its channel's scale; the cathode runs in percent while no range is
+// known, as its presets and spin box do.
 void Zol_Terminal_QT::setSliderScaleAll(bool percent)
 {
     const MorvelChannel emission(MorvelChannel::Emission, 0);
+    const bool cathodePercent = percent || morvelCathodeVRange == RangeNoValue;
     setupSliderScale(ui.MorvelSetAndMonitorCathodeSliderV, 0,
-                     percent ? 100 : morvelCathodeVFullScale);
+                     cathodePercent ? 100 : morvelCathodeVFullScale);
     setupSliderScale(ui.MorvelSetAndMonitorHeaterISlider, 0, percent ? 100 : morvelHeaterINominal);
     setupSliderScale(ui.MorvelSetAndMonitorWehneltSliderV, 0, percent ? 100 : morvelWehneltVMax);
     setupSliderScale(ui.MorvelSetAndMonitorEmissionISlider, 0,

@@ -4,6 +4,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "devicetabs/morvelrange.h"
+#include "link/usablenumber.h"
 
 #include <QSignalBlocker>
 
@@ -83,6 +84,8 @@ void Zol_Terminal_QT::setReceivedDisplay(QLCDNumber *display, double value, int 
 // Only an index the box offers is taken, and taking it sends nothing back.
 void Zol_Terminal_QT::setReceivedIndex(QComboBox *box, double value)
 {
+    if (!UsableNumber::fitsInt(value))
+        return;
     const int index = int(value);
     if (index < 0 || index >= box->count())
         return;

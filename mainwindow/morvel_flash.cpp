@@ -31,11 +31,11 @@ void Zol_Terminal_QT::frmw_restartToBootloaderButtonClicked()
     QStringList controllers;
     for (int address : addresses)
         controllers << QStringLiteral("#%1").arg(address);
-    if (Dialogs::current().message(nullptr, QMessageBox::Question, tr("Flashtool"),
-                                   tr("Are you sure to overwrite the current Firmware?") + '\n'
-                                       + tr("Controllers restarted into the bootloader: %1")
-                                             .arg(controllers.join(QStringLiteral(", "))),
-                                   QMessageBox::Yes | QMessageBox::Cancel)
+    if (Dialogs::current().question(
+            nullptr, tr("Flashtool"), tr("Are you sure to overwrite the current Firmware?"),
+            tr("Controllers restarted into the bootloader: %1")
+                .arg(controllers.join(QStringLiteral(", "))),
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel)
         != QMessageBox::Yes)
         return;
     morvelSendWriteGuard(true);

@@ -3,12 +3,16 @@
 
 #include "devicetabs/morvelchannel.h"
 #include "mainwindow/morvelspinboxguard.h"
+#include "widgets/wheelfocusfilter.h"
 
 #include <QSignalBlocker>
 
 void Zol_Terminal_QT::morvel_initTab()
 {
+    WheelFocusFilter::guardControlsIn(ui.MorvelTab);
     morvelSetUpChannels();
+    // The sliders start on their channels' scales, not on the form's 0..100.
+    setSliderScaleAll(ui.MorvelStatusDeviceUIsettingsSliderScalePercentageCheckBox->isChecked());
     morvelSetUpCalibration();
     morvelBuildAnswerRows();
     morvelSetUpFlashWindow();

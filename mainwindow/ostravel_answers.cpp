@@ -4,7 +4,10 @@
 
 #include "devicetabs/otvanswer.h"
 #include "devicetabs/otvhout1frame.h"
+#include "link/usablenumber.h"
 #include "mainwindow/logintokens.h"
+
+#include <cmath>
 
 namespace {
 
@@ -13,9 +16,10 @@ QString fixed(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
-int truncated(double number)
+// Toward zero without leaving double: an answer's number may lie beyond int.
+double truncated(double number)
 {
-    return int(number);
+    return std::trunc(number);
 }
 
 void showLamp(QCheckBox *box, bool on, const QString &onText, const QString &offText)
@@ -31,6 +35,11 @@ void Zol_Terminal_QT::parseOstravelReceivedData(const QString &text, const QByte
     const std::optional<OtvAnswer> answer = OtvAnswer::parse(text, *otvAnswerPattern);
     if (!answer) {
         ui.dbgEdit->append(tr("<font color='red'>Error: Cannot parse response: %1</font>").arg(text));
+        return;
+    }
+    if (answer->notFinite) {
+        ui.dbgEdit->append(
+            tr("<font color='red'>Error: Value is no finite number: %1</font>").arg(text));
         return;
     }
     delegateOtvCommandToUI(QLatin1String(answer->mnemonic), answer->value, answer->number, bytes);
@@ -57,7 +66,7 @@ void Zol_Terminal_QT::showOtvCaliRegisterAnswer(QLatin1String mnemonic, const QS
         return;
     ui.OtvGetCalRegEdit->setText(QStringLiteral(">") + mnemonic + QStringLiteral(":") + value);
     if (otvCaliRegisterFills < 3) {
-        ui.OtvSetCalRegEdit->setText(QString::number(truncated(number)));
+        ui.OtvSetCalRegEdit->setText(QString::number(truncated(number), 'f', 0));
         ++otvCaliRegisterFills;
     }
 }
@@ -266,15 +275,23 @@ void Zol_Terminal_QT::sendOtvRampBehavior(const QString &behavior)
     TransmitMsg(formatZolCommand(QStringLiteral("S0B"), behavior));
 }
 
+// Closing the editor sends its number; text that is no number turns the edit red, keeps it
+// open and sends nothing.
 void Zol_Terminal_QT::toggleLineEditOrLabel(QLabel *label, QLineEdit *edit, QPushButton *button,
                                             const QString &buttonText, const QString &cmd,
                                             bool clicked)
 {
-    showEditInsteadOfLabel(label, edit, button, buttonText, clicked);
-    if (clicked)
+    const QString text = edit->text();
+    if (!clicked && !text.isEmpty() && !UsableNumber::fromText(text)) {
+        edit->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(255, 0, 0); }"));
+        const QSignalBlocker blocker(button);
+        button->setChecked(true);
         return;
-    if (!edit->text().isEmpty())
-        TransmitMsg(formatZolCommand(cmd, edit->text()));
+    }
+    edit->setStyleSheet(QString());
+    showEditInsteadOfLabel(label, edit, button, buttonText, clicked);
+    if (!clicked && !text.isEmpty())
+        TransmitMsg(formatZolCommand(cmd, text));
 }
 
 void Zol_Terminal_QT::toggleOtvVoltageOP(bool clicked)
@@ -290,8 +307,9 @@ void Zol_Terminal_QT::toggleOtvCurrentOP(bool clicked)
 {
     QLineEdit *edit = ui.OtvCurrentLimitLineEdit;
     const QString typed = edit->text();
-    if (!clicked && !typed.isEmpty())
-        edit->setText(QString::number(typed.toDouble() / double(otvCurrentFactor), 'g', 6));
+    const std::optional<double> milliamperes = UsableNumber::fromText(typed);
+    if (!clicked && milliamperes)
+        edit->setText(QString::number(*milliamperes / double(otvCurrentFactor), 'g', 6));
     toggleLineEditOrLabel(ui.OtvCurrentLimitLabel, edit, ui.OtvCurrentLimitButton,
                           QStringLiteral("Current"), QStringLiteral("S1L"), clicked);
     edit->setText(typed);

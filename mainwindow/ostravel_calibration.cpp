@@ -2,6 +2,7 @@
 // sliders their range, the register editor, the ppm monitor and the "Common Values" editing.
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "calibration/calregisteredit.h"
 #include "devicetabs/otvppmmonitor.h"
 
 #include <limits>
@@ -123,9 +124,17 @@ void Zol_Terminal_QT::OtvSetCaliRegisterClicked()
     TransmitMsg(QStringLiteral("%1 %2").arg(read.left(colon)).arg(value));
 }
 
+// A field that holds no integer is refused: stepping from a guessed 0 would write a value
+// the user never saw.
 void Zol_Terminal_QT::stepOtvCaliRegister(int step)
 {
-    ui.OtvSetCalRegEdit->setText(QString::number(ui.OtvSetCalRegEdit->text().toInt() + step));
+    int value = 0;
+    if (!CalRegisterEdit::parse(ui.OtvSetCalRegEdit->text(), &value)) {
+        printErrorMessage(tr("The register value \"%1\" is no integer: nothing written.")
+                              .arg(ui.OtvSetCalRegEdit->text().toHtmlEscaped()));
+        return;
+    }
+    ui.OtvSetCalRegEdit->setText(QString::number(CalRegisterEdit::stepped(value, step)));
     OtvSetCaliRegisterClicked();
 }
 

@@ -71,11 +71,11 @@ void Zol_Terminal_QT::OtvResetMicroCtrlClicked()
     TransmitMsg(QStringLiteral(">RES"));
 }
 
-// Cancel comes first, so Return cancels as Escape and the close button do.
+// Return, Escape and the close button cancel.
 bool Zol_Terminal_QT::askOtvReset(const QString &text, const QString &informativeText)
 {
     const int choice = Dialogs::current().choose(nullptr, QMessageBox::NoIcon, QString(), text,
-                                                 informativeText, {tr("Cancel"), tr("Reset")});
+                                                 informativeText, {tr("Cancel"), tr("Reset")}, 0);
     return choice == 1;
 }
 

@@ -5,6 +5,7 @@
 #include "devicetabs/otvpollgroups.h"
 #include "mainwindow/maintab.h"
 #include "mainwindow/viewlinelimits.h"
+#include "widgets/wheelfocusfilter.h"
 
 #include <QDoubleValidator>
 #include <QRegExpValidator>
@@ -30,9 +31,13 @@ QPalette otvSliderPalette()
 
 void Zol_Terminal_QT::InitOtvTab()
 {
+    WheelFocusFilter::guardControlsIn(ui.ostravelTab);
+    // Numbers as the commands write them: a point, never a decimal comma.
     otvDoubleValidator = new QDoubleValidator(this);
+    otvDoubleValidator->setLocale(QLocale::c());
     for (QLineEdit *edit : {ui.OtvCS0TEdit, ui.OtvCS1TEdit, ui.OtvHIN0S0Edit, ui.OtvHIN0S1Edit,
-                            ui.otvS0SetEdit, ui.otvS1SetEdit})
+                            ui.otvS0SetEdit, ui.otvS1SetEdit, ui.OtvVoltageLimitLineEdit,
+                            ui.OtvCurrentLimitLineEdit, ui.OtvRampSettingsValueLineEdit})
         edit->setValidator(otvDoubleValidator);
     otvAnswerPattern = replyRegExpAddressed.get();
     for (int group = 0; group < OtvPollGroups::GroupCount; ++group) {

@@ -3,6 +3,8 @@
 // a percent box, or a button; never from an answer.
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "link/usablenumber.h"
+
 namespace {
 
 const QString whiteField = QStringLiteral("QLineEdit { background: rgb(255, 255, 255); }");
@@ -79,10 +81,16 @@ void Zol_Terminal_QT::setOtvSetValueControlsEnabled(int channel, bool enabled)
     ui.OtvGetS0S1Button->setEnabled(otvNominalKnown[0] && otvNominalKnown[1]);
 }
 
-// A nominal value of 0 or below is no range: the slider keeps the one it has.
+// A nominal value of 0 or below is no range: the slider keeps the one it has; so it does
+// with one beyond what a slider can carry, and says so.
 void Zol_Terminal_QT::rangeOtvSlider(int channel, double nominal)
 {
     ZolSlider *slider = channel == 0 ? ui.OtvS0Slider : ui.OtvS1Slider;
+    if (!UsableNumber::fitsScale(nominal)) {
+        ui.dbgEdit->append(
+            tr("<font color='red'>Error: Nominal value out of range: %1</font>").arg(nominal));
+        return;
+    }
     if (nominal <= 0 || (otvNominalKnown[channel] && nominal == slider->upperBound()))
         return;
     {

@@ -3,12 +3,14 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "plot/zolplotwidget.h"
+#include "widgets/wheelfocusfilter.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 void Zol_Terminal_QT::plot_initTab()
 {
+    WheelFocusFilter::guardControlsIn(ui.plotTab);
     connect(ui.plotAddPlotPushButton, &QPushButton::clicked, this,
             &Zol_Terminal_QT::addPlotWindow);
     connect(ui.plotTabPushButton, &QPushButton::clicked, this,

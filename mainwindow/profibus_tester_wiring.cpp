@@ -3,6 +3,7 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "mainwindow/spinboxcommitfilter.h"
+#include "widgets/wheelfocusfilter.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ constexpr int addressBlinkMs = 500;
 
 void Zol_Terminal_QT::setUpProfibusTester()
 {
+    WheelFocusFilter::guardControlsIn(ui.tabProfibustester);
     profibusLedTimer.setInterval(addressBlinkMs);
     profibusCheckTimer.setSingleShot(true);
     connect(&profibusCheckTimer, &QTimer::timeout, this,

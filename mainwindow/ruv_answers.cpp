@@ -7,6 +7,7 @@
 #include "devicetabs/ruvanswerdispatch.h"
 #include "devicetabs/ruvppm.h"
 #include "link/deviceanswer.h"
+#include "link/usablenumber.h"
 #include "widgets/zolcalibrateregister.h"
 #include "widgets/zolcustomcommandboxrow.h"
 #include "widgets/zolsetvaluecontrol.h"
@@ -178,6 +179,11 @@ void Zol_Terminal_QT::ruv_parseReceivedData(const QString &line)
                                .arg(line.toHtmlEscaped()));
         return;
     }
+    if (answer.notFinite) {
+        ui.dbgEdit->append(tr("<font color='red'>Error: Value is no finite number: %1</font>")
+                               .arg(line.toHtmlEscaped()));
+        return;
+    }
     const int address = answer.address == DeviceAnswer::NoAddress ? 0 : answer.address;
     ruv_delegateCommandToUI(address, answer.registerName, answer.valueText, answer.value);
 }
@@ -265,6 +271,11 @@ void Zol_Terminal_QT::ruv_routeAddressTable(RuvAnswerDispatch::Table table, cons
 void Zol_Terminal_QT::ruv_applyNominal(int record, RuvCalibrationRecords::Nominal which,
                                        double value, ZolSetValueControl *control)
 {
+    if (!UsableNumber::fitsScale(value)) {
+        ui.dbgEdit->append(
+            tr("<font color='red'>Error: Nominal value out of range: %1</font>").arg(value));
+        return;
+    }
     if (!ruvCalibrationRecords.storeNominal(record, which, value))
         return;
     if (control)

@@ -3,6 +3,7 @@
 // the tab's connections.
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "widgets/wheelfocusfilter.h"
 #include "widgets/zolcalibrateregister.h"
 #include "widgets/zolcustomcommandboxrow.h"
 #include "widgets/zolsetvaluecontrol.h"
@@ -13,6 +14,7 @@
 
 void Zol_Terminal_QT::ruv_initTab()
 {
+    WheelFocusFilter::guardControlsIn(ui.RuvTab);
     ruvPoll.restart();
     ruv_resetCalibrationRecords();
     ruv_setUpPpmSlider();

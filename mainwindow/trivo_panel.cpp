@@ -7,6 +7,7 @@
 #include "devicetabs/trivokeymap.h"
 #include "mainwindow/maintab.h"
 #include "mainwindow/zoltrivoeventfilter.h"
+#include "widgets/wheelfocusfilter.h"
 
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
@@ -20,6 +21,7 @@ const QString resetDisplayText = QStringLiteral("0.00");
 
 void Zol_Terminal_QT::trivo_initTab()
 {
+    WheelFocusFilter::guardControlsIn(ui.trivoTab);
     trivoScene = new QGraphicsScene(this);
     QGraphicsPixmapItem *picture =
         trivoScene->addPixmap(QPixmap(QStringLiteral(":/images/images/TRIVO10.jpg")));

@@ -69,12 +69,13 @@ void Zol_Terminal_QT::trivoWriteAllEEPROMBytes()
     trivoEepromWriter.start(image);
 }
 
-// The question is the box's own; the added line says what "Na" does.
+// The question is the box's own; the added line says what "Na" does. "Doch" keeps the
+// EEPROM and is what Return and Escape answer.
 void Zol_Terminal_QT::trivoResetEEPROM()
 {
     const int clicked = Dialogs::current().choose(
         this, QMessageBox::Question, QStringLiteral("TRIVO"), tr("Kennst di nimmer aus?"),
-        tr("\"Na\" resets the EEPROM of the TRIVO box."), {tr("Na"), tr("Doch")});
+        tr("\"Na\" resets the EEPROM of the TRIVO box."), {tr("Na"), tr("Doch")}, 1);
     if (clicked == 0)
         sendCommand(QStringLiteral("="));
 }

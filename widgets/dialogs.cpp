@@ -33,13 +33,17 @@ public:
     }
 
     int choose(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
-               const QString &informativeText, const QStringList &buttons) override
+               const QString &informativeText, const QStringList &buttons, int harmless) override
     {
         QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
         box.setInformativeText(informativeText);
         QList<QAbstractButton *> added;
         for (const QString &label : buttons)
             added.append(box.addButton(label, QMessageBox::ActionRole));
+        if (harmless >= 0 && harmless < added.size()) {
+            box.setDefaultButton(static_cast<QPushButton *>(added.at(harmless)));
+            box.setEscapeButton(added.at(harmless));
+        }
         box.exec();
         return added.indexOf(box.clickedButton());
     }

@@ -25,10 +25,13 @@ public:
                                                  QMessageBox::StandardButtons buttons,
                                                  QMessageBox::StandardButton defaultButton) = 0;
     // A box with buttons of its own (action role) and an added informative line; returns
-    // the index of the button clicked, -1 when the box was closed otherwise.
+    // the index of the button clicked, -1 when the box was closed otherwise. A box that asks
+    // before a destructive act names its harmless button: Return, Escape and closing the
+    // box answer it. Without one, Qt's own default holds.
     virtual int choose(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                        const QString &text, const QString &informativeText,
-                       const QStringList &buttons) = 0;
+                       const QStringList &buttons, int harmless = -1)
+        = 0;
     // Returns false when the user cancelled.
     virtual bool getText(QWidget *parent, const QString &title, const QString &label,
                          QString *text) = 0;

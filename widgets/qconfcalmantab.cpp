@@ -1,7 +1,9 @@
 #include "widgets/qconfcalmantab.h"
 
+#include "link/usablenumber.h"
 #include "widgets/qkcheckbox.h"
 #include "widgets/qkradiobutton.h"
+#include "widgets/wheelfocusfilter.h"
 
 #include <QDoubleValidator>
 #include <QKeyEvent>
@@ -21,6 +23,7 @@ QConfCalmanTab::QConfCalmanTab(QWidget *parent)
     connect(ui.ConfCalmanPrecisionSpinBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &QConfCalmanTab::ConfSetPrecisionChanged);
     fillWidgetLists();
+    WheelFocusFilter::guardControlsIn(this);
 
     auto *numbers = new QDoubleValidator(this);
     for (QLineEdit *edit : {ui.ConfSlider1MinEdit, ui.ConfSlider2MinEdit, ui.ConfSlider1MaxEdit,
@@ -161,10 +164,18 @@ void QConfCalmanTab::setDisplayIntegerBase()
     addressSpinBox->setDisplayIntegerBase(valid ? addressBase : 10);
 }
 
+// Bounds a slider cannot carry (typed or from a register-set file) leave the scale as it is
+// and turn their edits red.
 void QConfCalmanTab::rescaleSlider(int index)
 {
     const double minimum = sliderMinEdits[index]->text().toDouble();
     const double maximum = sliderMaxEdits[index]->text().toDouble();
+    const bool usable = UsableNumber::fitsScale(minimum) && UsableNumber::fitsScale(maximum);
+    for (QLineEdit *edit : {sliderMinEdits[index], sliderMaxEdits[index]})
+        edit->setStyleSheet(usable ? QString()
+                                   : QStringLiteral("QLineEdit { background: rgb(255, 0, 0); }"));
+    if (!usable)
+        return;
     sliders[index]->setScale(minimum, maximum);
     sliders[index]->setScaleStepSize((maximum - minimum) * 0.1);
 }
@@ -339,7 +350,9 @@ bool QConfCalmanTab::returnInValueEdit(QObject *watched, QEvent *event)
     const QLineEdit *edits[] = {ui.ConfSlider1ValueEdit, ui.ConfSlider2ValueEdit};
     for (int index = 0; index < 2; ++index) {
         if (watched == edits[index]) {
-            moveSliderTo(sliders[index], edits[index]->text().toDouble());
+            // Text that is no finite number moves nothing.
+            if (const auto value = UsableNumber::fromText(edits[index]->text()))
+                moveSliderTo(sliders[index], *value);
             return true;
         }
     }

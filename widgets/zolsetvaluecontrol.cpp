@@ -1,5 +1,6 @@
 #include "widgets/zolsetvaluecontrol.h"
 
+#include "link/usablenumber.h"
 #include "ui_zolsetvaluecontrol.h"
 
 #include <QEvent>
@@ -83,9 +84,11 @@ void ZolSetValueControl::enablePercentageMode(bool enable)
         setSliderScale(minimum, maximum);
 }
 
+// A range the slider cannot carry (not finite, or beyond any supply) changes nothing.
 void ZolSetValueControl::setRange(double newMinimum, double newMaximum)
 {
-    if (qFuzzyCompare(newMinimum, newMaximum))
+    if (!UsableNumber::fitsScale(newMinimum) || !UsableNumber::fitsScale(newMaximum)
+        || qFuzzyCompare(newMinimum, newMaximum))
         return;
     minimum = newMinimum;
     maximum = newMaximum;

@@ -18,6 +18,8 @@ private slots:
     void presets_data();
     void presets();
     void rescale();
+    void boundsNoSliderCarriesChangeNothing_data();
+    void boundsNoSliderCarriesChangeNothing();
     void returnInValueEditMovesSlider();
     void sliderFilter();
     void clickByHeight_data();
@@ -152,6 +154,43 @@ void TestConfPage::rescale()
     page.sliderMaxEdits[1]->setText(QStringLiteral("x"));
     page.ui.ConfRescale2Button->click();
     QCOMPARE(page.sliders[1]->upperBound(), 0.0);
+}
+
+// Bounds typed or loaded from a register-set file that no slider can carry leave the scale
+// as it is and turn their edits red; a value that is no finite number moves nothing.
+void TestConfPage::boundsNoSliderCarriesChangeNothing_data()
+{
+    QTest::addColumn<QString>("minimum");
+    QTest::addColumn<QString>("maximum");
+    QTest::newRow("infinite top") << "0" << "inf";
+    QTest::newRow("nan bottom") << "nan" << "10";
+    QTest::newRow("1e308") << "0" << "1e308";
+    QTest::newRow("beyond any supply") << "-1e12" << "0";
+}
+
+void TestConfPage::boundsNoSliderCarriesChangeNothing()
+{
+    QFETCH(QString, minimum);
+    QFETCH(QString, maximum);
+    QConfCalmanTab page;
+    page.sliders[0]->setScale(0, 2000);
+    page.sliderMinEdits[0]->setText(minimum);
+    page.sliderMaxEdits[0]->setText(maximum);
+    page.ui.ConfRescale1Button->click();
+    QCOMPARE(page.sliders[0]->lowerBound(), 0.0);
+    QCOMPARE(page.sliders[0]->upperBound(), 2000.0);
+    QVERIFY(page.sliderMaxEdits[0]->styleSheet().contains(QLatin1String("255, 0, 0")));
+
+    QSignalSpy moved(page.sliders[0], &QwtSlider::sliderMoved);
+    page.ui.ConfSlider1ValueEdit->setText(maximum == QLatin1String("inf") ? maximum : "nan");
+    QTest::keyClick(page.ui.ConfSlider1ValueEdit, Qt::Key_Return);
+    QCOMPARE(moved.count(), 0);
+
+    page.sliderMinEdits[0]->setText(QStringLiteral("0"));
+    page.sliderMaxEdits[0]->setText(QStringLiteral("100"));
+    page.ui.ConfRescale1Button->click();
+    QCOMPARE(page.sliders[0]->upperBound(), 100.0);
+    QVERIFY(page.sliderMaxEdits[0]->styleSheet().isEmpty());
 }
 
 // Return sets the slider and counts as the user's change of it: one sliderMoved.

@@ -406,14 +406,16 @@ void TestConfWindow::caliSteps_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("shown"); // empty: the step is refused and nothing sent
     QTest::newRow("+10") << "100" << "ConfPlus10_Button" << "110";
-    QTest::newRow("-1 from 12.7") << "12.7" << "ConfMinus1_Button" << "11";
-    QTest::newRow("+1 from -0.5") << "-0.5" << "ConfPlus1_Button" << "0";
-    QTest::newRow("+100 from empty") << "" << "ConfPlus100_Button" << "100";
+    QTest::newRow("-1 from 12.7") << "12.7" << "ConfMinus1_Button" << "";
+    QTest::newRow("+1 from -0.5") << "-0.5" << "ConfPlus1_Button" << "";
+    QTest::newRow("+100 from empty") << "" << "ConfPlus100_Button" << "";
     QTest::newRow("-10000") << "5" << "ConfMinus10000_Button" << "-9995";
 }
 
+// A step starts from the integer in the field; from anything else it is refused, as a write
+// of it is.
 void TestConfWindow::caliSteps()
 {
     QFETCH(QString, value);
@@ -427,6 +429,12 @@ void TestConfWindow::caliSteps()
     window.ui.CongSetCalRegEdit->setText(value);
     window.ui.confCaliTab->findChild<QPushButton *>(button)->click();
     QFETCH(QString, shown);
+    if (shown.isEmpty()) {
+        QCOMPARE(window.ui.CongSetCalRegEdit->text(), value);
+        QCOMPARE(window.takeSent(), QStringList());
+        QVERIFY(window.ui.dbgEdit->toPlainText().contains(QLatin1String("is no integer")));
+        return;
+    }
     QCOMPARE(window.ui.CongSetCalRegEdit->text(), shown);
     QCOMPARE(window.takeSent(), QStringList{"#5 >CS0GP " + shown});
     QCOMPARE(window.confCaliRegister, QStringLiteral("#5 CS0GP"));

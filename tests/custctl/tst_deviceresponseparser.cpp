@@ -119,6 +119,11 @@ void TestDeviceResponseParser::notAnswers_data()
                                            "type after '&gt;'</font>";
     QTest::newRow("blank line") << "  \n" << false << Kind::Error
                                 << "<font color='red'>Can not parse error:   \n</font>";
+    QTest::newRow("nan") << "CS0T:nan\n" << false << Kind::NotFinite
+                         << "<font color='red'>Error: Value is no finite number: CS0T:nan\n</font>";
+    QTest::newRow("inf, addressed")
+        << "#0 >M0:-inf\n" << true << Kind::NotFinite
+        << "<font color='red'>Error: Value is no finite number: #0 &gt;M0:-inf\n</font>";
     QTest::newRow("no ramps, voltage") << ">S0A?: E5\n" << false << Kind::RampsUnsupported << "";
     QTest::newRow("no ramps, current, addressed")
         << "#3 >S1A?: E5\r\n" << true << Kind::RampsUnsupported << "";

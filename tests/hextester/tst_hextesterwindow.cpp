@@ -107,6 +107,8 @@ private slots:
     void autoSendSwitchesSendButton();
     void statusRoundRobin();
     void fullScaleAnswerRescales();
+    void fullScaleNoSliderCarriesChangesNothing_data();
+    void fullScaleNoSliderCarriesChangesNothing();
     void h1Frame_data();
     void h1Frame();
     void switchAnswers_data();
@@ -221,6 +223,36 @@ void TestHexTesterWindow::fullScaleAnswerRescales()
     w.ui.htH1RequestEnabCheckBox->setChecked(false);
     w.receive("CS0T:500"); // not routed while requests are off
     QCOMPARE(w.ui.htS0Slider->upperBound(), 1000.0);
+}
+
+// A full scale no slider can carry, answered or typed, keeps the scale and is named in red.
+void TestHexTesterWindow::fullScaleNoSliderCarriesChangesNothing_data()
+{
+    QTest::addColumn<QString>("answer"); // empty: typed instead
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("answer nan") << "#1 >CS0T:nan" << "";
+    QTest::newRow("answer inf") << "#1 >CS0T:inf" << "";
+    QTest::newRow("answer 1e308") << "#1 >CS0T:1e308" << "";
+    QTest::newRow("typed inf") << "" << "inf";
+    QTest::newRow("typed 1e12") << "" << "1e12";
+}
+
+void TestHexTesterWindow::fullScaleNoSliderCarriesChangesNothing()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, typed);
+    HexWindow w;
+    w.ui.htCS0TEdit->setText("650");
+    w.ui.htSetCSXTButton->click();
+    w.ui.htH1RequestEnabCheckBox->setChecked(true);
+    if (answer.isEmpty()) {
+        w.ui.htCS0TEdit->setText(typed);
+        w.ui.htSetCSXTButton->click();
+    } else {
+        w.receive(answer);
+    }
+    QCOMPARE(w.ui.htS0Slider->upperBound(), 650.0);
+    QVERIFY2(w.output().contains("out of range"), qPrintable(w.output()));
 }
 
 void TestHexTesterWindow::h1Frame_data()

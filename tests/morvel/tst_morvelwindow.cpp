@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+#include <qwt_slider.h>
 
 namespace {
 
@@ -473,6 +474,53 @@ private slots:
         QCOMPARE(bench.sentWithin(100), QStringList());
     }
 
+    // End takes a slider to the top of its scale: the channel's limit, never the form's 0..100
+    // or a range the cathode no longer has.
+    void slidersCarryTheirChannelsScale_data()
+    {
+        QTest::addColumn<QString>("slider");
+        QTest::addColumn<QByteArrayList>("ranges");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("heater from the start")
+            << "MorvelSetAndMonitorHeaterISlider" << QByteArrayList() << 4.0 << "#1 >S1 4";
+        QTest::newRow("wehnelt from the start")
+            << "MorvelSetAndMonitorWehneltSliderV" << QByteArrayList() << 4000.0 << "#1 >S0 4000";
+        QTest::newRow("emission from the start")
+            << "MorvelSetAndMonitorEmissionISlider" << QByteArrayList() << 250.0
+            << "#1 >S2 0.00025";
+        QTest::newRow("cathode 60 kV")
+            << "MorvelSetAndMonitorCathodeSliderV" << QByteArrayList{"#0 >KSPG:0"} << 60000.0
+            << "#0 >S0 60000";
+        QTest::newRow("cathode 60 kV, then 20 kV")
+            << "MorvelSetAndMonitorCathodeSliderV" << QByteArrayList{"#0 >KSPG:0", "#0 >KSPG:4"}
+            << 20000.0 << "#0 >S0 20000";
+        QTest::newRow("cathode range lost")
+            << "MorvelSetAndMonitorCathodeSliderV" << QByteArrayList{"#0 >KSPG:0", "#0 >KSPG:9"}
+            << 100.0 << "#0 >S0 0";
+    }
+    void slidersCarryTheirChannelsScale()
+    {
+        QFETCH(QString, slider);
+        QFETCH(QByteArrayList, ranges);
+        QFETCH(double, top);
+        QFETCH(QString, sent);
+        Bench bench;
+        auto *widget = bench.window.findChild<QwtSlider *>(slider);
+        QVERIFY(widget);
+        for (const QByteArray &range : ranges) {
+            const int code = range.mid(range.indexOf(':') + 1).toInt();
+            QVERIFY(bench.answer(range, [&] {
+                return bench.window.morvelCathodeVRange == (code == 9 ? 1 : code);
+            }));
+        }
+        QVERIFY(qAbs(widget->upperBound() - top) <= top * 1e-6); // emission: a float in µA
+        QCOMPARE(bench.sentWithin(50), QStringList());
+        focus(widget);
+        QTest::keyClick(widget, Qt::Key_End);
+        QCOMPARE(bench.sent(1), QStringList{sent});
+    }
+
     // --- administration ---
 
     void administration()
@@ -812,7 +860,8 @@ private slots:
         bench.dialogs->buttons.enqueue(QMessageBox::Yes);
         w.flashWindow->restartButton->click();
         QCOMPARE(bench.sent(3), (QStringList{unlockLine, "#2>RESTBL", lockLine}));
-        QVERIFY(bench.dialogs->shown.last().text.endsWith("restarted into the bootloader: #2"));
+        QVERIFY(bench.dialogs->shown.last().informativeText.endsWith(
+            "restarted into the bootloader: #2"));
     }
 
     void flashNeedsUsb()

@@ -9,6 +9,8 @@
 
 #include <QtEndian>
 #include <QtTest>
+
+#include <cmath>
 #include <cstring>
 
 class TestOtvLogic : public QObject
@@ -21,6 +23,8 @@ private slots:
     void configurationRoundAsksForCloginAtServiceLevelOnly();
     void answersSplit_data();
     void answersSplit();
+    void answersThatAreNoFiniteNumber_data();
+    void answersThatAreNoFiniteNumber();
     void hout1FrameDecodes();
     void hout1FrameShortIsIncomplete();
     void ppmReading_data();
@@ -131,6 +135,32 @@ void TestOtvLogic::answersSplit_data()
     QTest::newRow("only blanks") << "S0:   " << false << QByteArray() << QString() << 0.0;
     QTest::newRow("three-digit address") << "#123 S0:1" << false << QByteArray() << QString()
                                          << 0.0;
+}
+
+// "nan" and "inf" read as numbers, but none a widget can use: the answer says so and its
+// number stays 0.
+void TestOtvLogic::answersThatAreNoFiniteNumber_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("notFinite");
+    QTest::newRow("nan") << "CS0T:nan" << true;
+    QTest::newRow("inf") << "CS1T:inf" << true;
+    QTest::newRow("negative inf") << ">M0:-inf" << true;
+    QTest::newRow("beyond double") << "M0:1e999" << false;
+    QTest::newRow("largest double") << "M0:1e308" << false;
+    QTest::newRow("text") << "CFN:info" << false;
+}
+
+void TestOtvLogic::answersThatAreNoFiniteNumber()
+{
+    QFETCH(QString, line);
+    const std::optional<OtvAnswer> answer
+        = OtvAnswer::parse(line, QRegExp(LineProtocol::replyPatternAddressed()));
+    QVERIFY(answer);
+    QTEST(answer->notFinite, "notFinite");
+    QVERIFY(std::isfinite(answer->number));
+    if (answer->notFinite)
+        QCOMPARE(answer->number, 0.0);
 }
 
 void TestOtvLogic::answersSplit()

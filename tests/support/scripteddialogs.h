@@ -15,11 +15,15 @@ public:
         QString text;
         QString informativeText;
         QStringList offeredButtons; // the buttons of a choice box
+        int harmless = -1;          // its harmless button, -1 when it names none
     };
+    // Choice answers that stand for keys: what the box's default and Escape button give.
+    static constexpr int ReturnKey = -2;
+    static constexpr int EscapeKey = -3;
 
     QList<Shown> shown;                          // every message box, in order
     QQueue<QMessageBox::StandardButton> buttons; // answers; Ok (or the first button) when empty
-    QQueue<int> choices;                         // choice answers: button index, -1 closed
+    QQueue<int> choices; // choice answers: button index, -1 closed, ReturnKey, EscapeKey
     QQueue<QString> texts;                       // getText answers; cancel when empty
     QQueue<QString> files;                       // file and folder answers; cancel when empty
     QStringList startFolders;                    // where each file or folder dialog started
@@ -28,7 +32,7 @@ public:
                                         const QString &text,
                                         QMessageBox::StandardButtons offered) override
     {
-        shown.append({icon, title, text, {}, {}});
+        shown.append({icon, title, text, {}, {}, -1});
         if (!buttons.isEmpty())
             return buttons.dequeue();
         return offered.testFlag(QMessageBox::Ok) ? QMessageBox::Ok
@@ -40,14 +44,21 @@ public:
                                          QMessageBox::StandardButtons,
                                          QMessageBox::StandardButton defaultButton) override
     {
-        shown.append({QMessageBox::NoIcon, title, text, informativeText, {}});
+        shown.append({QMessageBox::NoIcon, title, text, informativeText, {}, -1});
         return buttons.isEmpty() ? defaultButton : buttons.dequeue();
     }
+    // Return gives the harmless button or, as Qt does without one, the first; Escape gives
+    // the harmless button or leaves the box open, which ends as closed.
     int choose(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
-               const QString &informativeText, const QStringList &buttons) override
+               const QString &informativeText, const QStringList &buttons, int harmless) override
     {
-        shown.append({icon, title, text, informativeText, buttons});
-        return choices.isEmpty() ? -1 : choices.dequeue();
+        shown.append({icon, title, text, informativeText, buttons, harmless});
+        const int choice = choices.isEmpty() ? -1 : choices.dequeue();
+        if (choice == ReturnKey)
+            return harmless >= 0 ? harmless : 0;
+        if (choice == EscapeKey)
+            return harmless;
+        return choice;
     }
     bool getText(QWidget *, const QString &, const QString &, QString *text) override
     {
