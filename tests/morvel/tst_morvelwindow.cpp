@@ -830,7 +830,7 @@ private slots:
         QCOMPARE(bench.sent(6), (QStringList{unlockLine, "#3>RESTBL", "#2>RESTBL", "#1>RESTBL",
                                              "#0>RESTBL", lockLine}));
         QCOMPARE(w.flashAddress, 0);
-        QVERIFY(bench.dialogs->shown.last().text.endsWith("#3, #2, #1, #0"));
+        QVERIFY(bench.dialogs->shown.last().informativeText.endsWith("#3, #2, #1, #0"));
     }
 
     // The two address choices exclude each other and one is always ticked: what is ticked is
