@@ -3,22 +3,15 @@
 // device's pseudo-terminal, so the page's polling and panels run against a device.
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "support/ptylinkedwindow.h"
 #include "support/simulateddevice.h"
 #include "support/simulatorpty.h"
 
 #include <QtTest>
 
-class CalManWindow : public Zol_Terminal_QT
+class CalManWindow : public PtyLinkedWindow<Zol_Terminal_QT>
 {
 public:
-    bool open(const QString &port)
-    {
-        SaveTerminator(0);
-        receiveCutter.setTerminatorFixed(true);
-        driver.SetWindowHandle(this);
-        return driver.ConnectRS232(port, 115200, 8, 0, 0, 0);
-    }
-    void close() { driver.Disconnect(); }
     // A received line as the receive path hands it on, terminator included.
     void receive(const QString &line)
     {

@@ -6,6 +6,7 @@
 #include "mainwindow/maintab.h"
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "support/ptylinkedwindow.h"
 #include "support/scripteddialogs.h"
 #include "support/simulateddevice.h"
 #include "support/simulatorpty.h"
@@ -18,17 +19,9 @@ namespace {
 
 constexpr int AnswersPerTab = 600;
 
-class FuzzWindow : public Zol_Terminal_QT
+class FuzzWindow : public PtyLinkedWindow<Zol_Terminal_QT>
 {
 public:
-    bool open(const QString &port)
-    {
-        SaveTerminator(0);
-        receiveCutter.setTerminatorFixed(true);
-        driver.SetWindowHandle(this);
-        return driver.ConnectRS232(port, 115200, 8, 0, 0, 0);
-    }
-    void close() { driver.Disconnect(); }
     // The line goes to the tab's own answer handling, whatever its polling state.
     void answer(AnswerRouter::Target target, const QByteArray &line)
     {

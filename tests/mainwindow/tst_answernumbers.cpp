@@ -4,6 +4,7 @@
 #include "mainwindow/maintab.h"
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "support/ptylinkedwindow.h"
 #include "support/scripteddialogs.h"
 #include "support/simulateddevice.h"
 #include "support/simulatorpty.h"
@@ -14,18 +15,10 @@
 
 namespace {
 
-class FullWindow : public Zol_Terminal_QT
+class FullWindow : public PtyLinkedWindow<Zol_Terminal_QT>
 {
 public:
     FullWindow() { ui.dbgEdit->clear(); }
-    bool open(const QString &port)
-    {
-        SaveTerminator(0);
-        receiveCutter.setTerminatorFixed(true);
-        driver.SetWindowHandle(this);
-        return driver.ConnectRS232(port, 115200, 8, 0, 0, 0);
-    }
-    void close() { driver.Disconnect(); }
     void receive(const QByteArray &line)
     {
         const QByteArray raw = line + "\r\n";

@@ -3,6 +3,7 @@
 // checked with real key presses; the window's boxes through the dialogs it asks.
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "support/ptylinkedwindow.h"
 #include "support/scripteddialogs.h"
 #include "support/simulateddevice.h"
 #include "support/simulatorpty.h"
@@ -16,17 +17,9 @@
 
 namespace {
 
-class Window : public Zol_Terminal_QT
+class Window : public PtyLinkedWindow<Zol_Terminal_QT>
 {
 public:
-    bool open(const QString &port)
-    {
-        SaveTerminator(0);
-        receiveCutter.setTerminatorFixed(true);
-        driver.SetWindowHandle(this);
-        return driver.ConnectRS232(port, 115200, 8, 0, 0, 0);
-    }
-    void close() { driver.Disconnect(); }
 
     using Zol_Terminal_QT::SaveCaliValuesToFile;
     using Zol_Terminal_QT::confDeleteIniFileButtonClicked;

@@ -2,6 +2,7 @@
 // takes one) is refused in red on every tab and nothing goes to the supply.
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "support/ptylinkedwindow.h"
 #include "support/scripteddialogs.h"
 #include "support/simulateddevice.h"
 #include "support/simulatorpty.h"
@@ -13,18 +14,10 @@
 
 namespace {
 
-class Window : public Zol_Terminal_QT
+class Window : public PtyLinkedWindow<Zol_Terminal_QT>
 {
 public:
     Window() { ui.dbgEdit->clear(); }
-    bool open(const QString &port)
-    {
-        SaveTerminator(0);
-        receiveCutter.setTerminatorFixed(true);
-        driver.SetWindowHandle(this);
-        return driver.ConnectRS232(port, 115200, 8, 0, 0, 0);
-    }
-    void close() { driver.Disconnect(); }
     QString output() const { return ui.dbgEdit->toPlainText(); }
     // "name", or "page/name" where another widget has the same name.
     template <typename T> T *widget(const QString &path)

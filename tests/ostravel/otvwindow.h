@@ -3,23 +3,16 @@
 // supply's pseudo-terminal.
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "support/ptylinkedwindow.h"
 #include "support/simulateddevice.h"
 #include "support/simulatedostravel.h"
 #include "support/simulatorpty.h"
 
 #include <QtTest>
 
-class OtvWindow : public Zol_Terminal_QT
+class OtvWindow : public PtyLinkedWindow<Zol_Terminal_QT>
 {
 public:
-    bool open(const QString &port)
-    {
-        SaveTerminator(0);
-        receiveCutter.setTerminatorFixed(true);
-        driver.SetWindowHandle(this);
-        return driver.ConnectRS232(port, 115200, 8, 0, 0, 0);
-    }
-    void close() { driver.Disconnect(); }
     // A received line as the receive path hands it on: raw bytes with the terminator, and
     // the text in which bytes that are no printable ASCII read ".".
     void receive(const QByteArray &line)

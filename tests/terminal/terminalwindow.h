@@ -3,24 +3,17 @@
 // the terminal page's features run against a device without the connect dialog.
 #include "mainwindow/zol_terminal_qt.h"
 
+#include "support/ptylinkedwindow.h"
 #include "support/simulateddevice.h"
 #include "support/simulatorpty.h"
 
 #include <QList>
 
-class TerminalWindow : public Zol_Terminal_QT
+class TerminalWindow : public PtyLinkedWindow<Zol_Terminal_QT>
 {
 public:
     QList<QByteArray> rawBlocks; // every transmitData call, in order
 
-    bool open(const QString &port)
-    {
-        SaveTerminator(0);
-        receiveCutter.setTerminatorFixed(true);
-        driver.SetWindowHandle(this);
-        return driver.ConnectRS232(port, 115200, 8, 0, 0, 0);
-    }
-    void close() { driver.Disconnect(); }
     QString output() const { return ui.dbgEdit->toPlainText(); }
 
     void transmitData(const QByteArray &bytes) override
