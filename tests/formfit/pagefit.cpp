@@ -1,0 +1,120 @@
+#include "pagefit.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVector>
+
+namespace {
+
+QString textOf(const QWidget *w)
+{
+    if (const auto *edit = qobject_cast<const QLineEdit *>(w))
+        return edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+    if (const auto *combo = qobject_cast<const QComboBox *>(w))
+        return combo->currentText();
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->text();
+    return {};
+}
+
+QString describe(const QWidget *w)
+{
+    const QString name = w->objectName().isEmpty() ? QStringLiteral("(unnamed)") : w->objectName();
+    QString text = textOf(w);
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString shown = text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(text);
+    return QStringLiteral("%1 (%2)%3").arg(name, QLatin1String(w->metaObject()->className()), shown);
+}
+
+// The widget's rectangle in the window's coordinates, cut to what its holders let show.
+QRect shownRect(const QWidget *w)
+{
+    QRect rect = w->rect();
+    for (const QWidget *at = w; !at->isWindow(); at = at->parentWidget()) {
+        rect.translate(at->pos());
+        rect &= at->parentWidget()->rect();
+    }
+    return rect;
+}
+
+struct Shown
+{
+    const QWidget *widget;
+    QRect rect;
+};
+
+// Fields count with their text or hint: a field over a label hides it as well.
+QVector<Shown> textWidgetsShownBelow(QWidget *page)
+{
+    QVector<Shown> shown;
+    for (const QWidget *w : page->findChildren<QWidget *>()) {
+        if (!w->isVisible() || textOf(w).isEmpty())
+            continue;
+        const QRect rect = shownRect(w);
+        if (!rect.isEmpty())
+            shown.append({w, rect});
+    }
+    return shown;
+}
+
+bool holds(const QWidget *outer, const QWidget *inner)
+{
+    return outer->isAncestorOf(inner);
+}
+
+// Which side of the holder the widget leaves, and how far.
+QString side(const QRect &inside, const QRect &room)
+{
+    if (inside.right() > room.right())
+        return QStringLiteral("%1 px to the right").arg(inside.right() - room.right());
+    if (inside.bottom() > room.bottom())
+        return QStringLiteral("%1 px below").arg(inside.bottom() - room.bottom());
+    if (inside.left() < room.left())
+        return QStringLiteral("%1 px to the left").arg(room.left() - inside.left());
+    return QStringLiteral("%1 px above").arg(room.top() - inside.top());
+}
+
+} // namespace
+
+QList<PageFit::Overlap> PageFit::overlapsBelow(QWidget *page)
+{
+    const QVector<Shown> shown = textWidgetsShownBelow(page);
+    QList<Overlap> overlaps;
+    for (int i = 0; i < shown.size(); ++i) {
+        for (int j = i + 1; j < shown.size(); ++j) {
+            const QRect common = shown[i].rect & shown[j].rect;
+            if (common.isEmpty() || holds(shown[i].widget, shown[j].widget)
+                || holds(shown[j].widget, shown[i].widget))
+                continue;
+            overlaps.append({shown[i].widget, shown[j].widget,
+                             QStringLiteral("%1 overlaps %2 by %3 x %4 px")
+                                 .arg(describe(shown[i].widget), describe(shown[j].widget))
+                                 .arg(common.width())
+                                 .arg(common.height())});
+        }
+    }
+    return overlaps;
+}
+
+QString PageFit::pastItsPage(const QWidget *widget)
+{
+    QRect rect = widget->rect();
+    for (const QWidget *at = widget; !at->isWindow(); at = at->parentWidget()) {
+        const QWidget *holder = at->parentWidget();
+        // A scroll area's view shows a part of its content: the content is a page of its own.
+        if (holder->parentWidget()
+            && qobject_cast<const QAbstractScrollArea *>(holder->parentWidget())
+            && holder->objectName() == QLatin1String("qt_scrollarea_viewport"))
+            return {};
+        rect.translate(at->pos());
+        if (!holder->rect().contains(rect))
+            return QStringLiteral("%1 runs past %2 by %3")
+                .arg(describe(widget), describe(holder), side(rect, holder->rect()));
+    }
+    return {};
+}
