@@ -135,8 +135,11 @@ void tst_FormFit::everyPageFits()
     const std::unique_ptr<QMainWindow> window = newWindow(kind);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     // The contact page holds only a web view, which cannot start on this platform.
+    // The bare form has the stock slider scales; the window's code gives them their format.
     const QStringList faults = WindowFit::faultsBelow(
-        window.get(), {window->findChild<QWidget *>(QStringLiteral("contactWidget"))});
+        window.get(), {window->findChild<QWidget *>(QStringLiteral("contactWidget"))},
+        kind == QLatin1String("form") ? WindowFit::Scales::LeftToCode
+                                      : WindowFit::Scales::Measured);
     // One line each: a single message would be cut short by the test log.
     for (const QString &fault : faults)
         qWarning().noquote() << "does not fit" << fault;

@@ -14,6 +14,7 @@ namespace {
 
 struct Findings
 {
+    WindowFit::Scales scales;
     QSet<const QWidget *> measured;
     QSet<QPair<const QWidget *, const QWidget *>> overlapping;
     QStringList faults;
@@ -52,16 +53,19 @@ void measureNewWidgets(QWidget *window, QWidget *page, Findings &findings)
         findings.measured.insert(w);
         const QWidget *shownOn = pageOf(w, window);
         findings.add(shownOn, TextFit::misfit(w));
-        findings.add(shownOn, ScaleFit::misfit(w));
+        if (findings.scales == WindowFit::Scales::Measured)
+            findings.add(shownOn, ScaleFit::misfit(w));
         findings.add(shownOn, PageFit::pastItsPage(w));
     }
 }
 
 } // namespace
 
-QStringList WindowFit::faultsBelow(QWidget *window, const QList<QWidget *> &skipped)
+QStringList WindowFit::faultsBelow(QWidget *window, const QList<QWidget *> &skipped,
+                                   Scales scales)
 {
     Findings findings;
+    findings.scales = scales;
     PageWalk::everyPage(window, skipped, [window, &findings](QWidget *page) {
         measureNewWidgets(window, page, findings);
         for (const PageFit::Overlap &overlap : PageFit::overlapsBelow(page))

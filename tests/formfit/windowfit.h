@@ -9,8 +9,12 @@ class QWidget;
 // scale whose labels run together, no label over another, no widget beyond its page.
 namespace WindowFit {
 
+// A form without its window's code has the stock scales: the code sets their format.
+enum class Scales { Measured, LeftToCode };
+
 // One line per fault, prefixed by the page it was seen on. The pages in skipped are never
 // shown (a web view that cannot start here).
-QStringList faultsBelow(QWidget *window, const QList<QWidget *> &skipped = {});
+QStringList faultsBelow(QWidget *window, const QList<QWidget *> &skipped = {},
+                        Scales scales = Scales::Measured);
 
 } // namespace WindowFit
