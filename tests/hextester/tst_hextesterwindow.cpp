@@ -105,6 +105,8 @@ private slots:
     void handEditedFrame_data();
     void handEditedFrame();
     void autoSendSwitchesSendButton();
+    void withoutLinkSaysNoFrameWentOut_data();
+    void withoutLinkSaysNoFrameWentOut();
     void statusRoundRobin();
     void fullScaleAnswerRescales();
     void h1Frame_data();
@@ -190,6 +192,31 @@ void TestHexTesterWindow::autoSendSwitchesSendButton()
     QVERIFY(!w.ui.htSendButton->isEnabled());
     w.ui.htAutoSendCheckBox->setChecked(false);
     QVERIFY(w.ui.htSendButton->isEnabled());
+}
+
+// Without a link a button that changes the frame still shows it in the H0 field, and the
+// page says that it did not go out.
+void TestHexTesterWindow::withoutLinkSaysNoFrameWentOut_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("BON on") << "htBONONButton";
+    QTest::newRow("B2 on") << "htB2ONButton";
+    QTest::newRow("CASM3 off") << "htCASMOFFButton";
+    QTest::newRow("S0 preset 50 %") << "htS0_50Button";
+}
+
+void TestHexTesterWindow::withoutLinkSaysNoFrameWentOut()
+{
+    QFETCH(QString, button);
+    HexWindow w;
+    QVERIFY(w.ui.htAutoSendCheckBox->isChecked());
+    w.ui.htCASMCheckBox->setChecked(true);
+    w.ui.htSetCSXTButton->click();
+    w.ui.dbgEdit->clear();
+    const QString before = w.ui.htH0InputEdit->text();
+    w.findChild<QPushButton *>(button)->click();
+    QVERIFY(w.ui.htH0InputEdit->text() != before);
+    QVERIFY2(w.output().contains("No active connection found."), qPrintable(w.output()));
 }
 
 void TestHexTesterWindow::statusRoundRobin()
