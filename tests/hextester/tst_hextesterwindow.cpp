@@ -195,7 +195,7 @@ void TestHexTesterWindow::autoSendSwitchesSendButton()
 }
 
 // Without a link a button that changes the frame still shows it in the H0 field, and the
-// page says that it did not go out.
+// page says, once, that the frame did not go out; the send button says the same.
 void TestHexTesterWindow::withoutLinkSaysNoFrameWentOut_data()
 {
     QTest::addColumn<QString>("button");
@@ -203,20 +203,23 @@ void TestHexTesterWindow::withoutLinkSaysNoFrameWentOut_data()
     QTest::newRow("B2 on") << "htB2ONButton";
     QTest::newRow("CASM3 off") << "htCASMOFFButton";
     QTest::newRow("S0 preset 50 %") << "htS0_50Button";
+    QTest::newRow("send, auto send off") << "htSendButton";
 }
 
 void TestHexTesterWindow::withoutLinkSaysNoFrameWentOut()
 {
     QFETCH(QString, button);
+    const bool sendButton = button == QLatin1String("htSendButton");
     HexWindow w;
-    QVERIFY(w.ui.htAutoSendCheckBox->isChecked());
-    w.ui.htCASMCheckBox->setChecked(true);
     w.ui.htSetCSXTButton->click();
+    w.ui.htAutoSendCheckBox->setChecked(!sendButton);
+    w.ui.htCASMONButton->click();
     w.ui.dbgEdit->clear();
     const QString before = w.ui.htH0InputEdit->text();
     w.findChild<QPushButton *>(button)->click();
-    QVERIFY(w.ui.htH0InputEdit->text() != before);
-    QVERIFY2(w.output().contains("No active connection found."), qPrintable(w.output()));
+    QCOMPARE(w.ui.htH0InputEdit->text() != before, !sendButton);
+    QCOMPARE(w.output().count("H0 frame not sent: no active connection found."), 1);
+    QCOMPARE(w.ui.listViewTransmit->model()->rowCount(), 0); // nothing listed as sent
 }
 
 void TestHexTesterWindow::statusRoundRobin()
