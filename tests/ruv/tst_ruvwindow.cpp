@@ -395,6 +395,21 @@ private slots:
         QTest::newRow("2000 ppm below")
             << QStringList{"#0 >CSAT:25000", "#0 >CMAVT:25000", "#0 >SA:0", "#0 >MAV:50"} << 2000.0
             << red << false;
+        // Nominal values of 10000 make 1 count 100 ppm exactly: the colour changes at 100 and
+        // 2000 ppm; zero counts as positive, also after a negative reading.
+        const QString green = "QLCDNumber {background: rgba(  0, 255, 0, 1); }";
+        const QStringList nominals{"#0 >CSAT:10000", "#0 >CMAVT:10000"};
+        const auto reading = [&nominals](const QString &set, const QString &monitor) {
+            return nominals + QStringList{"#0 >SA:" + set, "#0 >MAV:" + monitor};
+        };
+        QTest::newRow("100 above") << reading("0", "1") << 100.0 << green << false;
+        QTest::newRow("100 below") << reading("1", "0") << 100.0 << green << true;
+        QTest::newRow("101") << reading("1.01", "0") << 101.0 << yellow << true;
+        QTest::newRow("1999") << reading("0", "19.99") << 1999.0 << yellow << false;
+        QTest::newRow("2000") << reading("20", "0") << 2000.0 << red << true;
+        QTest::newRow("0 after negative")
+            << reading("0", "1") + QStringList{"#0 >CSAO:-12", "#0 >MAV:0"} << 0.0 << green
+            << true;
         QTest::newRow("nominal 0.5")
             << QStringList{"#0 >CSAT:0.5", "#0 >CMAVT:2000", "#0 >SA:1000", "#0 >MAV:999"} << 0.0
             << QString() << false;
@@ -418,7 +433,9 @@ private slots:
         if (!style.isEmpty()) {
             QVERIFY(window.ui.ruvCalibratePpmValueNegCheckBox->isChecked()
                     != window.ui.ruvCalibratePpmValuePosCheckBox->isChecked());
-            QTEST(window.ui.ruvCalibratePpmValueSlider->value(), "shown");
+            // The logarithmic bar starts at 1 ppm.
+            QFETCH(double, shown);
+            QCOMPARE(window.ui.ruvCalibratePpmValueSlider->value(), qMax(shown, 1.0));
         }
     }
 
