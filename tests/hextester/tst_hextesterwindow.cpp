@@ -111,6 +111,8 @@ private slots:
     void fullScaleAnswerRescales();
     void h1Frame_data();
     void h1Frame();
+    void h1StatusBits_data();
+    void h1StatusBits();
     void switchAnswers_data();
     void switchAnswers();
     void countAndSlider();
@@ -294,6 +296,48 @@ void TestHexTesterWindow::h1Frame()
     QVERIFY(qAbs(w.ui.htM0LcdNumber->value() - m0Shown) < 1e-9);
     QVERIFY(qAbs(w.ui.htM1LcdNumber->value() - m1Shown) < 1e-9);
     QTEST(w.ui.htH1CMonPosCheckPB->text(), "currentSign");
+    w.ui.htH1RequestEnabCheckBox->setChecked(false);
+}
+
+// One status bit of the H1 frame at a time, after a frame with all of them set: the bit's
+// own boxes are ticked and every other box is cleared.
+void TestHexTesterWindow::h1StatusBits_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<QStringList>("ticked");
+    const QStringList plus{"htH1VMonPosCheck", "htH1CMonPosCheckPB"};
+    QTest::newRow("none") << 5 << -1 << plus;
+    QTest::newRow("V Mon neg") << 4 << 0 << QStringList{"htH1CMonPosCheckPB"};
+    QTest::newRow("C Mon neg") << 4 << 1 << QStringList{"htH1VMonPosCheck"};
+    QTest::newRow("SEL-D") << 5 << 0 << plus + QStringList{"htSELDCheckBox"};
+    QTest::newRow("SEL-A") << 5 << 1 << plus + QStringList{"htSELACheckBox"};
+    QTest::newRow("CAL") << 5 << 2 << plus + QStringList{"htCALCheckBox"};
+    QTest::newRow("X-STAT") << 5 << 3 << plus + QStringList{"htXSTATCheckBox"};
+    QTest::newRow("3-REG") << 5 << 4 << plus + QStringList{"ht3REGCheckBox"};
+    QTest::newRow("ON-STAT") << 5 << 5 << plus + QStringList{"htONSTATCheckBox"};
+    QTest::newRow("V-REG") << 5 << 6 << plus + QStringList{"htH1VREGCheckBox", "htVREGCheckBox"};
+    QTest::newRow("I-REG") << 5 << 7 << plus + QStringList{"htH1IREGCheckBox", "htIREGCheckBox"};
+}
+
+void TestHexTesterWindow::h1StatusBits()
+{
+    QFETCH(int, byte);
+    QFETCH(int, bit);
+    QFETCH(QStringList, ticked);
+    const QStringList boxes{"htH1VMonPosCheck", "htH1CMonPosCheckPB", "htSELDCheckBox",
+                            "htSELACheckBox", "htCALCheckBox", "htXSTATCheckBox",
+                            "ht3REGCheckBox", "htONSTATCheckBox", "htH1VREGCheckBox",
+                            "htVREGCheckBox", "htH1IREGCheckBox", "htIREGCheckBox"};
+    HexWindow w;
+    w.ui.htH1RequestEnabCheckBox->setChecked(true);
+    w.receive("H1:" + frame({{4, 0x03}, {5, 0xFF}}));
+    w.receive("H1:" + frame({{byte, bit < 0 ? 0 : 1 << bit}}));
+    for (const QString &name : boxes) {
+        const auto *box = w.findChild<QCheckBox *>(name);
+        QVERIFY2(box, qPrintable(name));
+        QVERIFY2(box->isChecked() == ticked.contains(name), qPrintable(name));
+    }
     w.ui.htH1RequestEnabCheckBox->setChecked(false);
 }
 
