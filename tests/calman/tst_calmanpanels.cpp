@@ -19,6 +19,8 @@ private slots:
     void presetsAndSwitches();
     void registerAnswers_data();
     void registerAnswers();
+    void statusAnswerMovesOnlyItsBoxes_data();
+    void statusAnswerMovesOnlyItsBoxes();
     void ppmMonitor_data();
     void ppmMonitor();
 };
@@ -192,6 +194,58 @@ void TestCalManPanels::registerAnswers_data()
                                           << QVariant("1.235E+03");
     QTest::newRow("monitor row no number") << "M1:abc" << "m1_ContextEdit" << "text" << QVariant("abc");
     QTest::newRow("BONA") << "BONA:1" << "bona_Edit" << "text" << QVariant("BONA:1");
+    // Rows 2 and 3 start switched off: their answers change nothing.
+    QTest::newRow("monitor row 2 off") << "M2:5" << "m2_CalmanOutputEdit" << "text" << QVariant("");
+    QTest::newRow("monitor row 3 off") << "M3:5" << "m3_ContextEdit" << "text" << QVariant("");
+}
+
+// Every status and switch box of the page is set to the opposite first; the answer then
+// moves its own boxes only, to 1 or to 0.
+void TestCalManPanels::statusAnswerMovesOnlyItsBoxes_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("DVR") << "DVR" << QStringList{"vregCheckBox"};
+    QTest::newRow("DIR") << "DIR" << QStringList{"iregCheckBox"};
+    QTest::newRow("D3R") << "D3R" << QStringList{"reg3CheckBox"};
+    QTest::newRow("DX") << "DX" << QStringList{"xstatCheckBox", "dxreg_CheckBox"};
+    QTest::newRow("DON") << "DON" << QStringList{"onstatCheckBox"};
+    QTest::newRow("DSD") << "DSD" << QStringList{"seldCheckBox"};
+    QTest::newRow("DSA") << "DSA" << QStringList{"selaCheckBox"};
+    QTest::newRow("DCAL") << "DCAL" << QStringList{"dcalCheckBox"};
+    QTest::newRow("B0") << "B0" << QStringList{"b0reg_CheckBox"};
+    QTest::newRow("B1") << "B1" << QStringList{"b1reg_CheckBox"};
+    QTest::newRow("B2") << "B2" << QStringList{"b2reg_CheckBox"};
+    QTest::newRow("BX") << "BX" << QStringList{"bxreg_CheckBox"};
+    QTest::newRow("BON") << "BON" << QStringList{"bonreg_CheckBox", "Fx_SetCheckBox"};
+}
+
+void TestCalManPanels::statusAnswerMovesOnlyItsBoxes()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, boxes);
+    const QStringList all{"vregCheckBox", "iregCheckBox", "reg3CheckBox", "xstatCheckBox",
+                          "dxreg_CheckBox", "onstatCheckBox", "seldCheckBox", "selaCheckBox",
+                          "dcalCheckBox", "b0reg_CheckBox", "b1reg_CheckBox", "b2reg_CheckBox",
+                          "bxreg_CheckBox", "bonreg_CheckBox", "Fx_SetCheckBox"};
+    CalManBench bench;
+    QVERIFY(bench.onQuietCalManPage());
+    QWidget *page = bench.window.findChild<QWidget *>("calmanTab");
+    for (const bool set : {true, false}) {
+        for (const QString &name : all) {
+            auto *box = page->findChild<QCheckBox *>(name);
+            QVERIFY2(box, qPrintable(name));
+            const QSignalBlocker blocker(box);
+            box->setChecked(!set);
+        }
+        bench.window.receive(key + (set ? ":1" : ":0"));
+        for (const QString &name : all) {
+            const bool moved = boxes.contains(name);
+            QVERIFY2(page->findChild<QCheckBox *>(name)->isChecked() == (moved ? set : !set),
+                     qPrintable(name + (set ? " after 1" : " after 0")));
+        }
+    }
+    QCOMPARE(bench.receivedUpToMarker(), QStringList());
 }
 
 void TestCalManPanels::registerAnswers()
