@@ -299,6 +299,53 @@ private slots:
             true);
         row("suppressor regulation", "#4 >DSV:0", 0, 4,
             "ruvColumnModulesUSuppressorStatusVRegCheckBox", "checked", false);
+        // A status box follows v > 0: a fraction above 0 ticks it, 0 and below clear it; the
+        // source's module box is the other way round.
+        const struct
+        {
+            const char *line;
+            int column;
+            const char *widget;
+        } lamps[] = {
+            {"#0 >D15V:", 4, "ruvAccSourceStatus15VCheckBox"},
+            {"#0 >D60V:", 4, "ruvAccSourceStatus60VFaultCheckBox"},
+            {"#0 >DAV:", 4, "ruvAccSourceStatusVRegCheckBox"},
+            {"#0 >DAI:", 4, "ruvAccSourceStatusCRegCheckBox"},
+            {"#0 >DREL:", 4, "ruvAccSourceStatusModuleReleasedCheckBox"},
+            {"#0 >DON:", 4, "ruvAccSourceStatusOffStatusCheckBox"},
+            {"#0 >DCAL:", 4, "ruvAccSourceStatusCalOpenCheckBox"},
+            {"#5 >DMODE:", 5, "ruvColumnModulesStatusColumModuleCheckBox"},
+            {"#5 >DON:", 5, "ruvColumnModulesStatusOffStatusCheckBox"},
+            {"#5 >DCAL:", 5, "ruvColumnModulesStatusCALOpenCheckBox"},
+            {"#2 >DCAL:", 4, "ruvColCapStatusCALCloseAddress2CheckBox"},
+            {"#3 >DCAL:", 4, "ruvColCapStatusCALCloseAddress3CheckBox"},
+            {"#5 >DHI:", 5, "ruvColumnModulesHeaterStatusCRegCheckBox"},
+            {"#5 >DEV:", 5, "ruvColumnModulesUExtractorVRegCheckBox"},
+            {"#5 >DSV:", 5, "ruvColumnModulesUSuppressorStatusVRegCheckBox"},
+        };
+        for (const auto &lamp : lamps) {
+            for (const char *value : {"0.5", "0", "-1"}) {
+                const QString line = QLatin1String(lamp.line) + value;
+                const bool ticked = QLatin1String(value) == QLatin1String("0.5");
+                QTest::newRow(qPrintable(line)) << line << 0 << lamp.column << lamp.widget
+                                                << "checked" << QVariant(ticked)
+                                                << QVariant(!ticked);
+            }
+        }
+        for (const char *value : {"0.5", "0", "-1"}) {
+            const QString line = QStringLiteral("#0 >DMODE:") + value;
+            const bool ticked = QLatin1String(value) != QLatin1String("0.5");
+            QTest::newRow(qPrintable(line))
+                << line << 0 << 4 << "ruvAccSourceStatusAccModuleCheckBox" << "checked"
+                << QVariant(ticked) << QVariant(!ticked);
+        }
+        // Three decimals, rounded at the fourth.
+        row("MHI three decimals", "#5 >MHI:2.0004", 0, 5,
+            "ruvColumnModulesHeaterStatusIHIMonitorLCDNumber", "value", 2.0);
+        row("MHI rounds up", "#5 >MHI:2.0006", 0, 5,
+            "ruvColumnModulesHeaterStatusIHIMonitorLCDNumber", "value", 2.001);
+        row("SH rounds up", "#5 >SH:0.0996", 0, 5, "ruvColumnModulesHeaterSetILCDNumber", "value",
+            0.1);
     }
 
     void answersReachTheirWidgets()
