@@ -2,13 +2,18 @@
 
 #include <QCoreApplication>
 #include <QStackedWidget>
+#include <QTabWidget>
 
 namespace {
 
+// A layout request climbs one level of holders per round of the event loop; a page that
+// changes its size lays out its holders only after a few rounds.
 void settle()
 {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    for (int round = 0; round < 8; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
 }
 
 // The stacks of this level: those with no other stack between them and root. Deeper stacks
@@ -26,6 +31,17 @@ QList<QStackedWidget *> outermostStacks(QWidget *root)
     return stacks;
 }
 
+// A tab widget's page is chosen through the tab widget, as a click on its tab does, so code
+// that follows the current tab (page sizes) runs as well.
+void showPage(QStackedWidget *stack, int page)
+{
+    if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget()))
+        tabs->setCurrentIndex(page);
+    else
+        stack->setCurrentIndex(page);
+    settle();
+}
+
 void walk(QWidget *root, const QList<QWidget *> &skipped,
           const std::function<void(QWidget *)> &visit)
 {
@@ -37,13 +53,11 @@ void walk(QWidget *root, const QList<QWidget *> &skipped,
             QWidget *widget = stack->widget(page);
             if (skipped.contains(widget))
                 continue;
-            stack->setCurrentIndex(page);
-            settle();
+            showPage(stack, page);
             visit(widget);
             walk(widget, skipped, visit);
         }
-        stack->setCurrentIndex(shown);
-        settle();
+        showPage(stack, shown);
     }
 }
 

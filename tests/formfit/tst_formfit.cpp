@@ -143,14 +143,7 @@ void tst_FormFit::everyPageFits()
     // One line each: a single message would be cut short by the test log.
     for (const QString &fault : faults)
         qWarning().noquote() << "does not fit" << fault;
-    // The customer window's tab pane is held at 300 to 400 px by its splitter, lower than its
-    // control page needs: that page is known to run past the pane's bottom.
-    const QStringList controlPage = faults.filter(QRegularExpression("^on controlWidget: "));
-    const int others = faults.size() - controlPage.size();
-    QVERIFY2(others == 0, qPrintable(QString::number(others) + " widgets do not fit"));
-    QEXPECT_FAIL("customer window", "the control page is taller than the customer tab pane", Continue);
-    QVERIFY2(controlPage.isEmpty(),
-             qPrintable(QString::number(controlPage.size()) + " control page widgets do not fit"));
+    QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + " widgets do not fit"));
 }
 
 QTEST_MAIN(tst_FormFit)
