@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVector>
@@ -62,6 +65,22 @@ QVector<Shown> textWidgetsShownBelow(QWidget *page)
     return shown;
 }
 
+// Where a group box draws its title, in the window's coordinates.
+QRect titleRect(const QGroupBox *box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    const QRect label
+        = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    return label.translated(box->mapTo(box->window(), QPoint())) & shownRect(box);
+}
+
 bool holds(const QWidget *outer, const QWidget *inner)
 {
     return outer->isAncestorOf(inner);
@@ -117,4 +136,27 @@ QString PageFit::pastItsPage(const QWidget *widget)
                 .arg(describe(widget), describe(holder), side(rect, holder->rect()));
     }
     return {};
+}
+
+QList<PageFit::Overlap> PageFit::titlesCoveredBelow(QWidget *page)
+{
+    QList<Overlap> covered;
+    for (const QGroupBox *box : page->findChildren<QGroupBox *>()) {
+        if (!box->isVisible() || box->title().isEmpty())
+            continue;
+        const QRect title = titleRect(box);
+        for (const QWidget *w : box->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisible() || w->isWindow())
+                continue;
+            const QRect common = title & shownRect(w);
+            if (common.isEmpty())
+                continue;
+            covered.append({box, w,
+                            QStringLiteral("%1 title is covered by %2 by %3 x %4 px")
+                                .arg(describe(box), describe(w))
+                                .arg(common.width())
+                                .arg(common.height())});
+        }
+    }
+    return covered;
 }

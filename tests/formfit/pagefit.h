@@ -22,6 +22,10 @@ struct Overlap
 // its holder.
 QList<Overlap> overlapsBelow(QWidget *page);
 
+// One entry per shown group box whose title a widget inside it covers: a layout without room
+// above its items puts them over the title.
+QList<Overlap> titlesCoveredBelow(QWidget *page);
+
 // "name (class) runs past holder (class) by N px to the right", or an empty text when the
 // widget lies within every widget that holds it. The content of a scroll area is its own
 // page: it may be wider than the view that scrolls it.

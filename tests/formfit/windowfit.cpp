@@ -70,6 +70,8 @@ QStringList WindowFit::faultsBelow(QWidget *window, const QList<QWidget *> &skip
         measureNewWidgets(window, page, findings);
         for (const PageFit::Overlap &overlap : PageFit::overlapsBelow(page))
             findings.add(page, overlap);
+        for (const PageFit::Overlap &covered : PageFit::titlesCoveredBelow(page))
+            findings.add(page, covered);
     });
     return findings.faults;
 }
