@@ -132,12 +132,7 @@ QString groupBoxMisfit(const QGroupBox *box)
     const QRect label
         = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
     const int room = box->width() - std::max(label.left(), 0);
-    const QString across = report(box, box->title(), label.width(), room);
-    if (!across.isEmpty())
-        return across;
-    // A style sheet's border without a top margin puts the title above the box's top edge.
-    return report(box, box->title(), label.height(), label.bottom() + 1,
-                  QStringLiteral(" of height"));
+    return report(box, box->title(), label.width(), room);
 }
 
 // An empty field shows its placeholder, elided where it does not fit: the hint is then lost.
