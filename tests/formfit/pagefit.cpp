@@ -34,21 +34,44 @@ QString describe(const QWidget *w)
     return QStringLiteral("%1 (%2)%3").arg(name, QLatin1String(w->metaObject()->className()), shown);
 }
 
-// The widget's rectangle in the window's coordinates, cut to what its holders let show.
-QRect shownRect(const QWidget *w)
+bool isScrollView(const QWidget *w)
+{
+    return w->parentWidget() && qobject_cast<const QAbstractScrollArea *>(w->parentWidget())
+           && w->objectName() == QLatin1String("qt_scrollarea_viewport");
+}
+
+// Where a widget shows: its rectangle, cut to what its holders let show, in the coordinates
+// of its sheet: the window, or the content of the scroll area that holds it, which scrolls
+// into view as a whole.
+struct Placed
+{
+    const QWidget *sheet = nullptr;
+    QPoint origin; // the widget's top left corner
+    QRect rect;
+};
+
+Placed placed(const QWidget *w)
 {
     QRect rect = w->rect();
-    for (const QWidget *at = w; !at->isWindow(); at = at->parentWidget()) {
+    QPoint origin;
+    const QWidget *at = w;
+    for (; !at->isWindow() && !isScrollView(at->parentWidget()); at = at->parentWidget()) {
         rect.translate(at->pos());
+        origin += at->pos();
         rect &= at->parentWidget()->rect();
     }
-    return rect;
+    return {at, origin, rect};
+}
+
+QRect common(const Placed &a, const Placed &b)
+{
+    return a.sheet == b.sheet ? a.rect & b.rect : QRect();
 }
 
 struct Shown
 {
     const QWidget *widget;
-    QRect rect;
+    Placed place;
 };
 
 // Fields count with their text or hint: a field over a label hides it as well.
@@ -58,15 +81,15 @@ QVector<Shown> textWidgetsShownBelow(QWidget *page)
     for (const QWidget *w : page->findChildren<QWidget *>()) {
         if (!w->isVisible() || textOf(w).isEmpty())
             continue;
-        const QRect rect = shownRect(w);
-        if (!rect.isEmpty())
-            shown.append({w, rect});
+        const Placed place = placed(w);
+        if (!place.rect.isEmpty())
+            shown.append({w, place});
     }
     return shown;
 }
 
-// Where a group box draws its title, in the window's coordinates.
-QRect titleRect(const QGroupBox *box)
+// Where a group box draws its title, on its sheet.
+Placed titlePlace(const QGroupBox *box)
 {
     QStyleOptionGroupBox option;
     option.initFrom(box);
@@ -78,7 +101,9 @@ QRect titleRect(const QGroupBox *box)
         option.subControls |= QStyle::SC_GroupBoxCheckBox;
     const QRect label
         = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-    return label.translated(box->mapTo(box->window(), QPoint())) & shownRect(box);
+    Placed place = placed(box);
+    place.rect &= label.translated(place.origin);
+    return place;
 }
 
 bool holds(const QWidget *outer, const QWidget *inner)
@@ -106,15 +131,15 @@ QList<PageFit::Overlap> PageFit::overlapsBelow(QWidget *page)
     QList<Overlap> overlaps;
     for (int i = 0; i < shown.size(); ++i) {
         for (int j = i + 1; j < shown.size(); ++j) {
-            const QRect common = shown[i].rect & shown[j].rect;
-            if (common.isEmpty() || holds(shown[i].widget, shown[j].widget)
+            const QRect shared = common(shown[i].place, shown[j].place);
+            if (shared.isEmpty() || holds(shown[i].widget, shown[j].widget)
                 || holds(shown[j].widget, shown[i].widget))
                 continue;
             overlaps.append({shown[i].widget, shown[j].widget,
                              QStringLiteral("%1 overlaps %2 by %3 x %4 px")
                                  .arg(describe(shown[i].widget), describe(shown[j].widget))
-                                 .arg(common.width())
-                                 .arg(common.height())});
+                                 .arg(shared.width())
+                                 .arg(shared.height())});
         }
     }
     return overlaps;
@@ -144,18 +169,18 @@ QList<PageFit::Overlap> PageFit::titlesCoveredBelow(QWidget *page)
     for (const QGroupBox *box : page->findChildren<QGroupBox *>()) {
         if (!box->isVisible() || box->title().isEmpty())
             continue;
-        const QRect title = titleRect(box);
+        const Placed title = titlePlace(box);
         for (const QWidget *w : box->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
             if (!w->isVisible() || w->isWindow())
                 continue;
-            const QRect common = title & shownRect(w);
-            if (common.isEmpty())
+            const QRect shared = common(title, placed(w));
+            if (shared.isEmpty())
                 continue;
             covered.append({box, w,
                             QStringLiteral("%1 title is covered by %2 by %3 x %4 px")
                                 .arg(describe(box), describe(w))
-                                .arg(common.width())
-                                .arg(common.height())});
+                                .arg(shared.width())
+                                .arg(shared.height())});
         }
     }
     return covered;
