@@ -7,12 +7,30 @@
 #include <QtTest>
 #include <cstring>
 
+namespace {
+
+// The status lamps of the page and the answers that light them.
+QList<QPair<const char *, const char *>> otvLamps()
+{
+    return {{"DVR", "OtvVRegCheckBox"},      {"DIR", "OtvIRegCheckBox"},
+            {"DMAINS", "OtvDMainsCheckBox"}, {"DNOT1", "OtvTemp1CheckBox"},
+            {"DNOT2", "OtvTemp2CheckBox"},   {"DNOT3", "OtvTemp3CheckBox"},
+            {"DPFC", "OtvPfcCheckBox"},      {"DS15", "Otv15VCheckBox"},
+            {"DHWR", "OtvDHwrCheckBox"},     {"DSD3", "Otv3VDisplCheckBox"},
+            {"CDFIN", "OtvFineGetCheckBox"}, {"CILOCK", "OtvCiLockGetCheckBox"},
+            {"BON", "OtvBONGetCheckBox"}};
+}
+
+} // namespace
+
 class TestOtvAnswers : public QObject
 {
     Q_OBJECT
 private slots:
     void registersLandInTheirWidgets_data();
     void registersLandInTheirWidgets();
+    void lampAnswersMoveOnlyTheirLamp_data();
+    void lampAnswersMoveOnlyTheirLamp();
     void answersOnAnotherPageAreNotShown();
     void unparsableLineIsReported();
     void hout1FrameFillsTheFrameFields();
@@ -96,6 +114,42 @@ void TestOtvAnswers::registersLandInTheirWidgets()
     QObject *target = bench.window.findChild<QObject *>(widget);
     QVERIFY(target);
     QCOMPARE(target->property(qPrintable(property)), value);
+}
+
+// Each status lamp takes its own register: lit for a value whose whole part is 1, dark for 0
+// and for 2; every other lamp keeps its state.
+void TestOtvAnswers::lampAnswersMoveOnlyTheirLamp_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("lamp");
+    QTest::addColumn<bool>("lit");
+    for (const auto &row : otvLamps()) {
+        for (const char *value : {"1", "1.9", "0", "2"}) {
+            const QByteArray line = QByteArray(row.first) + ':' + value;
+            const bool lit = value[0] == '1';
+            QTest::newRow(line.constData()) << line << QString(row.second) << lit;
+        }
+    }
+}
+
+void TestOtvAnswers::lampAnswersMoveOnlyTheirLamp()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, lamp);
+    QFETCH(bool, lit);
+    OtvBench bench;
+    QVERIFY(bench.onQuietPage());
+    QWidget *page = bench.window.ui.ostravelTab;
+    for (const auto &row : otvLamps()) {
+        auto *box = page->findChild<QCheckBox *>(row.second);
+        QVERIFY2(box, row.second);
+        box->setChecked(!lit);
+    }
+    bench.window.receive(line);
+    for (const auto &row : otvLamps()) {
+        const bool expected = lamp == QLatin1String(row.second) ? lit : !lit;
+        QVERIFY2(page->findChild<QCheckBox *>(row.second)->isChecked() == expected, row.second);
+    }
 }
 
 void TestOtvAnswers::answersOnAnotherPageAreNotShown()
