@@ -341,18 +341,28 @@ void TestHexTesterWindow::h1StatusBits()
     w.ui.htH1RequestEnabCheckBox->setChecked(false);
 }
 
+// Each switch answer ticks its own box; without the request box ticked, on another page, no
+// answer reaches the tester.
 void TestHexTesterWindow::switchAnswers_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("box");
     QTest::addColumn<bool>("before");
     QTest::addColumn<bool>("ticked");
-    QTest::newRow("BON:1") << "BON:1" << "htGetBONCheckBox" << false << true;
-    QTest::newRow("BON:0") << "BON:0" << "htGetBONCheckBox" << true << false;
-    QTest::newRow("BON:x") << "BON:x" << "htGetBONCheckBox" << true << false;
-    QTest::newRow("addressed CASM") << "#2 >CASM:1" << "htGetCASMCheckBox" << false << true;
-    QTest::newRow("CBX is not BX") << "CBX:1" << "htGetBXCheckBox" << false << false;
-    QTest::newRow("B2") << "B2:1" << "htGetB2CheckBox" << false << true;
+    QTest::addColumn<bool>("requesting");
+    QTest::newRow("BON:1") << "BON:1" << "htGetBONCheckBox" << false << true << true;
+    QTest::newRow("BON:0") << "BON:0" << "htGetBONCheckBox" << true << false << true;
+    QTest::newRow("BON:x") << "BON:x" << "htGetBONCheckBox" << true << false << true;
+    QTest::newRow("addressed CASM") << "#2 >CASM:1" << "htGetCASMCheckBox" << false << true
+                                    << true;
+    QTest::newRow("CBX is not BX") << "CBX:1" << "htGetBXCheckBox" << false << false << true;
+    QTest::newRow("BX") << "BX:1" << "htGetBXCheckBox" << false << true << true;
+    QTest::newRow("B0") << "B0:1" << "htGetB0CheckBox" << false << true << true;
+    QTest::newRow("B1") << "B1:1" << "htGetB1CheckBox" << false << true << true;
+    QTest::newRow("B2") << "B2:1" << "htGetB2CheckBox" << false << true << true;
+    QTest::newRow("BON:1 not requesting") << "BON:1" << "htGetBONCheckBox" << false << false
+                                          << false;
+    QTest::newRow("B0:0 not requesting") << "B0:0" << "htGetB0CheckBox" << true << true << false;
 }
 
 void TestHexTesterWindow::switchAnswers()
@@ -361,13 +371,20 @@ void TestHexTesterWindow::switchAnswers()
     QFETCH(QString, box);
     QFETCH(bool, before);
     QFETCH(bool, ticked);
+    QFETCH(bool, requesting);
+    const QStringList boxes{"htGetBONCheckBox", "htGetCASMCheckBox", "htGetBXCheckBox",
+                            "htGetB0CheckBox", "htGetB1CheckBox", "htGetB2CheckBox"};
     HexWindow w;
-    auto *lamp = w.findChild<QCheckBox *>(box);
-    QVERIFY(lamp);
-    lamp->setChecked(before);
-    w.ui.htH1RequestEnabCheckBox->setChecked(true);
+    for (const QString &name : boxes) {
+        auto *lamp = w.findChild<QCheckBox *>(name);
+        QVERIFY2(lamp, qPrintable(name));
+        lamp->setChecked(before);
+    }
+    w.ui.htH1RequestEnabCheckBox->setChecked(requesting);
     w.receive(line);
-    QCOMPARE(lamp->isChecked(), ticked);
+    // The answer's own box as the row says; every other box as it was.
+    for (const QString &name : boxes)
+        QCOMPARE(w.findChild<QCheckBox *>(name)->isChecked(), name == box ? ticked : before);
     w.ui.htH1RequestEnabCheckBox->setChecked(false);
 }
 
