@@ -151,9 +151,7 @@ QString PageFit::pastItsPage(const QWidget *widget)
     for (const QWidget *at = widget; !at->isWindow(); at = at->parentWidget()) {
         const QWidget *holder = at->parentWidget();
         // A scroll area's view shows a part of its content: the content is a page of its own.
-        if (holder->parentWidget()
-            && qobject_cast<const QAbstractScrollArea *>(holder->parentWidget())
-            && holder->objectName() == QLatin1String("qt_scrollarea_viewport"))
+        if (isScrollView(holder))
             return {};
         rect.translate(at->pos());
         if (!holder->rect().contains(rect))
