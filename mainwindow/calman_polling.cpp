@@ -6,6 +6,7 @@
 #include "calibration/deviceactivity.h"
 #include "link/lineprotocol.h"
 #include "mainwindow/maintab.h"
+#include "widgets/kiloscaledraw.h"
 #include "widgets/wheelfocusfilter.h"
 
 #include <QCheckBox>
@@ -54,6 +55,10 @@ void Zol_Terminal_QT::connectCalManPage()
             this, &Zol_Terminal_QT::updateTimerIntervalls);
     connect(ui.ppmM0M1ComboBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this] { EvaluatePpmMonitor(); });
+    // "20,000" and "40,000" ran together on the narrow ppm bar; "20k" and "40k" read.
+    auto *ppmScale = new KiloScaleDraw;
+    ppmScale->setAlignment(qAsConst(*ui.ppmSliderQWT).scaleDraw()->alignment());
+    ui.ppmSliderQWT->setScaleDraw(ppmScale);
     connect(ui.setCalRegEdit, &QLineEdit::textChanged, this, &Zol_Terminal_QT::NegPosValue);
     connectCalManTimers();
     connectSetValuePanels();

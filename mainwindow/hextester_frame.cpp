@@ -53,10 +53,12 @@ void Zol_Terminal_QT::changeHexTesterFrame(const std::function<void()> &change)
         htConstructH0String();
 }
 
+// Without a link the field still shows the new frame; the page says that it did not go out.
 void Zol_Terminal_QT::htConstructH0String()
 {
     ui.htH0InputEdit->setText(HexTesterFrame::digits(hexTesterImage()));
-    if (ui.htAutoSendCheckBox->isChecked())
+    if (ui.htAutoSendCheckBox->isChecked()
+        && linkReadyToSend(false, tr("H0 frame not sent: no active connection found.")))
         sendHexTesterCommand(QStringLiteral(">H0 ") + ui.htH0InputEdit->text());
 }
 
@@ -70,7 +72,8 @@ void Zol_Terminal_QT::htSendH0()
             tr("H0 not sent: the frame must be 32 hexadecimal digits (0-9, A-F)."));
         return;
     }
-    sendHexTesterCommand(QStringLiteral(">H0 ") + text);
+    if (linkReadyToSend(false, tr("H0 frame not sent: no active connection found.")))
+        sendHexTesterCommand(QStringLiteral(">H0 ") + text);
 }
 
 void Zol_Terminal_QT::htToogleH1RequestTimer(bool on)

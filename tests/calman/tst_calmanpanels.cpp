@@ -19,6 +19,8 @@ private slots:
     void presetsAndSwitches();
     void registerAnswers_data();
     void registerAnswers();
+    void statusAnswerMovesOnlyItsBoxes_data();
+    void statusAnswerMovesOnlyItsBoxes();
     void ppmMonitor_data();
     void ppmMonitor();
 };
@@ -192,6 +194,58 @@ void TestCalManPanels::registerAnswers_data()
                                           << QVariant("1.235E+03");
     QTest::newRow("monitor row no number") << "M1:abc" << "m1_ContextEdit" << "text" << QVariant("abc");
     QTest::newRow("BONA") << "BONA:1" << "bona_Edit" << "text" << QVariant("BONA:1");
+    // Rows 2 and 3 start switched off: their answers change nothing.
+    QTest::newRow("monitor row 2 off") << "M2:5" << "m2_CalmanOutputEdit" << "text" << QVariant("");
+    QTest::newRow("monitor row 3 off") << "M3:5" << "m3_ContextEdit" << "text" << QVariant("");
+}
+
+// Every status and switch box of the page is set to the opposite first; the answer then
+// moves its own boxes only, to 1 or to 0.
+void TestCalManPanels::statusAnswerMovesOnlyItsBoxes_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("DVR") << "DVR" << QStringList{"vregCheckBox"};
+    QTest::newRow("DIR") << "DIR" << QStringList{"iregCheckBox"};
+    QTest::newRow("D3R") << "D3R" << QStringList{"reg3CheckBox"};
+    QTest::newRow("DX") << "DX" << QStringList{"xstatCheckBox", "dxreg_CheckBox"};
+    QTest::newRow("DON") << "DON" << QStringList{"onstatCheckBox"};
+    QTest::newRow("DSD") << "DSD" << QStringList{"seldCheckBox"};
+    QTest::newRow("DSA") << "DSA" << QStringList{"selaCheckBox"};
+    QTest::newRow("DCAL") << "DCAL" << QStringList{"dcalCheckBox"};
+    QTest::newRow("B0") << "B0" << QStringList{"b0reg_CheckBox"};
+    QTest::newRow("B1") << "B1" << QStringList{"b1reg_CheckBox"};
+    QTest::newRow("B2") << "B2" << QStringList{"b2reg_CheckBox"};
+    QTest::newRow("BX") << "BX" << QStringList{"bxreg_CheckBox"};
+    QTest::newRow("BON") << "BON" << QStringList{"bonreg_CheckBox", "Fx_SetCheckBox"};
+}
+
+void TestCalManPanels::statusAnswerMovesOnlyItsBoxes()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, boxes);
+    const QStringList all{"vregCheckBox", "iregCheckBox", "reg3CheckBox", "xstatCheckBox",
+                          "dxreg_CheckBox", "onstatCheckBox", "seldCheckBox", "selaCheckBox",
+                          "dcalCheckBox", "b0reg_CheckBox", "b1reg_CheckBox", "b2reg_CheckBox",
+                          "bxreg_CheckBox", "bonreg_CheckBox", "Fx_SetCheckBox"};
+    CalManBench bench;
+    QVERIFY(bench.onQuietCalManPage());
+    QWidget *page = bench.window.findChild<QWidget *>("calmanTab");
+    for (const bool set : {true, false}) {
+        for (const QString &name : all) {
+            auto *box = page->findChild<QCheckBox *>(name);
+            QVERIFY2(box, qPrintable(name));
+            const QSignalBlocker blocker(box);
+            box->setChecked(!set);
+        }
+        bench.window.receive(key + (set ? ":1" : ":0"));
+        for (const QString &name : all) {
+            const bool moved = boxes.contains(name);
+            QVERIFY2(page->findChild<QCheckBox *>(name)->isChecked() == (moved ? set : !set),
+                     qPrintable(name + (set ? " after 1" : " after 0")));
+        }
+    }
+    QCOMPARE(bench.receivedUpToMarker(), QStringList());
 }
 
 void TestCalManPanels::registerAnswers()
@@ -210,24 +264,46 @@ void TestCalManPanels::registerAnswers()
     QCOMPARE(bench.receivedUpToMarker(), QStringList());
 }
 
+// Each reading follows an earlier one ("before") that ticked a sign box or not, so a box that
+// a reading should clear shows; the colour changes at 100 and 2000 ppm.
 void TestCalManPanels::ppmMonitor_data()
 {
+    QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("nominal");
     QTest::addColumn<QString>("measured");
     QTest::addColumn<int>("shown");
     QTest::addColumn<QString>("colour");
     QTest::addColumn<bool>("negative");
     QTest::addColumn<bool>("positive");
-    QTest::newRow("-80 green") << "1000" << "1000.08" << 80 << "rgba(  0, 255, 0, 1)" << true << false;
-    QTest::newRow("499 yellow") << "1000" << "999.5" << 499 << "rgba(255, 255, 0, 1)" << false << true;
-    QTest::newRow("2000 red") << "1000" << "998" << 2000 << "rgba(255,   0, 0, 1)" << false << true;
-    QTest::newRow("0 green") << "1000" << "1000" << 0 << "rgba(  0, 255, 0, 1)" << false << false;
+    const QString green = "rgba(  0, 255, 0, 1)";
+    const QString yellow = "rgba(255, 255, 0, 1)";
+    const QString red = "rgba(255,   0, 0, 1)";
+    const QString none = "1000.00005";   // 0 ppm, no box
+    const QString above = "1000.5";      // -500 ppm, negative box
+    const QString below = "999.5";       // 499 ppm, positive box
+    QTest::newRow("-80 green") << none << "1000" << "1000.08" << 80 << green << true << false;
+    QTest::newRow("499 yellow") << none << "1000" << "999.5" << 499 << yellow << false << true;
+    QTest::newRow("2000 red") << none << "1000" << "998" << 2000 << red << false << true;
+    QTest::newRow("0 green") << none << "1000" << "1000" << 0 << green << false << false;
+    QTest::newRow("0 after positive") << below << "1000" << "1000" << 0 << green << false << false;
+    QTest::newRow("0 after negative") << above << "1000" << "1000" << 0 << green << false << false;
+    QTest::newRow("-1 after positive") << below << "1000" << "1000.00105" << 1 << green << true
+                                       << false;
+    QTest::newRow("1 after negative") << above << "1000" << "999.99895" << 1 << green << false
+                                      << true;
+    QTest::newRow("100 green") << none << "1000" << "999.89995" << 100 << green << false << true;
+    QTest::newRow("-100 green") << none << "1000" << "1000.10005" << 100 << green << true << false;
+    QTest::newRow("101 yellow") << none << "1000" << "999.89895" << 101 << yellow << false << true;
+    QTest::newRow("1999 yellow") << none << "1000" << "998.00095" << 1999 << yellow << false
+                                 << true;
+    QTest::newRow("-2000 red") << none << "1000" << "1002.00005" << 2000 << red << true << false;
     // No nominal value: the LCD shows "ERROR" and keeps its colour and bar.
-    QTest::newRow("no nominal") << "0" << "999" << 0 << "rgba(  0, 255, 0, 1)" << false << false;
+    QTest::newRow("no nominal") << none << "0" << "999" << 0 << green << false << false;
 }
 
 void TestCalManPanels::ppmMonitor()
 {
+    QFETCH(QString, before);
     QFETCH(QString, nominal);
     QFETCH(QString, measured);
     QFETCH(int, shown);
@@ -239,7 +315,7 @@ void TestCalManPanels::ppmMonitor()
     auto &ui = bench.window.ui;
     ui.cs0t_read_Edit->setText(QStringLiteral("1000"));
     ui.s0_AutoActEdit->setText(QStringLiteral("1000"));
-    bench.window.receive(QStringLiteral("M0:1000.00005")); // green, bar at 0
+    bench.window.receive(QStringLiteral("M0:") + before);
     ui.cs0t_read_Edit->setText(nominal);
     bench.window.receive(QStringLiteral("M0:") + measured);
     QCOMPARE(ui.ppmLcdNumber->intValue(), shown);

@@ -13,6 +13,8 @@ class TestConfPage : public QObject
 private slots:
     void newPage();
     void builders();
+    void autoRowWithClearedBoxIsNotPolled_data();
+    void autoRowWithClearedBoxIsNotPolled();
     void addressPrefix_data();
     void addressPrefix();
     void presets_data();
@@ -84,6 +86,28 @@ void TestConfPage::builders()
     QCOMPARE(page.monitorQuery(0), QString());
     page.monitorRegisterEdits[1]->setText(QStringLiteral("M1"));
     QCOMPARE(page.monitorQuery(1), QStringLiteral(">M1 ?"));
+}
+
+// Each auto-update row in turn has its box cleared while the others are ticked: only that
+// row gives no query, so a row that reads another row's box shows.
+void TestConfPage::autoRowWithClearedBoxIsNotPolled_data()
+{
+    QTest::addColumn<int>("cleared");
+    for (int row = 0; row < 4; ++row)
+        QTest::newRow(qPrintable(QString("row %1").arg(row))) << row;
+}
+
+void TestConfPage::autoRowWithClearedBoxIsNotPolled()
+{
+    QFETCH(int, cleared);
+    QConfCalmanTab page;
+    for (int row = 0; row < 4; ++row) {
+        page.autoRegisterEdits[row]->setText(QStringLiteral("R%1").arg(row));
+        page.autoEnableBoxes[row]->setChecked(row != cleared);
+    }
+    for (int row = 0; row < 4; ++row)
+        QCOMPARE(page.autoRegisterQuery(row),
+                 row == cleared ? QString() : QStringLiteral(">R%1 ?").arg(row));
 }
 
 void TestConfPage::addressPrefix_data()

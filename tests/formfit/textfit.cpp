@@ -2,15 +2,16 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QCoreApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
-#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTextDocument>
 #include <QToolButton>
@@ -134,42 +135,41 @@ QString groupBoxMisfit(const QGroupBox *box)
     return report(box, box->title(), label.width(), room);
 }
 
-void settle()
+// An empty field shows its placeholder, elided where it does not fit: the hint is then lost.
+QString placeholderMisfit(const QLineEdit *edit)
 {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    const QString hint = edit->placeholderText();
+    if (hint.isEmpty() || !edit->text().isEmpty())
+        return {};
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    room = room.marginsRemoved(edit->textMargins());
+    // The field keeps 2 px on either side of its text, and its side buttons (clear) take theirs.
+    int width = room.width() - 2 * 2;
+    for (const QWidget *side : edit->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (side->isVisibleTo(edit))
+            width -= side->width();
+    }
+    return report(edit, hint, edit->fontMetrics().horizontalAdvance(hint), width);
 }
 
-struct Walk
+// A closed combo box shows its current item in the field beside the arrow.
+QString comboMisfit(const QComboBox *combo)
 {
-    QList<QWidget *> skipped;
-    QSet<QWidget *> measured;
-    QStringList misfits;
-};
-
-void collect(QWidget *root, Walk &walk)
-{
-    settle();
-    for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (!w->isVisible() || walk.measured.contains(w))
-            continue;
-        walk.measured.insert(w);
-        const QString found = TextFit::misfit(w);
-        if (!found.isEmpty())
-            walk.misfits << found;
-    }
-    for (QStackedWidget *stack : root->findChildren<QStackedWidget *>()) {
-        if (!stack->isVisible())
-            continue;
-        const int shown = stack->currentIndex();
-        for (int page = 0; page < stack->count(); ++page) {
-            if (walk.skipped.contains(stack->widget(page)))
-                continue;
-            stack->setCurrentIndex(page);
-            collect(stack->widget(page), walk);
-        }
-        stack->setCurrentIndex(shown);
-    }
+    const QString text = combo->currentText();
+    if (text.isEmpty() || combo->isEditable())
+        return {};
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = false;
+    option.frame = combo->hasFrame();
+    option.currentText = text;
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxEditField, combo);
+    const int icon = combo->itemIcon(combo->currentIndex()).isNull() ? 0 : combo->iconSize().width() + 4;
+    return report(combo, text, combo->fontMetrics().horizontalAdvance(text) + icon, field.width());
 }
 
 } // namespace
@@ -182,13 +182,9 @@ QString TextFit::misfit(QWidget *widget)
         return buttonMisfit(button);
     if (const auto *box = qobject_cast<const QGroupBox *>(widget))
         return groupBoxMisfit(box);
+    if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+        return placeholderMisfit(edit);
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+        return comboMisfit(combo);
     return {};
-}
-
-QStringList TextFit::misfitsBelow(QWidget *window, const QList<QWidget *> &skipped)
-{
-    Walk walk;
-    walk.skipped = skipped;
-    collect(window, walk);
-    return walk.misfits;
 }

@@ -1,9 +1,10 @@
 // The program's font on a desktop that has only Debian's fonts: the customer window and the
 // full form's pages keep their geometry, and every text must still fit its widget.
-#include "textfit.h"
+#include "windowfit.h"
 
 #include "customer/zol_kundenterminal_qt.h"
 #include "forms/zolterminalform.h"
+#include "mainwindow/zol_terminal_qt.h"
 #include "resources/registerresources.h"
 #include "support/scripteddialogs.h"
 #include "widgets/programfont.h"
@@ -28,14 +29,15 @@ private slots:
     void programFontIsFound();
     void customerWindowIsInTheProgramFont_data();
     void customerWindowIsInTheProgramFont();
-    void everyTextFits_data();
-    void everyTextFits();
+    void everyPageFits_data();
+    void everyPageFits();
 
 private:
     // Both are built as the program entry builds its window: after the program's font is
 // installed (initTestCase).
     std::unique_ptr<Zol_Kundenterminal_QT> newCustomerWindow();
     std::unique_ptr<QMainWindow> newFullFormWindow();
+    std::unique_ptr<QMainWindow> newWindow(const QString &kind);
 
     QTemporaryDir folder;
     Ui_Zol_Terminal_QTClass fullForm;
@@ -105,26 +107,43 @@ void tst_FormFit::customerWindowIsInTheProgramFont()
     QCOMPARE(used.pixelSize(), ProgramFont::font().pixelSize());
 }
 
-void tst_FormFit::everyTextFits_data()
+std::unique_ptr<QMainWindow> tst_FormFit::newWindow(const QString &kind)
 {
-    QTest::addColumn<bool>("customer");
-    QTest::newRow("customer window") << true;
-    QTest::newRow("full form") << false;
+    if (kind == QLatin1String("customer"))
+        return newCustomerWindow();
+    if (kind == QLatin1String("form"))
+        return newFullFormWindow();
+    // The full window as its code sets it up: register pages, scales and fields it fills.
+    auto window = std::make_unique<Zol_Terminal_QT>();
+    window->show();
+    return window;
 }
 
-void tst_FormFit::everyTextFits()
+// Every page and sub-page is shown in turn; each widget is named that is cut, draws its text
+// over another's, or reaches beyond the widget that holds it.
+void tst_FormFit::everyPageFits_data()
 {
-    QFETCH(bool, customer);
-    const std::unique_ptr<QMainWindow> window
-        = customer ? std::unique_ptr<QMainWindow>(newCustomerWindow()) : newFullFormWindow();
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("customer window") << "customer";
+    QTest::newRow("full form") << "form";
+    QTest::newRow("full window") << "full";
+}
+
+void tst_FormFit::everyPageFits()
+{
+    QFETCH(QString, kind);
+    const std::unique_ptr<QMainWindow> window = newWindow(kind);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     // The contact page holds only a web view, which cannot start on this platform.
-    const QStringList misfits = TextFit::misfitsBelow(
-        window.get(), {window->findChild<QWidget *>(QStringLiteral("contactWidget"))});
+    // The bare form has the stock slider scales; the window's code gives them their format.
+    const QStringList faults = WindowFit::faultsBelow(
+        window.get(), {window->findChild<QWidget *>(QStringLiteral("contactWidget"))},
+        kind == QLatin1String("form") ? WindowFit::Scales::LeftToCode
+                                      : WindowFit::Scales::Measured);
     // One line each: a single message would be cut short by the test log.
-    for (const QString &misfit : misfits)
-        qWarning().noquote() << "does not fit:" << misfit;
-    QVERIFY2(misfits.isEmpty(), qPrintable(QString::number(misfits.size()) + " texts do not fit"));
+    for (const QString &fault : faults)
+        qWarning().noquote() << "does not fit" << fault;
+    QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + " widgets do not fit"));
 }
 
 QTEST_MAIN(tst_FormFit)

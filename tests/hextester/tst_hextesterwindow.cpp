@@ -105,12 +105,16 @@ private slots:
     void handEditedFrame_data();
     void handEditedFrame();
     void autoSendSwitchesSendButton();
+    void withoutLinkSaysNoFrameWentOut_data();
+    void withoutLinkSaysNoFrameWentOut();
     void statusRoundRobin();
     void fullScaleAnswerRescales();
     void fullScaleNoSliderCarriesChangesNothing_data();
     void fullScaleNoSliderCarriesChangesNothing();
     void h1Frame_data();
     void h1Frame();
+    void h1StatusBits_data();
+    void h1StatusBits();
     void switchAnswers_data();
     void switchAnswers();
     void countAndSlider();
@@ -192,6 +196,34 @@ void TestHexTesterWindow::autoSendSwitchesSendButton()
     QVERIFY(!w.ui.htSendButton->isEnabled());
     w.ui.htAutoSendCheckBox->setChecked(false);
     QVERIFY(w.ui.htSendButton->isEnabled());
+}
+
+// Without a link a button that changes the frame still shows it in the H0 field, and the
+// page says, once, that the frame did not go out; the send button says the same.
+void TestHexTesterWindow::withoutLinkSaysNoFrameWentOut_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("BON on") << "htBONONButton";
+    QTest::newRow("B2 on") << "htB2ONButton";
+    QTest::newRow("CASM3 off") << "htCASMOFFButton";
+    QTest::newRow("S0 preset 50 %") << "htS0_50Button";
+    QTest::newRow("send, auto send off") << "htSendButton";
+}
+
+void TestHexTesterWindow::withoutLinkSaysNoFrameWentOut()
+{
+    QFETCH(QString, button);
+    const bool sendButton = button == QLatin1String("htSendButton");
+    HexWindow w;
+    w.ui.htSetCSXTButton->click();
+    w.ui.htAutoSendCheckBox->setChecked(!sendButton);
+    w.ui.htCASMONButton->click();
+    w.ui.dbgEdit->clear();
+    const QString before = w.ui.htH0InputEdit->text();
+    w.findChild<QPushButton *>(button)->click();
+    QCOMPARE(w.ui.htH0InputEdit->text() != before, !sendButton);
+    QCOMPARE(w.output().count("H0 frame not sent: no active connection found."), 1);
+    QCOMPARE(w.ui.listViewTransmit->model()->rowCount(), 0); // nothing listed as sent
 }
 
 void TestHexTesterWindow::statusRoundRobin()
@@ -299,18 +331,70 @@ void TestHexTesterWindow::h1Frame()
     w.ui.htH1RequestEnabCheckBox->setChecked(false);
 }
 
+// One status bit of the H1 frame at a time, after a frame with all of them set: the bit's
+// own boxes are ticked and every other box is cleared.
+void TestHexTesterWindow::h1StatusBits_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<QStringList>("ticked");
+    const QStringList plus{"htH1VMonPosCheck", "htH1CMonPosCheckPB"};
+    QTest::newRow("none") << 5 << -1 << plus;
+    QTest::newRow("V Mon neg") << 4 << 0 << QStringList{"htH1CMonPosCheckPB"};
+    QTest::newRow("C Mon neg") << 4 << 1 << QStringList{"htH1VMonPosCheck"};
+    QTest::newRow("SEL-D") << 5 << 0 << plus + QStringList{"htSELDCheckBox"};
+    QTest::newRow("SEL-A") << 5 << 1 << plus + QStringList{"htSELACheckBox"};
+    QTest::newRow("CAL") << 5 << 2 << plus + QStringList{"htCALCheckBox"};
+    QTest::newRow("X-STAT") << 5 << 3 << plus + QStringList{"htXSTATCheckBox"};
+    QTest::newRow("3-REG") << 5 << 4 << plus + QStringList{"ht3REGCheckBox"};
+    QTest::newRow("ON-STAT") << 5 << 5 << plus + QStringList{"htONSTATCheckBox"};
+    QTest::newRow("V-REG") << 5 << 6 << plus + QStringList{"htH1VREGCheckBox", "htVREGCheckBox"};
+    QTest::newRow("I-REG") << 5 << 7 << plus + QStringList{"htH1IREGCheckBox", "htIREGCheckBox"};
+}
+
+void TestHexTesterWindow::h1StatusBits()
+{
+    QFETCH(int, byte);
+    QFETCH(int, bit);
+    QFETCH(QStringList, ticked);
+    const QStringList boxes{"htH1VMonPosCheck", "htH1CMonPosCheckPB", "htSELDCheckBox",
+                            "htSELACheckBox", "htCALCheckBox", "htXSTATCheckBox",
+                            "ht3REGCheckBox", "htONSTATCheckBox", "htH1VREGCheckBox",
+                            "htVREGCheckBox", "htH1IREGCheckBox", "htIREGCheckBox"};
+    HexWindow w;
+    w.ui.htH1RequestEnabCheckBox->setChecked(true);
+    w.receive("H1:" + frame({{4, 0x03}, {5, 0xFF}}));
+    w.receive("H1:" + frame({{byte, bit < 0 ? 0 : 1 << bit}}));
+    for (const QString &name : boxes) {
+        const auto *box = w.findChild<QCheckBox *>(name);
+        QVERIFY2(box, qPrintable(name));
+        QVERIFY2(box->isChecked() == ticked.contains(name), qPrintable(name));
+    }
+    w.ui.htH1RequestEnabCheckBox->setChecked(false);
+}
+
+// Each switch answer ticks its own box; without the request box ticked, on another page, no
+// answer reaches the tester.
 void TestHexTesterWindow::switchAnswers_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("box");
     QTest::addColumn<bool>("before");
     QTest::addColumn<bool>("ticked");
-    QTest::newRow("BON:1") << "BON:1" << "htGetBONCheckBox" << false << true;
-    QTest::newRow("BON:0") << "BON:0" << "htGetBONCheckBox" << true << false;
-    QTest::newRow("BON:x") << "BON:x" << "htGetBONCheckBox" << true << false;
-    QTest::newRow("addressed CASM") << "#2 >CASM:1" << "htGetCASMCheckBox" << false << true;
-    QTest::newRow("CBX is not BX") << "CBX:1" << "htGetBXCheckBox" << false << false;
-    QTest::newRow("B2") << "B2:1" << "htGetB2CheckBox" << false << true;
+    QTest::addColumn<bool>("requesting");
+    QTest::newRow("BON:1") << "BON:1" << "htGetBONCheckBox" << false << true << true;
+    QTest::newRow("BON:0") << "BON:0" << "htGetBONCheckBox" << true << false << true;
+    QTest::newRow("BON:x") << "BON:x" << "htGetBONCheckBox" << true << false << true;
+    QTest::newRow("addressed CASM") << "#2 >CASM:1" << "htGetCASMCheckBox" << false << true
+                                    << true;
+    QTest::newRow("CBX is not BX") << "CBX:1" << "htGetBXCheckBox" << false << false << true;
+    QTest::newRow("BX") << "BX:1" << "htGetBXCheckBox" << false << true << true;
+    QTest::newRow("B0") << "B0:1" << "htGetB0CheckBox" << false << true << true;
+    QTest::newRow("B1") << "B1:1" << "htGetB1CheckBox" << false << true << true;
+    QTest::newRow("B2") << "B2:1" << "htGetB2CheckBox" << false << true << true;
+    QTest::newRow("BON:1 not requesting") << "BON:1" << "htGetBONCheckBox" << false << false
+                                          << false;
+    QTest::newRow("B0:0 not requesting") << "B0:0" << "htGetB0CheckBox" << true << true << false;
 }
 
 void TestHexTesterWindow::switchAnswers()
@@ -319,13 +403,20 @@ void TestHexTesterWindow::switchAnswers()
     QFETCH(QString, box);
     QFETCH(bool, before);
     QFETCH(bool, ticked);
+    QFETCH(bool, requesting);
+    const QStringList boxes{"htGetBONCheckBox", "htGetCASMCheckBox", "htGetBXCheckBox",
+                            "htGetB0CheckBox", "htGetB1CheckBox", "htGetB2CheckBox"};
     HexWindow w;
-    auto *lamp = w.findChild<QCheckBox *>(box);
-    QVERIFY(lamp);
-    lamp->setChecked(before);
-    w.ui.htH1RequestEnabCheckBox->setChecked(true);
+    for (const QString &name : boxes) {
+        auto *lamp = w.findChild<QCheckBox *>(name);
+        QVERIFY2(lamp, qPrintable(name));
+        lamp->setChecked(before);
+    }
+    w.ui.htH1RequestEnabCheckBox->setChecked(requesting);
     w.receive(line);
-    QCOMPARE(lamp->isChecked(), ticked);
+    // The answer's own box as the row says; every other box as it was.
+    for (const QString &name : boxes)
+        QCOMPARE(w.findChild<QCheckBox *>(name)->isChecked(), name == box ? ticked : before);
     w.ui.htH1RequestEnabCheckBox->setChecked(false);
 }
 

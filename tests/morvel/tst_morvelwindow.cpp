@@ -44,6 +44,28 @@ void focus(QWidget *widget)
     QApplication::sendEvent(widget, &in);
 }
 
+// The status lamps of the four controllers and the answers that light them.
+QList<QPair<const char *, const char *>> morvelLamps()
+{
+    return {{"#0 >DILCAB", "MorvelStatusDevice0StatusExtReleaseCheckBox"},
+            {"#0 >DILVAC", "MorvelStatusDevice0StatusVakuumCheckBox"},
+            {"#0 >D1", "MorvelStatusDevice0StatusIntReleaseCheckBox"},
+            {"#0 >DVR", "MorvelSetAndMonitorCathodeStatusVREGCheckBox"},
+            {"#0 >DIR", "MorvelSetAndMonitorCathodeStatusIREGCheckBox"},
+            {"#0 >DON", "MorvelSetAndMonitorCathodeStatusONSTATCheckBox"},
+            {"#0 >D3", "MorvelSetAndMonitorCathodeStatusOvervoltageCheckBox"},
+            {"#0 >D4", "MorvelSetAndMonitorCathodeStatusOvercurrentCheckBox"},
+            {"#0 >D9", "MorvelSetAndMonitorCathodeStatusMicroFlashoverCheckBox"},
+            {"#1 >DIR1", "MorvelSetAndMonitorHeaterStatusIREGCheckBox"},
+            {"#1 >DON1", "MorvelSetAndMonitorHeaterStatusONSTATCheckBox"},
+            {"#1 >D0", "MorvelSetAndMonitorHeaterStatusOvertempCheckBox"},
+            {"#1 >DVR", "MorvelSetAndMonitorWehneltStatusVREGCheckBox"},
+            {"#1 >DIR", "MorvelSetAndMonitorWehneltStatusIREGCheckBox"},
+            {"#1 >DON", "MorvelSetAndMonitorWehneltStatusONSTATCheckBox"},
+            {"#1 >D1", "MorvelSetAndMonitorEmissionOtherReleaseCheckBox"},
+            {"#1 >D2", "MorvelSetAndMonitorEmissionOtherOKCheckBox"}};
+}
+
 } // namespace
 
 // Four controllers and a window linked to them, showing the Morvel page with its polling off.
@@ -260,6 +282,41 @@ private slots:
             return widget->property("text").toString();
         };
         QVERIFY(bench.answer(line, [&] { return text() == shown; }));
+    }
+
+    // Each status lamp takes its own register of its own controller: it lights for a value
+    // above 0, even a fraction, and goes dark for 0; every other lamp keeps its state.
+    void lampAnswersMoveOnlyTheirLamp_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("lamp");
+        QTest::addColumn<bool>("lit");
+        for (const auto &row : morvelLamps()) {
+            for (const char *value : {"0.5", "0"}) {
+                const QByteArray line = QByteArray(row.first) + ':' + value;
+                QTest::newRow(line.constData()) << line << QString(row.second)
+                                                << (QByteArray(value) == "0.5");
+            }
+        }
+    }
+    void lampAnswersMoveOnlyTheirLamp()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, lamp);
+        QFETCH(bool, lit);
+        Bench bench;
+        QWidget *page = bench.window.ui.MorvelTab;
+        for (const auto &row : morvelLamps()) {
+            auto *box = page->findChild<QCheckBox *>(row.second);
+            QVERIFY2(box, row.second);
+            box->setChecked(!lit);
+        }
+        auto *target = page->findChild<QCheckBox *>(lamp);
+        QVERIFY(bench.answer(line, [&] { return target->isChecked() == lit; }));
+        for (const auto &row : morvelLamps()) {
+            if (lamp != QLatin1String(row.second))
+                QVERIFY2(page->findChild<QCheckBox *>(row.second)->isChecked() != lit, row.second);
+        }
     }
 
     void answersSendNothingBack()

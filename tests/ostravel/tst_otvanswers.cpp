@@ -7,15 +7,35 @@
 #include <QtTest>
 #include <cstring>
 
+namespace {
+
+// The status lamps of the page and the answers that light them.
+QList<QPair<const char *, const char *>> otvLamps()
+{
+    return {{"DVR", "OtvVRegCheckBox"},      {"DIR", "OtvIRegCheckBox"},
+            {"DMAINS", "OtvDMainsCheckBox"}, {"DNOT1", "OtvTemp1CheckBox"},
+            {"DNOT2", "OtvTemp2CheckBox"},   {"DNOT3", "OtvTemp3CheckBox"},
+            {"DPFC", "OtvPfcCheckBox"},      {"DS15", "Otv15VCheckBox"},
+            {"DHWR", "OtvDHwrCheckBox"},     {"DSD3", "Otv3VDisplCheckBox"},
+            {"CDFIN", "OtvFineGetCheckBox"}, {"CILOCK", "OtvCiLockGetCheckBox"},
+            {"BON", "OtvBONGetCheckBox"}};
+}
+
+} // namespace
+
 class TestOtvAnswers : public QObject
 {
     Q_OBJECT
 private slots:
     void registersLandInTheirWidgets_data();
     void registersLandInTheirWidgets();
+    void lampAnswersMoveOnlyTheirLamp_data();
+    void lampAnswersMoveOnlyTheirLamp();
     void answersOnAnotherPageAreNotShown();
     void unparsableLineIsReported();
     void hout1FrameFillsTheFrameFields();
+    void hout1StatusBitsEachToTheirOwnField_data();
+    void hout1StatusBitsEachToTheirOwnField();
     void shortHout1FrameIsReported();
     void loginLevelNamesTheUserClass_data();
     void loginLevelNamesTheUserClass();
@@ -96,6 +116,42 @@ void TestOtvAnswers::registersLandInTheirWidgets()
     QCOMPARE(target->property(qPrintable(property)), value);
 }
 
+// Each status lamp takes its own register: lit for a value whose whole part is 1, dark for 0
+// and for 2; every other lamp keeps its state.
+void TestOtvAnswers::lampAnswersMoveOnlyTheirLamp_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("lamp");
+    QTest::addColumn<bool>("lit");
+    for (const auto &row : otvLamps()) {
+        for (const char *value : {"1", "1.9", "0", "2"}) {
+            const QByteArray line = QByteArray(row.first) + ':' + value;
+            const bool lit = value[0] == '1';
+            QTest::newRow(line.constData()) << line << QString(row.second) << lit;
+        }
+    }
+}
+
+void TestOtvAnswers::lampAnswersMoveOnlyTheirLamp()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, lamp);
+    QFETCH(bool, lit);
+    OtvBench bench;
+    QVERIFY(bench.onQuietPage());
+    QWidget *page = bench.window.ui.ostravelTab;
+    for (const auto &row : otvLamps()) {
+        auto *box = page->findChild<QCheckBox *>(row.second);
+        QVERIFY2(box, row.second);
+        box->setChecked(!lit);
+    }
+    bench.window.receive(line);
+    for (const auto &row : otvLamps()) {
+        const bool expected = lamp == QLatin1String(row.second) ? lit : !lit;
+        QVERIFY2(page->findChild<QCheckBox *>(row.second)->isChecked() == expected, row.second);
+    }
+}
+
 void TestOtvAnswers::answersOnAnotherPageAreNotShown()
 {
     OtvBench bench;
@@ -141,6 +197,52 @@ void TestOtvAnswers::hout1FrameFillsTheFrameFields()
     QCOMPARE(ui.OtvHout1VRegEdit->text(), QStringLiteral("1"));
     QCOMPARE(ui.OtvHout1IRegEdit->text(), QStringLiteral("0"));
     QCOMPARE(ui.OtvHout1ErrorCodeEdit->text(), QStringLiteral("9"));
+}
+
+// One status bit of bytes 8 and 9 at a time, after a frame with all of them set: only that
+// bit's field reads "1", so two swapped bits or a field left at "1" show.
+void TestOtvAnswers::hout1StatusBitsEachToTheirOwnField_data()
+{
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<QString>("field");
+    const char *const statusFields[] = {"OtvHout1FanEdit", "OtvHout1ISensEdit",
+                                        "OtvHout1Temp1Edit", "OtvHout1Temp2Edit",
+                                        "OtvHout1Temp3Edit", "OtvHout1PfcEdit", "OtvHout115VEdit"};
+    const char *const regulationFields[] = {"OtvHout1IRegEdit", "OtvHout1VRegEdit",
+                                            "OtvHout1PwmEdit", "OtvHout1Supply3VEdit",
+                                            "OtvHout1HVReleaseEdit"};
+    for (int bit = 0; bit < 7; ++bit)
+        QTest::newRow(statusFields[bit]) << 8 << bit << statusFields[bit];
+    for (int bit = 0; bit < 5; ++bit)
+        QTest::newRow(regulationFields[bit]) << 9 << bit << regulationFields[bit];
+    QTest::newRow("byte 8 bit 7 is not shown") << 8 << 7 << QString();
+    QTest::newRow("byte 9 bit 5 is not shown") << 9 << 5 << QString();
+}
+
+void TestOtvAnswers::hout1StatusBitsEachToTheirOwnField()
+{
+    QFETCH(int, byte);
+    QFETCH(int, bit);
+    QFETCH(QString, field);
+    const QStringList fields{"OtvHout1FanEdit",      "OtvHout1ISensEdit",   "OtvHout1Temp1Edit",
+                             "OtvHout1Temp2Edit",    "OtvHout1Temp3Edit",   "OtvHout1PfcEdit",
+                             "OtvHout115VEdit",      "OtvHout1IRegEdit",    "OtvHout1VRegEdit",
+                             "OtvHout1PwmEdit",      "OtvHout1Supply3VEdit", "OtvHout1HVReleaseEdit"};
+    OtvBench bench;
+    QVERIFY(bench.onQuietPage());
+    QByteArray frame = floatBytes(1.0f) + floatBytes(1.0f) + char(0x7F) + char(0x1F)
+                       + QByteArray(5, '\x01') + char(0);
+    bench.window.receive("HOUT1:" + frame);
+    frame[8] = 0;
+    frame[9] = 0;
+    frame[byte] = char(1 << bit);
+    bench.window.receive("HOUT1:" + frame);
+    for (const QString &name : fields) {
+        const auto *edit = bench.window.ui.OtvDeviceTab->findChild<QLineEdit *>(name);
+        QVERIFY2(edit, qPrintable(name));
+        QCOMPARE(edit->text(), QString(name == field ? "1" : "0"));
+    }
 }
 
 void TestOtvAnswers::shortHout1FrameIsReported()

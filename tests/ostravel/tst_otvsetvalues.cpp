@@ -21,6 +21,8 @@ private slots:
     void registerEditorFillsThreeTimesThenSteps();
     void registerSetNeedsAReadRegisterAndAnInteger();
     void ppmMonitorComparesMonitorWithSetValue();
+    void ppmSignBoxesFollowEachReading_data();
+    void ppmSignBoxesFollowEachReading();
 };
 
 void TestOtvSetValues::typedValuesGoOutOnReturnOnly()
@@ -320,6 +322,38 @@ void TestOtvSetValues::ppmMonitorComparesMonitorWithSetValue()
     bench.window.receive("M1:0.125");
     QCOMPARE(ui.OtvPpmLcdNumber->intValue(), 250000);
     QVERIFY(ui.OtvPosPpmValueCheckBox->isChecked());
+}
+
+// Each reading sets both sign boxes, clearing what the reading before had ticked; a reading
+// of exactly the set value ticks neither.
+void TestOtvSetValues::ppmSignBoxesFollowEachReading_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("monitor");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("negative");
+    QTest::addColumn<bool>("positive");
+    QTest::newRow("0 after below") << "999.5" << "1000" << 0 << false << false;
+    QTest::newRow("0 after above") << "1000.5" << "1000" << 0 << false << false;
+    QTest::newRow("below after above") << "1000.5" << "999.5" << 100 << false << true;
+    QTest::newRow("above after below") << "999.5" << "1000.5" << 99 << true << false;
+}
+
+void TestOtvSetValues::ppmSignBoxesFollowEachReading()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, monitor);
+    OtvBench bench;
+    QVERIFY(bench.onQuietPage());
+    auto &ui = bench.window.ui;
+    bench.rangeSliders("5000", "0.5");
+    ui.otvS0SetEdit->setText(QStringLiteral("1000"));
+    QTest::keyClick(ui.otvS0SetEdit, Qt::Key_Return);
+    bench.window.receive(("M0:" + before).toLatin1());
+    bench.window.receive(("M0:" + monitor).toLatin1());
+    QTEST(ui.OtvPpmLcdNumber->intValue(), "shown");
+    QTEST(ui.OtvNegPpmValueCheckBox->isChecked(), "negative");
+    QTEST(ui.OtvPosPpmValueCheckBox->isChecked(), "positive");
 }
 
 QTEST_MAIN(TestOtvSetValues)

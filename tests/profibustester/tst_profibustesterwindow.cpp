@@ -81,6 +81,8 @@ private slots:
     void connectionCheck_data();
     void connectionCheck();
     void inputImageOnBothSubPages();
+    void statusBitsEachToTheirOwnBoxes_data();
+    void statusBitsEachToTheirOwnBoxes();
     void beamPanelFollowsItsBox_data();
     void beamPanelFollowsItsBox();
     void oneReceiveRowPerInput();
@@ -267,6 +269,49 @@ void TestProfibusTesterWindow::inputImageOnBothSubPages()
     }
     QCOMPARE(terminal, QString("10100101")); // SEL-D, CAL, ON-STAT, I-REG
     QCOMPARE(tester, terminal);
+    w.driver.Disconnect();
+}
+
+// One status bit of byte 5 at a time, after an image with all of them set: only that bit's
+// boxes on both sub-pages are ticked, so two swapped bits or a box left ticked show.
+void TestProfibusTesterWindow::statusBitsEachToTheirOwnBoxes_data()
+{
+    QTest::addColumn<int>("bit");
+    QTest::newRow("none") << -1;
+    for (int bit = 0; bit < 8; ++bit)
+        QTest::newRow(qPrintable(QString("bit %1").arg(bit))) << bit;
+}
+
+void TestProfibusTesterWindow::statusBitsEachToTheirOwnBoxes()
+{
+    QFETCH(int, bit);
+    Window w;
+    QVERIFY(w.connectProfibus());
+    // The SYNC byte tells when the window has shown an image.
+    QByteArray inputs(16, '\0');
+    inputs[5] = char(0xFF);
+    inputs[15] = char(0x11);
+    sim->setSlaveInputs(inputs);
+    QTRY_COMPARE(w.ui.H1_SYNCSpinBox_2->value(), 0x11);
+    inputs[5] = char(bit < 0 ? 0 : 1 << bit);
+    inputs[15] = char(0x22);
+    sim->setSlaveInputs(inputs);
+    QTRY_COMPARE(w.ui.H1_SYNCSpinBox_2->value(), 0x22);
+    // In the order of the bits, 0 to 7.
+    const QList<QPair<QCheckBox *, QCheckBox *>> bits = {
+        {w.ui.H1_SELDCheckBox, w.ui.H1_SELDCheckBox_2},
+        {w.ui.H1_SELACheckBox, w.ui.H1_SELACheckBox_2},
+        {w.ui.H1_CALCheckBox, w.ui.H1_CALCheckBox_2},
+        {w.ui.H1_XSTATCheckBox, w.ui.H1_XSTATCheckBox_2},
+        {w.ui.H1_3REGCheckBox, w.ui.H1_3REGCheckBox_2},
+        {w.ui.H1_ONSTATCheckBox, w.ui.H1_ONSTATCheckBox_2},
+        {w.ui.H1_VREGCheckBox, w.ui.H1_VREGCheckBox_2},
+        {w.ui.H1_IREGCheckBox, w.ui.H1_IREGCheckBox_2}};
+    for (int i = 0; i < bits.size(); ++i) {
+        QVERIFY2(bits[i].first->isChecked() == (i == bit), qPrintable(bits[i].first->objectName()));
+        QVERIFY2(bits[i].second->isChecked() == (i == bit),
+                 qPrintable(bits[i].second->objectName()));
+    }
     w.driver.Disconnect();
 }
 

@@ -299,6 +299,53 @@ private slots:
             true);
         row("suppressor regulation", "#4 >DSV:0", 0, 4,
             "ruvColumnModulesUSuppressorStatusVRegCheckBox", "checked", false);
+        // A status box follows v > 0: a fraction above 0 ticks it, 0 and below clear it; the
+        // source's module box is the other way round.
+        const struct
+        {
+            const char *line;
+            int column;
+            const char *widget;
+        } lamps[] = {
+            {"#0 >D15V:", 4, "ruvAccSourceStatus15VCheckBox"},
+            {"#0 >D60V:", 4, "ruvAccSourceStatus60VFaultCheckBox"},
+            {"#0 >DAV:", 4, "ruvAccSourceStatusVRegCheckBox"},
+            {"#0 >DAI:", 4, "ruvAccSourceStatusCRegCheckBox"},
+            {"#0 >DREL:", 4, "ruvAccSourceStatusModuleReleasedCheckBox"},
+            {"#0 >DON:", 4, "ruvAccSourceStatusOffStatusCheckBox"},
+            {"#0 >DCAL:", 4, "ruvAccSourceStatusCalOpenCheckBox"},
+            {"#5 >DMODE:", 5, "ruvColumnModulesStatusColumModuleCheckBox"},
+            {"#5 >DON:", 5, "ruvColumnModulesStatusOffStatusCheckBox"},
+            {"#5 >DCAL:", 5, "ruvColumnModulesStatusCALOpenCheckBox"},
+            {"#2 >DCAL:", 4, "ruvColCapStatusCALCloseAddress2CheckBox"},
+            {"#3 >DCAL:", 4, "ruvColCapStatusCALCloseAddress3CheckBox"},
+            {"#5 >DHI:", 5, "ruvColumnModulesHeaterStatusCRegCheckBox"},
+            {"#5 >DEV:", 5, "ruvColumnModulesUExtractorVRegCheckBox"},
+            {"#5 >DSV:", 5, "ruvColumnModulesUSuppressorStatusVRegCheckBox"},
+        };
+        for (const auto &lamp : lamps) {
+            for (const char *value : {"0.5", "0", "-1"}) {
+                const QString line = QLatin1String(lamp.line) + value;
+                const bool ticked = QLatin1String(value) == QLatin1String("0.5");
+                QTest::newRow(qPrintable(line)) << line << 0 << lamp.column << lamp.widget
+                                                << "checked" << QVariant(ticked)
+                                                << QVariant(!ticked);
+            }
+        }
+        for (const char *value : {"0.5", "0", "-1"}) {
+            const QString line = QStringLiteral("#0 >DMODE:") + value;
+            const bool ticked = QLatin1String(value) != QLatin1String("0.5");
+            QTest::newRow(qPrintable(line))
+                << line << 0 << 4 << "ruvAccSourceStatusAccModuleCheckBox" << "checked"
+                << QVariant(ticked) << QVariant(!ticked);
+        }
+        // Three decimals, rounded at the fourth.
+        row("MHI three decimals", "#5 >MHI:2.0004", 0, 5,
+            "ruvColumnModulesHeaterStatusIHIMonitorLCDNumber", "value", 2.0);
+        row("MHI rounds up", "#5 >MHI:2.0006", 0, 5,
+            "ruvColumnModulesHeaterStatusIHIMonitorLCDNumber", "value", 2.001);
+        row("SH rounds up", "#5 >SH:0.0996", 0, 5, "ruvColumnModulesHeaterSetILCDNumber", "value",
+            0.1);
     }
 
     void answersReachTheirWidgets()
@@ -395,6 +442,21 @@ private slots:
         QTest::newRow("2000 ppm below")
             << QStringList{"#0 >CSAT:25000", "#0 >CMAVT:25000", "#0 >SA:0", "#0 >MAV:50"} << 2000.0
             << red << false;
+        // Nominal values of 10000 make 1 count 100 ppm exactly: the colour changes at 100 and
+        // 2000 ppm; zero counts as positive, also after a negative reading.
+        const QString green = "QLCDNumber {background: rgba(  0, 255, 0, 1); }";
+        const QStringList nominals{"#0 >CSAT:10000", "#0 >CMAVT:10000"};
+        const auto reading = [&nominals](const QString &set, const QString &monitor) {
+            return nominals + QStringList{"#0 >SA:" + set, "#0 >MAV:" + monitor};
+        };
+        QTest::newRow("100 above") << reading("0", "1") << 100.0 << green << false;
+        QTest::newRow("100 below") << reading("1", "0") << 100.0 << green << true;
+        QTest::newRow("101") << reading("1.01", "0") << 101.0 << yellow << true;
+        QTest::newRow("1999") << reading("0", "19.99") << 1999.0 << yellow << false;
+        QTest::newRow("2000") << reading("20", "0") << 2000.0 << red << true;
+        QTest::newRow("0 after negative")
+            << reading("0", "1") + QStringList{"#0 >CSAO:-12", "#0 >MAV:0"} << 0.0 << green
+            << true;
         QTest::newRow("nominal 0.5")
             << QStringList{"#0 >CSAT:0.5", "#0 >CMAVT:2000", "#0 >SA:1000", "#0 >MAV:999"} << 0.0
             << QString() << false;
@@ -418,7 +480,9 @@ private slots:
         if (!style.isEmpty()) {
             QVERIFY(window.ui.ruvCalibratePpmValueNegCheckBox->isChecked()
                     != window.ui.ruvCalibratePpmValuePosCheckBox->isChecked());
-            QTEST(window.ui.ruvCalibratePpmValueSlider->value(), "shown");
+            // The logarithmic bar starts at 1 ppm.
+            QFETCH(double, shown);
+            QCOMPARE(window.ui.ruvCalibratePpmValueSlider->value(), qMax(shown, 1.0));
         }
     }
 

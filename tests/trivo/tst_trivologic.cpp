@@ -172,6 +172,25 @@ private slots:
         QTest::newRow("reset") << "0.00" << "000.00";
         QTest::newRow("trimmed") << " 12.5\r\n" << "0012.5";
         QTest::newRow("long stays") << "1234.567" << "1234.567";
+        // The field is six characters: five gain one zero, six and seven stay as they are.
+        QTest::newRow("five") << "1.234" << "01.234";
+        QTest::newRow("six") << "123.45" << "123.45";
+        QTest::newRow("seven") << "1234.56" << "1234.56";
+        QTest::newRow("negative six") << "-123.4" << "-123.4";
+    }
+
+    // One blank after "CAL" from index 10 on, two below.
+    void leftDisplay_data()
+    {
+        QTest::addColumn<uint>("index");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("9") << 9u << "CAL  9";
+        QTest::newRow("10") << 10u << "CAL 10";
+    }
+    void leftDisplay()
+    {
+        QFETCH(uint, index);
+        QTEST(TrivoDisplayText::index(index), "shown");
     }
     void rightDisplay()
     {
