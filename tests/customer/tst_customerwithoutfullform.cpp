@@ -272,6 +272,7 @@ void tst_CustomerWithoutFullForm::windowMessagesOfEveryLink()
     QVERIFY(platform::sendWindowMessage(&w, message, 1, 0));
     QVERIFY(platform::sendWindowMessage(&w, message, 0, 0));
     QCOMPARE(w.rxModel->rowCount(), 0);
+    QTRY_COMPARE(server->connectionCount(), 1); // the server's thread has taken the link
     QVERIFY(server->send("DON:1\n"));
     QTRY_COMPARE(w.rxModel->rowCount(), 1);
     QCOMPARE(w.rxModel->columnCount(), 2);
