@@ -326,7 +326,7 @@ void TestConfRegisterSet::damagedFiles_data()
                                     << "Thr" << 12;
     QTest::newRow("cut in a section name") << QByteArray("[TAB3]\nCaption=Three\n[TA")
                                            << "Three" << 0;
-    QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe", 14) << QString()
+    QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe", 12) << QString()
                             << 0;
     QTest::newRow("odd-case keys") << QByteArray("[tab3]\nCAPTION=Odd\naddressingmode\\ADDRESS=7\n")
                                    << "Odd" << 7;
