@@ -2,7 +2,7 @@
 // binary mode takes the terminal's lists and the command senders out of use.
 #include "customer/zol_kundenterminal_qt.h"
 
-#include "mainwindow/files/boundedfile.h"
+#include "mainwindow/boundedfile.h"
 #include "widgets/dialogs.h"
 
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // settings page, read once at start, written every ten minutes and on close.
 #include "customer/zol_kundenterminal_qt.h"
 
-#include "mainwindow/files/boundedfile.h"
+#include "mainwindow/boundedfile.h"
 
 #include <QFileInfo>
 #include <QSettings>

@@ -2,7 +2,7 @@
 // one per tick of the line delay. Both send through the window's own send operation.
 #include "customer/zol_kundenterminal_qt.h"
 
-#include "mainwindow/files/boundedfile.h"
+#include "mainwindow/boundedfile.h"
 #include "widgets/dialogs.h"
 
 #include <QFileInfo>

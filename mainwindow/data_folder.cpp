@@ -1,7 +1,7 @@
 // The per-user data folder "TerminalData" and the folders and files in it.
 #include "mainwindow/zol_terminal_qt.h"
 
-#include "mainwindow/custom/terminaldatafolder.h"
+#include "mainwindow/terminal/custom/terminaldatafolder.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

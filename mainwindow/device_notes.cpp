@@ -1,7 +1,7 @@
 // Device notes: a note per USB converter, shown at the end of the connection text.
 #include "mainwindow/zol_terminal_qt.h"
 
-#include "mainwindow/files/boundedfile.h"
+#include "mainwindow/boundedfile.h"
 
 #include <QFileInfo>
 

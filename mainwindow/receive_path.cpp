@@ -4,7 +4,7 @@
 
 #include "link/linkmessages.h"
 #include "link/profibusimagecodec.h"
-#include "mainwindow/files/wholefilesave.h"
+#include "mainwindow/wholefilesave.h"
 #include "platform/windowmessage.h"
 
 #include <QDateTime>

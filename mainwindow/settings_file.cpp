@@ -4,8 +4,8 @@
 #include "mainwindow/zol_terminal_qt.h"
 
 #include "devicetabs/morvelsecrets.h"
-#include "mainwindow/files/boundedfile.h"
-#include "mainwindow/files/secretcommand.h"
+#include "mainwindow/boundedfile.h"
+#include "mainwindow/secretcommand.h"
 #include "mainwindow/settingbinding.h"
 #include "mainwindow/terminalsettingsstore.h"
 

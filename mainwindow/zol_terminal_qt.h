@@ -7,19 +7,19 @@
 #include "calibration/confanswerline.h"
 #include "calibration/confregisterset.h"
 #include "calibration/manufacturerstring.h"
-#include "mainwindow/ccalmanmonitordlg.h"
+#include "mainwindow/calibration/ccalmanmonitordlg.h"
 #include "transfer/clistpacer.h"
-#include "mainwindow/custom/devicenotetable.h"
-#include "mainwindow/custom/macroengine.h"
-#include "mainwindow/custom/scripttesterprocess.h"
+#include "mainwindow/terminal/custom/devicenotetable.h"
+#include "mainwindow/terminal/custom/macroengine.h"
+#include "mainwindow/terminal/custom/scripttesterprocess.h"
 #include "link/czolterminaldriver.h"
 #include "link/profibussetvalues.h"
 #include "link/receivelinecutter.h"
 #include "mainwindow/answerrouter.h"
 #include "widgets/linelistmodel.h"
-#include "mainwindow/binaryblocksender.h"
-#include "mainwindow/stressreplychecker.h"
-#include "mainwindow/textlinefeeder.h"
+#include "mainwindow/terminal/binaryblocksender.h"
+#include "mainwindow/terminal/stressreplychecker.h"
+#include "mainwindow/terminal/textlinefeeder.h"
 #include "devicetabs/trivoeepromwriter.h"
 #include "devicetabs/trivokeypad.h"
 #include "devicetabs/trivoreader.h"
@@ -991,7 +991,7 @@ private:
     void showHexTesterMonitor(QLCDNumber *lcd, double value);
     // --- end hex frame tester ---
 
-    // --- Plot tab (mainwindow/plot_tab.cpp) ---
+    // --- Plot tab (mainwindow/plot/tab.cpp) ---
 public slots:
     void plot_initTab();
     void addPlotWindow();
@@ -1450,14 +1450,14 @@ public slots:
     void OtvCaliMinus1();
     void OtvEvaluatePpmMonitor(const QString &unused = QString());
     void OtvSetGetCaliValToggled(bool checked);
-    // AUT recordings (mainwindow/ostravel_aut.cpp).
+    // AUT recordings (mainwindow/ostravel/aut.cpp).
     void OtvParseAUT1(const QString &value);
     void OtvParseAUT2(const QString &value);
 
 protected:
     // The rows of the page's set-up that belong to its firmware update, login and history,
     // AUT recordings, digital I/O frames and calibration files; called by InitOtvTab after
-    // its own rows (mainwindow/ostravel_firmware.cpp and its neighbours).
+    // its own rows (mainwindow/ostravel/firmware.cpp and its neighbours).
     void connectOtvFirmware();
     void connectOtvLoginHistory();
     void connectOtvAutRecording();

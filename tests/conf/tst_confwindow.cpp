@@ -2,7 +2,7 @@
 // actions and the register-set files. A value goes out only on the user's act, once.
 #include "confwindow.h"
 
-#include "mainwindow/custom/terminaldatafolder.h"
+#include "mainwindow/terminal/custom/terminaldatafolder.h"
 #include "support/scripteddialogs.h"
 #include "support/simulateddevice.h"
 #include "support/simulatorpty.h"

@@ -1,6 +1,6 @@
 // The custom command-button file: what the reader makes of good, partial and broken files,
 // and what the writer puts in them.
-#include "mainwindow/custom/commandbuttonfile.h"
+#include "mainwindow/terminal/custom/commandbuttonfile.h"
 
 #include <QJsonArray>
 #include <QtTest>

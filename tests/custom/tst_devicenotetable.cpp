@@ -1,5 +1,5 @@
 // Device notes: reading the notes text and finding the note of a USB converter.
-#include "mainwindow/custom/devicenotetable.h"
+#include "mainwindow/terminal/custom/devicenotetable.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // The macro engine: control lines, repetitions, one-off waits, stop, and the intervals it
 // gives its timer tick by tick.
-#include "mainwindow/custom/macroengine.h"
+#include "mainwindow/terminal/custom/macroengine.h"
 
 #include <QSignalSpy>
 #include <QTimer>

@@ -1,6 +1,6 @@
 // The script tester's command line: the kind of test file, the interface and port the script
 // is to open, and the order of the six arguments.
-#include "mainwindow/custom/scripttestercommand.h"
+#include "mainwindow/terminal/custom/scripttestercommand.h"
 
 #include <QtTest>
 

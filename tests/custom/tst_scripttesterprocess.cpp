@@ -1,6 +1,6 @@
 // The script tester's process: finding the Python launcher, reading the script's output
 // whole and undamaged, and reporting a launcher that cannot start.
-#include "mainwindow/custom/scripttesterprocess.h"
+#include "mainwindow/terminal/custom/scripttesterprocess.h"
 
 #include <QFile>
 #include <QSignalSpy>

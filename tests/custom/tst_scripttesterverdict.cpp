@@ -1,5 +1,5 @@
 // The verdict on a script tester run, read from the script's output.
-#include "mainwindow/custom/scripttesterverdict.h"
+#include "mainwindow/terminal/custom/scripttesterverdict.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Files named by a setting, another file or the user: only regular files within their bound
 // are read, whole; FIFOs, devices, folders, huge files, binary data and too many lines are
 // refused with a sentence that names the file.
-#include "mainwindow/files/boundedfile.h"
+#include "mainwindow/boundedfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // Lines that carry a login token or confirmation word, in every spelling a user types or a
 // device answers, and their masked form.
-#include "mainwindow/files/secretcommand.h"
+#include "mainwindow/secretcommand.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 // Saving a whole file or nothing: a write that fails part-way (a full file system, here a
 // file size limit) or a folder that takes no new file leaves the old file byte for byte.
-#include "mainwindow/files/wholefilesave.h"
+#include "mainwindow/wholefilesave.h"
 
 #include "support/filesizelimit.h"
 

@@ -2,8 +2,8 @@
 // The main window with its link opened straight on a pseudo-terminal, with the Morvel tab's
 // members open to the tests.
 #include "mainwindow/maintab.h"
-#include "mainwindow/morveleventfilter.h"
-#include "mainwindow/morvelflashtool.h"
+#include "mainwindow/morvel/morveleventfilter.h"
+#include "mainwindow/morvel/morvelflashtool.h"
 #include "mainwindow/zol_terminal_qt.h"
 
 class MorvelWindow : public Zol_Terminal_QT

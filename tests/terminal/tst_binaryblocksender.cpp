@@ -1,4 +1,4 @@
-#include "mainwindow/binaryblocksender.h"
+#include "mainwindow/terminal/binaryblocksender.h"
 
 #include <QtTest>
 

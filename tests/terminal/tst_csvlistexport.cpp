@@ -1,4 +1,4 @@
-#include "mainwindow/csvlistexport.h"
+#include "mainwindow/terminal/csvlistexport.h"
 #include "widgets/linelistmodel.h"
 
 #include <QBuffer>

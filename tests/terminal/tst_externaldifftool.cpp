@@ -1,4 +1,4 @@
-#include "mainwindow/externaldifftool.h"
+#include "mainwindow/terminal/externaldifftool.h"
 
 #include <QFile>
 #include <QTemporaryDir>

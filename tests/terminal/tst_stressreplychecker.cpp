@@ -1,4 +1,4 @@
-#include "mainwindow/stressreplychecker.h"
+#include "mainwindow/terminal/stressreplychecker.h"
 
 #include <QtTest>
 

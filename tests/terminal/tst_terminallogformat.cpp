@@ -1,4 +1,4 @@
-#include "mainwindow/terminallogformat.h"
+#include "mainwindow/terminal/terminallogformat.h"
 
 #include <QtTest>
 
