@@ -3,9 +3,8 @@
 // settingBindings(); the store matches them without regard to case.
 #include "mainwindow/zol_terminal_qt.h"
 
-#include "devicetabs/morvelsecrets.h"
 #include "mainwindow/boundedfile.h"
-#include "mainwindow/secretcommand.h"
+#include "mainwindow/programsecrets.h"
 #include "mainwindow/settingbinding.h"
 #include "mainwindow/terminalsettingsstore.h"
 
@@ -28,12 +27,6 @@ bool chooseExisting(QComboBox *box, const QString &text)
     if (index >= 0)
         box->setCurrentIndex(index);
     return index >= 0;
-}
-
-// Every command that carries a token or confirmation word, the Morvel write guard included.
-SecretCommand secretCommands()
-{
-    return SecretCommand({MorvelSecrets::writeGuard().registerName});
 }
 
 // Captions, titles and file paths are no commands: a button named "Login admin" keeps its
@@ -92,7 +85,7 @@ void Zol_Terminal_QT::WriteSettings()
             store.setValue(migratedKey, migrated);
     }
     store.setValue(versionKey, program);
-    const SecretCommand secrets = secretCommands();
+    const SecretCommand secrets = programSecrets();
     for (const SettingBinding &binding : settingBindings()) {
         if (!binding.current)
             continue;
@@ -147,7 +140,7 @@ QStringList Zol_Terminal_QT::storedHistory()
         historyModel->removeRows(storedHistoryLength,
                                  historyModel->rowCount() - storedHistoryLength);
     QStringList history = historyModel->stringList();
-    const SecretCommand secrets = secretCommands();
+    const SecretCommand secrets = programSecrets();
     history.erase(
         std::remove_if(history.begin(), history.end(),
                        [&secrets](const QString &entry) { return secrets.carriesSecret(entry); }),

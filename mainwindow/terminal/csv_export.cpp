@@ -1,7 +1,7 @@
 // Context menus of the transmit and receive lists and their CSV export.
 #include "mainwindow/zol_terminal_qt.h"
 
-#include "devicetabs/morvelsecrets.h"
+#include "mainwindow/programsecrets.h"
 #include "mainwindow/terminal/csvlistexport.h"
 #include "mainwindow/wholefilesave.h"
 #include "widgets/dialogs.h"
@@ -36,8 +36,7 @@ void Zol_Terminal_QT::exportSendReceive()
         ui.dbgEdit->append(tr("<font color='black'>No *.csv file selected.</font>"));
         return;
     }
-    const CsvListExport csv(*txModel, *rxModel,
-                            SecretCommand({MorvelSecrets::writeGuard().registerName}));
+    const CsvListExport csv(*txModel, *rxModel, programSecrets());
     const int lines = csv.lineCount();
     QProgressDialog progress(tr("Exporting data, please wait."), tr("Cancel"), 0, lines, this);
     progress.setWindowModality(Qt::WindowModal);

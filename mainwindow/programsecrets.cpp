@@ -1,0 +1,8 @@
+#include "mainwindow/programsecrets.h"
+
+#include "devicetabs/morvelsecrets.h"
+
+SecretCommand programSecrets()
+{
+    return SecretCommand({MorvelSecrets::writeGuard().registerName});
+}
