@@ -5,12 +5,12 @@
 
 #include "customer/controlcommands.h"
 #include "customer/controlpollsequence.h"
+#include "link/usablenumber.h"
 #include "widgets/wheelfocusfilter.h"
 
 #include <QDoubleValidator>
 #include <QSignalBlocker>
 
-#include <cmath>
 
 // Until the supply has told its type values, the set controls have nothing to be a share of;
 // the poll's answers open them (answer_display.cpp).
@@ -247,11 +247,10 @@ void Zol_Kundenterminal_QT::setValueEntered(int channel)
 
 void Zol_Kundenterminal_QT::rampRateEntered(int channel, const QLineEdit *edit)
 {
-    bool isNumber = false;
-    const double rate = edit->text().toDouble(&isNumber);
-    if (!isNumber || !std::isfinite(rate))
+    const std::optional<double> rate = UsableNumber::fromText(edit->text());
+    if (!rate)
         return;
-    TransmitMsgAddressed(ControlCommands::rampRate(ControlCommands::Channel(channel), rate));
+    TransmitMsgAddressed(ControlCommands::rampRate(ControlCommands::Channel(channel), *rate));
     settledEditText.insert(edit, edit->text());
 }
 
