@@ -58,10 +58,8 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent, Form form)
     loadDeviceCustomNotesFile();
     Zol_Terminal_QT::initInternExternModifications();
     settingsTimer.start(600000);
-    if (fullFormWanted) {
+    if (fullFormWanted)
         ui.dbgSplitter->setSizes({620, 100});
-        ui.dbgEdit->document()->setMaximumBlockCount(ViewLineLimits::OutputPane);
-    }
     warnWhenUsbDriverMissing();
     // The reconnect box belongs to the full form; an edition with its own form connects itself.
     if (fullFormWanted)
@@ -73,6 +71,7 @@ Zol_Terminal_QT::Zol_Terminal_QT(QWidget *parent, Form form)
 // connection widgets.
 void Zol_Terminal_QT::setUpFullFormViews()
 {
+    ui.dbgEdit->document()->setMaximumBlockCount(ViewLineLimits::OutputPane);
     setUpModels();
     coupleListScrollBars();
     installEventFilters();
